@@ -1,0 +1,39 @@
+# Shared compile settings and the one way the project's libraries are declared.
+
+function(tarnwick_configure_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+    # Assertion reports name files relative to the repository root.
+    "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+  if(TARNWICK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(TARNWICK_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# tarnwick_library(name "dir1;dir2" deps... [EXCLUDE files...])
+# Every .cpp below the folders belongs to the library; headers are included from "Source/".
+function(tarnwick_library name dirs)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "EXCLUDE")
+  set(sources "")
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${excluded}")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    tarnwick_configure_target(${name})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/Source")
+    target_link_libraries(${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS} Threads::Threads)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/Source")
+    target_link_libraries(${name} INTERFACE ${ARG_UNPARSED_ARGUMENTS} Threads::Threads)
+  endif()
+endfunction()
