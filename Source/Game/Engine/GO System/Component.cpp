@@ -1,0 +1,50 @@
+#include "Game/Engine/GO System/Component.h"
+
+#include "Game/Engine/GO System/GameObject.h"
+
+bool Component::IsEnabled() const
+{
+	return myEnabled;
+}
+
+void Component::SetEnabled(const bool& anEnabled)
+{
+	if (myEnabled == anEnabled)
+	{
+		return;
+	}
+	myEnabled = anEnabled;
+	if (myEnabled)
+	{
+		OnEnable();
+	}
+	else
+	{
+		OnDisable();
+	}
+}
+
+bool Component::IsActiveAndEnabled()
+{
+	return myEnabled && myGameObject->IsActiveInHierarchy();
+}
+
+Ptr<GameObject>& Component::GetGameObject()
+{
+	return myGameObject;
+}
+
+const Ptr<GameObject>& Component::GetGameObject() const
+{
+	return myGameObject;
+}
+
+Ptr<Transform>& Component::GetTransform()
+{
+	return myGameObject->GetTransform();
+}
+
+const Ptr<Transform>& Component::GetTransform() const
+{
+	return myGameObject->GetTransform();
+}

@@ -1,0 +1,20 @@
+#include "Game/Engine/GO System/ParticleEngine.h"
+
+#include "CommonUtilities/Other/Assert.h"
+
+ParticleEngine* ParticleEngine::ourInstance = nullptr;
+
+ParticleEngine::ParticleEngine()
+{
+	CU_ASSERT(ourInstance == nullptr);
+	ourInstance = this;
+}
+
+ParticleEngine::~ParticleEngine()
+{
+	ourInstance = nullptr;
+}
+
+void ParticleEngine::Clear()
+{
+}

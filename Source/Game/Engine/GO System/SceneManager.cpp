@@ -1,0 +1,101 @@
+#include "Game/Engine/GO System/SceneManager.h"
+
+#include "CommonUtilities/Other/Assert.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Engine/GO System/ParticleEngine.h"
+#include "Game/Engine/Other/Debugger.h"
+#include "Game/Game/Scenes/GameScene.h"
+#include "Game/Game/Scenes/MenuScene.h"
+#include "Game/Game/Scenes/PrerollScene.h"
+#include "Game/Game/Scripted Events/ScriptedEventManager.h"
+
+SceneManager* SceneManager::ourInstance = nullptr;
+
+SceneManager::SceneManager()
+{
+	CU_ASSERT(ourInstance == nullptr);
+	ourInstance = this;
+}
+
+SceneManager::~SceneManager()
+{
+	// Cleared so that no caller reaches a dead manager and a new one can be made.
+	ourInstance = nullptr;
+}
+
+SceneManager* SceneManager::GetInstance()
+{
+	CU_ASSERT(ourInstance != nullptr);
+	return ourInstance;
+}
+
+void SceneManager::Init()
+{
+	myScenes.push_back(std::make_shared<PrerollScene>());
+	myScenes.push_back(std::make_shared<MenuScene>());
+	myScenes.push_back(std::make_shared<GameScene>());
+	mySceneCount = static_cast<int>(myScenes.size());
+	for (int index = 0; index < mySceneCount; ++index)
+	{
+		Scene& scene = *myScenes[static_cast<std::size_t>(index)];
+		scene.GetIndex() = index;
+		scene.Init();
+	}
+	SetScene(0);
+}
+
+void SceneManager::LoadScene(const std::string& aName)
+{
+	SceneManager* manager = GetInstance();
+	for (const std::shared_ptr<Scene>& scene : manager->myScenes)
+	{
+		if (scene->GetName() == aName)
+		{
+			manager->myPendingScene = static_cast<std::uint32_t>(scene->GetIndex());
+			return;
+		}
+	}
+	CU_ASSERT(false && "No scene has that name");
+}
+
+void SceneManager::ReloadScene()
+{
+	SceneManager* manager = GetInstance();
+	manager->myPendingScene = static_cast<std::uint32_t>(manager->myCurrentScene->GetIndex());
+}
+
+Ptr<Scene>& SceneManager::GetCurrentScene()
+{
+	return GetInstance()->myCurrentScene;
+}
+
+void SceneManager::SetScene(const int& anIndex)
+{
+	CU_ASSERT(anIndex >= 0 && anIndex < mySceneCount && "Scene index out of range");
+	myCurrentScene = Ptr<Scene>(myScenes[static_cast<std::size_t>(anIndex)]);
+	myCurrentScene->Load();
+	GameObjectManager::BroadcastOnSceneLoaded();
+}
+
+void SceneManager::Update()
+{
+	if (myPendingScene != NoPendingScene)
+	{
+		const int pendingScene = static_cast<int>(myPendingScene);
+		myPendingScene = NoPendingScene;
+		if (!myCurrentScene.Expired())
+		{
+			myCurrentScene->OnUnload();
+			myCurrentScene = Ptr<Scene>();
+			GameObjectManager::ClearScene(false);
+			ParticleEngine::Clear();
+			ScriptedEventManager::Clear();
+			GameObjectManager::BroadcastOnSceneUnloaded();
+		}
+		SetScene(pendingScene);
+	}
+	if (!myCurrentScene.Expired() && Debugger::IsOverlayEnabled())
+	{
+		Debugger::Log(0, "Scene: (" + std::to_string(myCurrentScene->GetIndex()) + ") " + myCurrentScene->GetName());
+	}
+}

@@ -1,0 +1,237 @@
+#include "Game/Engine/Other/JsonParser.h"
+
+#include "Engine/brin/settings/AssetPaths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+JsonParser* JsonParser::ourInstance = nullptr;
+
+namespace
+{
+	constexpr int ourMaximumDepth = 64;
+	constexpr size_t ourReadBufferSize = 65536;
+
+	struct FileCloser
+	{
+		void operator()(std::FILE* aFile) const { std::fclose(aFile); }
+	};
+	using File = std::unique_ptr<std::FILE, FileCloser>;
+
+	// Builds the document as its own parse would, but stops at nesting deeper than ourMaximumDepth.
+	class DepthLimitedHandler
+	{
+	public:
+		explicit DepthLimitedHandler(rapidjson::Document& aDocument) : myDocument(aDocument) {}
+
+		bool TooDeep() const { return myDepth > ourMaximumDepth; }
+
+		bool Null() { return myDocument.Null(); }
+		bool Bool(bool aValue) { return myDocument.Bool(aValue); }
+		bool Int(int aValue) { return myDocument.Int(aValue); }
+		bool Uint(unsigned aValue) { return myDocument.Uint(aValue); }
+		bool Int64(int64_t aValue) { return myDocument.Int64(aValue); }
+		bool Uint64(uint64_t aValue) { return myDocument.Uint64(aValue); }
+		bool Double(double aValue) { return myDocument.Double(aValue); }
+		bool RawNumber(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.RawNumber(aText, aLength, aCopy); }
+		bool String(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.String(aText, aLength, aCopy); }
+		bool Key(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.Key(aText, aLength, aCopy); }
+		bool StartObject() { return Enter() && myDocument.StartObject(); }
+		bool EndObject(rapidjson::SizeType aCount) { return Leave() && myDocument.EndObject(aCount); }
+		bool StartArray() { return Enter() && myDocument.StartArray(); }
+		bool EndArray(rapidjson::SizeType aCount) { return Leave() && myDocument.EndArray(aCount); }
+
+	private:
+		bool Enter() { return ++myDepth <= ourMaximumDepth; }
+		bool Leave()
+		{
+			--myDepth;
+			return true;
+		}
+
+		rapidjson::Document& myDocument;
+		int myDepth = 0;
+	};
+
+	std::string DocumentKey(const std::string& aDocumentName)
+	{
+		return std::filesystem::path(aDocumentName).replace_extension().string();
+	}
+
+	std::string Describe(const std::string& aKey, const std::string& aFile)
+	{
+		return "JSON document \"" + aKey + "\" (file \"" + aFile + "\")";
+	}
+
+	// Line and column (both from 1) of a byte offset, read again from the start of the file.
+	std::string LineAndColumn(std::FILE* aFile, const size_t anOffset)
+	{
+		std::rewind(aFile);
+		size_t line = 1;
+		size_t column = 1;
+		for (size_t index = 0; index < anOffset; ++index)
+		{
+			const int character = std::fgetc(aFile);
+			if (character == EOF)
+			{
+				break;
+			}
+			if (character == '\n')
+			{
+				++line;
+				column = 1;
+			}
+			else
+			{
+				++column;
+			}
+		}
+		return "line " + std::to_string(line) + ", column " + std::to_string(column);
+	}
+
+	std::unique_ptr<rapidjson::Document> ReadDocument(const std::string& aKey, const std::string& aPath)
+	{
+		const File file(std::fopen(aPath.c_str(), "r"));
+		if (!file)
+		{
+			throw JsonParser::DocumentError(Describe(aKey, aPath) + " cannot be opened: " + std::strerror(errno));
+		}
+
+		std::vector<char> buffer(ourReadBufferSize);
+		rapidjson::FileReadStream stream(file.get(), buffer.data(), buffer.size());
+		rapidjson::Reader reader;
+		rapidjson::ParseResult result;
+		bool tooDeep = false;
+		auto parse = [&](rapidjson::Document& aDocument)
+		{
+			DepthLimitedHandler handler(aDocument);
+			result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
+			tooDeep = handler.TooDeep();
+			return !result.IsError();
+		};
+		auto document = std::make_unique<rapidjson::Document>();
+		document->Populate(parse);
+
+		if (std::ferror(file.get()))
+		{
+			throw JsonParser::DocumentError(Describe(aKey, aPath) + " cannot be read: " + std::strerror(errno));
+		}
+		if (tooDeep)
+		{
+			throw JsonParser::DocumentError(Describe(aKey, aPath) + " is nested more than " + std::to_string(ourMaximumDepth)
+				+ " levels deep, at offset " + std::to_string(result.Offset()) + ", " + LineAndColumn(file.get(), result.Offset()));
+		}
+		if (result.IsError())
+		{
+			throw JsonParser::DocumentError(Describe(aKey, aPath) + " is not valid JSON: " + rapidjson::GetParseError_En(result.Code())
+				+ " At offset " + std::to_string(result.Offset()) + ", " + LineAndColumn(file.get(), result.Offset()) + ".");
+		}
+		return document;
+	}
+
+	std::vector<std::string> SplitPath(const std::string& aPath)
+	{
+		std::vector<std::string> names;
+		if (aPath.empty())
+		{
+			return names;
+		}
+		size_t start = 0;
+		for (size_t slash = aPath.find('/'); slash != std::string::npos; slash = aPath.find('/', start))
+		{
+			names.push_back(aPath.substr(start, slash - start));
+			start = slash + 1;
+		}
+		names.push_back(aPath.substr(start));
+		return names;
+	}
+
+	// Said before the assertion that follows, which names only the failed check.
+	void ReportFailedLookup(const std::string& aDocumentName, const std::string& aPath, const std::string& aProblem)
+	{
+		std::cerr << "JsonParser: \"" << aPath << "\" in document \"" << aDocumentName << "\" " << aProblem << std::endl;
+	}
+}
+
+JsonParser::JsonParser()
+{
+	CU_ASSERT(ourInstance == nullptr);
+	ourInstance = this;
+}
+
+JsonParser::~JsonParser()
+{
+	ourInstance = nullptr;
+}
+
+const rapidjson::Document& JsonParser::GetDocument(const std::string& aDocumentName)
+{
+	CU_ASSERT(ourInstance != nullptr);
+	const std::string key = DocumentKey(aDocumentName);
+	if (!ourInstance->myDocuments.contains(key))
+	{
+		LoadFile(key);
+	}
+	return *ourInstance->myDocuments.at(key);
+}
+
+void JsonParser::LoadFile(const std::string& aKey)
+{
+	CU_ASSERT(ourInstance != nullptr);
+	const std::string fileName = aKey + ".json";
+	const std::optional<std::string> path = Vesk::FindAssetPath(fileName);
+	if (!path)
+	{
+		throw DocumentError(Describe(aKey, fileName) + " was not found");
+	}
+	ourInstance->myDocuments.try_emplace(aKey, ReadDocument(aKey, *path));
+}
+
+const rapidjson::Value& JsonParser::Get(const std::string& aDocumentName, const std::string& aPath)
+{
+	const rapidjson::Value* value = &GetDocument(aDocumentName);
+	for (const std::string& name : SplitPath(aPath))
+	{
+		if (!value->IsObject())
+		{
+			ReportFailedLookup(aDocumentName, aPath, "leads through a value that is not an object before \"" + name + "\"");
+		}
+		else if (!value->HasMember(name))
+		{
+			ReportFailedLookup(aDocumentName, aPath, "has no member \"" + name + "\"");
+		}
+		value = &(*value)[name];
+	}
+	return *value;
+}
+
+float JsonParser::GetNumber(const std::string& aDocumentName, const std::string& aPath)
+{
+	const rapidjson::Value& value = Get(aDocumentName, aPath);
+	if (!value.IsNumber())
+	{
+		ReportFailedLookup(aDocumentName, aPath, "is not a number");
+	}
+	return value.GetFloat();
+}
+
+CommonUtilities::Vector3f JsonParser::GetVector3(const std::string& aDocumentName, const std::string& aPath)
+{
+	const rapidjson::Value& value = Get(aDocumentName, aPath);
+	if (!value.IsArray() || value.Size() < 3 || !value[0].IsNumber() || !value[1].IsNumber() || !value[2].IsNumber())
+	{
+		ReportFailedLookup(aDocumentName, aPath, "is not an array of at least three numbers");
+	}
+	return CommonUtilities::Vector3f(value[0].GetFloat(), value[1].GetFloat(), value[2].GetFloat());
+}
+
+void JsonParser::Unload(const std::string& aDocumentName)
+{
+	CU_ASSERT(ourInstance != nullptr);
+	ourInstance->myDocuments.erase(aDocumentName);
+}

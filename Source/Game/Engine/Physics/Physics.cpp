@@ -1,0 +1,31 @@
+#include "Game/Engine/Physics/Physics.h"
+
+#include "CommonUtilities/Other/Assert.h"
+
+Physics* Physics::ourInstance = nullptr;
+
+Physics::Physics()
+{
+	CU_ASSERT(ourInstance == nullptr);
+	ourInstance = this;
+}
+
+Physics::~Physics()
+{
+	ourInstance = nullptr;
+}
+
+Physics* Physics::GetInstance()
+{
+	CU_ASSERT(ourInstance != nullptr);
+	return ourInstance;
+}
+
+void Physics::Clear()
+{
+}
+
+int Physics::GetColliderCount() const
+{
+	return 0;
+}

@@ -1,0 +1,10 @@
+#include "Game/Game/Scenes/GameScene.h"
+
+void GameScene::Init()
+{
+	myName = "Game";
+}
+
+void GameScene::Load()
+{
+}

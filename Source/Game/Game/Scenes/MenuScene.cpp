@@ -1,0 +1,10 @@
+#include "Game/Game/Scenes/MenuScene.h"
+
+void MenuScene::Init()
+{
+	myName = "Menu";
+}
+
+void MenuScene::Load()
+{
+}

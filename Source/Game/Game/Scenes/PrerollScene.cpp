@@ -1,0 +1,10 @@
+#include "Game/Game/Scenes/PrerollScene.h"
+
+void PrerollScene::Init()
+{
+	myName = "Preroll";
+}
+
+void PrerollScene::Load()
+{
+}

@@ -1,0 +1,20 @@
+#include "Game/Game/Scripted Events/ScriptedEventManager.h"
+
+#include "CommonUtilities/Other/Assert.h"
+
+ScriptedEventManager* ScriptedEventManager::ourInstance = nullptr;
+
+ScriptedEventManager::ScriptedEventManager()
+{
+	CU_ASSERT(ourInstance == nullptr);
+	ourInstance = this;
+}
+
+ScriptedEventManager::~ScriptedEventManager()
+{
+	ourInstance = nullptr;
+}
+
+void ScriptedEventManager::Clear()
+{
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "AssertionCatcher.h"
+#include "Game/Engine/Other/Debugger.h"
+
+#include <string>
+#include <vector>
+
+TEST(Debugger, IsASingletonCheckedInItsOwnSource)
+{
+	Debugger debugger;
+	EXPECT_EQ(Debugger::GetInstance(), &debugger);
+	try
+	{
+		Debugger second;
+		FAIL() << "a second Debugger was made";
+	}
+	catch (const AssertionFailure& failure)
+	{
+		EXPECT_NE(failure.GetExpression().find("ourInstance == nullptr"), std::string::npos);
+		EXPECT_EQ(failure.GetFile().rfind("Source/Game/Engine/Other/Debugger", 0), 0u) << failure.GetFile();
+	}
+}
+
+TEST(Debugger, OverlayLevelCyclesThroughThreeLevels)
+{
+	Debugger debugger;
+	const bool expected[] = { true, true, false, true };
+	EXPECT_FALSE(Debugger::IsOverlayEnabled());
+	for (const bool enabled : expected)
+	{
+		debugger.CycleOverlayLevel();
+		EXPECT_EQ(Debugger::IsOverlayEnabled(), enabled);
+	}
+}
+
+TEST(Debugger, LogAppendsLinesOnlyWhileTheOverlayShows)
+{
+	Debugger debugger;
+	Debugger::Log(0, "hidden");
+	EXPECT_EQ(debugger.GetColumnText(0), "");
+
+	debugger.CycleOverlayLevel();
+	struct Case
+	{
+		int column;
+		int shownIn;
+	};
+	const Case cases[] = { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 7, 2 }, { 3, 2 }, { -1, 0 } };
+	std::string expected[3];
+	for (const Case& testCase : cases)
+	{
+		const std::string text = "line " + std::to_string(testCase.column);
+		Debugger::Log(testCase.column, text);
+		expected[testCase.shownIn] += "\n" + text;
+	}
+	for (int column = 0; column < 3; ++column)
+	{
+		EXPECT_EQ(debugger.GetColumnText(column), expected[column]) << "column " << column;
+	}
+
+	debugger.Update();
+	for (int column = 0; column < 3; ++column)
+	{
+		EXPECT_EQ(debugger.GetColumnText(column), "");
+	}
+}
+
+TEST(Debugger, WithoutADebuggerLoggingDoesNothing)
+{
+	EXPECT_FALSE(Debugger::IsOverlayEnabled());
+	Debugger::Log(0, "nobody listens");
+	EXPECT_ASSERTION(Debugger::GetDrawCallbacks(), "ourInstance != nullptr");
+}
+
+TEST(Debugger, RenderRunsTheDrawCallbacksOnlyInDrawModeWhateverTheOverlay)
+{
+	Debugger debugger;
+	std::vector<std::string> calls;
+	std::uint32_t second = 0;
+	Debugger::GetDrawCallbacks().Add([&]
+		{
+			calls.push_back("first");
+			Debugger::GetDrawCallbacks().Unsubscribe(second);
+		});
+	second = Debugger::GetDrawCallbacks().Add([&] { calls.push_back("second"); });
+
+	debugger.Render();
+	EXPECT_TRUE(calls.empty());
+
+	debugger.ToggleDrawMode();
+	debugger.Render();
+	EXPECT_EQ(calls, (std::vector<std::string>{ "first", "second" }));
+
+	calls.clear();
+	debugger.Render();
+	EXPECT_EQ(calls, (std::vector<std::string>{ "first" }));
+
+	calls.clear();
+	debugger.ToggleDrawMode();
+	debugger.Render();
+	EXPECT_TRUE(calls.empty());
+}
