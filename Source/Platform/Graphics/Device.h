@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Graphics/ComObject.h"
+#include "Platform/Graphics/ComPtr.h"
+#include "Platform/Graphics/D3D11.h"
+#include "Platform/Graphics/DeviceContext.h"
+#include "Platform/Graphics/GlContext.h"
+
+#include <memory>
+
+namespace Platform
+{
+	// The device: its creation calls may come from any thread. They check the description, return
+	// the object at once and post its GL work for the render thread.
+	class Device final : public ComObject<ID3D11Device>
+	{
+	public:
+		// On the render thread, with the GL context current.
+		Device(std::shared_ptr<GlContext> aGlContext, D3D_FEATURE_LEVEL aFeatureLevel);
+
+		HRESULT CreateTexture2D(const D3D11_TEXTURE2D_DESC* aDescription, const D3D11_SUBRESOURCE_DATA* anInitialData,
+			ID3D11Texture2D** aTexture) override;
+		HRESULT CreateShaderResourceView(ID3D11Resource* aResource, const D3D11_SHADER_RESOURCE_VIEW_DESC* aDescription,
+			ID3D11ShaderResourceView** aView) override;
+		HRESULT CreateRenderTargetView(ID3D11Resource* aResource, const D3D11_RENDER_TARGET_VIEW_DESC* aDescription,
+			ID3D11RenderTargetView** aView) override;
+		HRESULT CreateDepthStencilView(ID3D11Resource* aResource, const D3D11_DEPTH_STENCIL_VIEW_DESC* aDescription,
+			ID3D11DepthStencilView** aView) override;
+		void GetImmediateContext(ID3D11DeviceContext** aContext) override;
+		D3D_FEATURE_LEVEL GetFeatureLevel() override;
+
+	private:
+		std::shared_ptr<GlContext> myGlContext;
+		Microsoft::WRL::ComPtr<DeviceContext> myImmediateContext;
+		D3D_FEATURE_LEVEL myFeatureLevel;
+	};
+}
