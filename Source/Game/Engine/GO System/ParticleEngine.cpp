@@ -18,3 +18,16 @@ ParticleEngine::~ParticleEngine()
 void ParticleEngine::Clear()
 {
 }
+
+void ParticleEngine::Update()
+{
+}
+
+void ParticleEngine::Render()
+{
+}
+
+int ParticleEngine::GetParticleCount() const
+{
+	return 0;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-in: only what the scene switch calls until the particle system is built.
+// Stand-in: only what the scene switch and the game world call until the particle system is built.
 class ParticleEngine
 {
 public:
@@ -11,6 +11,11 @@ public:
 
 	// Destroys every live particle; does nothing while no ParticleEngine exists.
 	static void Clear();
+
+	void Update();
+	// Appends one world sprite per live particle to the render buffer.
+	void Render();
+	int GetParticleCount() const;
 
 private:
 	static ParticleEngine* ourInstance;

@@ -21,6 +21,14 @@ Physics* Physics::GetInstance()
 	return ourInstance;
 }
 
+void Physics::Init()
+{
+}
+
+void Physics::Update()
+{
+}
+
 void Physics::Clear()
 {
 }

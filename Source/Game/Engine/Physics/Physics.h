@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-in: only what the object model calls until the collision system is built.
+// Stand-in: only what the object model and the game world call until the collision system is built.
 class Physics
 {
 public:
@@ -10,6 +10,10 @@ public:
 	Physics& operator=(const Physics&) = delete;
 
 	static Physics* GetInstance();
+
+	void Init();
+	// The collision pass; finds no contacts yet.
+	void Update();
 
 	// Drops the handles of colliders that have died; does nothing while no Physics exists.
 	static void Clear();

@@ -18,3 +18,7 @@ ScriptedEventManager::~ScriptedEventManager()
 void ScriptedEventManager::Clear()
 {
 }
+
+void ScriptedEventManager::Update()
+{
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-in: only what the scene switch calls until the scripted events are built.
+// Stand-in: only what the scene switch and the game world call until the scripted events are built.
 class ScriptedEventManager
 {
 public:
@@ -11,6 +11,8 @@ public:
 
 	// Deletes every scripted event; does nothing while no ScriptedEventManager exists.
 	static void Clear();
+	// Advances the running scripted events and drops the finished ones.
+	static void Update();
 
 private:
 	static ScriptedEventManager* ourInstance;

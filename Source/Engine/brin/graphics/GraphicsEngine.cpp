@@ -1,0 +1,52 @@
+#include "Engine/brin/graphics/GraphicsEngine.h"
+
+#include "Engine/brin/drawers/LineDrawer.h"
+#include "Engine/brin/drawers/ModelDrawer.h"
+#include "Engine/brin/drawers/SpriteDrawer.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/GraphicsStateStack.h"
+
+namespace Vesk
+{
+	GraphicsEngine::GraphicsEngine() = default;
+
+	GraphicsEngine::~GraphicsEngine() = default;
+
+	bool GraphicsEngine::Init()
+	{
+		DX11::BackBuffer->SetAsActiveTarget(nullptr);
+		mySpriteDrawer = std::make_unique<SpriteDrawer>();
+		mySpriteDrawer->Init();
+		myModelDrawer = std::make_unique<ModelDrawer>();
+		myModelDrawer->Init();
+		myLineDrawer = std::make_unique<LineDrawer>();
+		myLineDrawer->Init();
+		myGraphicsStateStack = std::make_unique<GraphicsStateStack>();
+		if (!myGraphicsStateStack->Init())
+		{
+			return false;
+		}
+		myIsInitialized = true;
+		return true;
+	}
+
+	SpriteDrawer& GraphicsEngine::GetSpriteDrawer() const
+	{
+		return *mySpriteDrawer;
+	}
+
+	ModelDrawer& GraphicsEngine::GetModelDrawer() const
+	{
+		return *myModelDrawer;
+	}
+
+	LineDrawer& GraphicsEngine::GetLineDrawer() const
+	{
+		return *myLineDrawer;
+	}
+
+	GraphicsStateStack& GraphicsEngine::GetGraphicsStateStack() const
+	{
+		return *myGraphicsStateStack;
+	}
+}

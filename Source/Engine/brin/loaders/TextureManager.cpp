@@ -1,0 +1,9 @@
+#include "Engine/brin/loaders/TextureManager.h"
+
+namespace Vesk
+{
+	bool TextureManager::Init()
+	{
+		return true;
+	}
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/brin/graphics/Camera.h"
+#include "Game/Engine/GO System/Component.h"
+#include "Game/Engine/Other/Ptr.h"
+
+// Stand-in: the 3D camera component as far as the frame loop uses it, until the camera
+// components are built.
+class Camera : public Component
+{
+public:
+	// The main 3D camera; none yet.
+	static Ptr<Camera> GetMainCamera();
+
+	// Projects over the engine's render size and follows the object's world position and rotation.
+	void UpdateProjection();
+	Vesk::Camera& GetCamera();
+
+private:
+	Vesk::Camera myCamera;
+	float myFieldOfView = 90.0f;
+	float myNearPlane = 0.1f;
+	float myFarPlane = 1500.0f;
+	bool myIsPerspective = true;
+};

@@ -1,0 +1,271 @@
+#include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
+
+#include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Input/InputFocusStack.h"
+#include "CommonUtilities/Input/InputHandler.h"
+#include "CommonUtilities/Input/XInputManager.h"
+#include "CommonUtilities/Other/Assert.h"
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/drawers/LineDrawer.h"
+#include "Engine/brin/drawers/ModelDrawer.h"
+#include "Engine/brin/drawers/SpriteDrawer.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/GraphicsEngine.h"
+#include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/settings/AssetPaths.h"
+#include "Game/Engine/Double Buffered Rendering/DrawRuns.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/Components/Camera2D.h"
+#include "Platform/Window/WinUser.h"
+
+#include <string>
+
+ThreadManager* ThreadManager::ourInstance = nullptr;
+
+namespace
+{
+	const std::string ourCursorFile = "Sprites/cursor.cur";
+
+	Vesk::GraphicsEngine& GetGraphicsEngine()
+	{
+		return *Vesk::Engine::GetInstance()->GetGraphicsEngine();
+	}
+
+	struct WorldSpriteBatchKey
+	{
+		Vesk::SpriteSharedData sharedData;
+		Vesk::SamplerAddressMode addressMode;
+
+		bool operator==(const WorldSpriteBatchKey&) const = default;
+	};
+}
+
+ThreadManager::ThreadManager()
+{
+	CU_ASSERT(ourInstance == nullptr);
+	ourInstance = this;
+}
+
+ThreadManager::~ThreadManager()
+{
+	ourInstance = nullptr;
+}
+
+void ThreadManager::Run(CommonUtilities::InputHandler* anInputHandler, CommonUtilities::XInputManager* anXInputManager,
+	CommonUtilities::ActionManager* anActionManager, CommonUtilities::InputFocusStack* anInputFocusStack)
+{
+	LoadCursor();
+	myShadowPass = std::make_unique<ShadowPass>();
+	myShadowPass->Init();
+	myInputHandler = anInputHandler;
+	myXInputManager = anXInputManager;
+	myActionManager = anActionManager;
+	myInputFocusStack = anInputFocusStack;
+
+	myGameWorld.Init();
+	myDebugger.Update();
+	SettleWindow();
+	RenderLoop();
+}
+
+void ThreadManager::Quit()
+{
+	CU_ASSERT(ourInstance != nullptr);
+	ourInstance->myFrameLoop.RequestQuit();
+}
+
+void ThreadManager::SetBeforePresent(const std::function<void()>& aHook)
+{
+	myBeforePresent = aHook;
+}
+
+void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack&)
+{
+	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
+	const Vesk::ModelInstance* onTop = nullptr;
+	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
+	{
+		if (aLightPass)
+		{
+			drawer.DrawAnimatedWithShader(model, Vesk::ModelDrawer::GetShader("Animated_Light"));
+			continue;
+		}
+		if (const auto shader = Vesk::ModelDrawer::GetShader(model.GetShaderName()))
+		{
+			drawer.DrawAnimatedWithShader(model, shader);
+		}
+		else
+		{
+			drawer.DrawAnimated(model);
+		}
+	}
+	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+	{
+		if (model.drawOnTop)
+		{
+			onTop = &model;
+			continue;
+		}
+		if (aLightPass)
+		{
+			drawer.DrawWithShader(model, Vesk::ModelDrawer::GetShader("Light"), false);
+			continue;
+		}
+		if (const auto shader = Vesk::ModelDrawer::GetShader(model.GetShaderName()))
+		{
+			drawer.DrawWithShader(model, shader, true);
+		}
+		else
+		{
+			drawer.Draw(model);
+		}
+	}
+	if (aLightPass || onTop == nullptr || onTop->GetModel() == nullptr)
+	{
+		return;
+	}
+	if (const auto shader = Vesk::ModelDrawer::GetShader(onTop->GetShaderName()))
+	{
+		drawer.DrawWithShader(*onTop, shader, true);
+	}
+	else
+	{
+		drawer.Draw(*onTop);
+	}
+}
+
+void ThreadManager::LoadCursor()
+{
+	// Resolved without the error-texture fallback, so that a missing cursor is reported under its own name.
+	const std::string path = Vesk::FindAssetPath(ourCursorFile).value_or(ourCursorFile);
+	myCursor = LoadCursorFromFileW(Vesk::NarrowToWide(path).c_str());
+}
+
+void ThreadManager::SettleWindow()
+{
+	if (myWindowManager.IsSettled())
+	{
+		return;
+	}
+	myWindowManager.Apply();
+	Vesk::Engine::GetInstance()->HandleResize(false);
+	myWindowManager.SetSettled();
+}
+
+void ThreadManager::RenderLoop()
+{
+	myFrameLoop.Run(
+		{ [this] { return myWindowManager.IsSettled(); }, [this] { LogicFrame(); } },
+		{ [this] { return RenderFrame(); }, [this] { HandOver(); }, [this] { FinishRenderFrame(); } });
+}
+
+void ThreadManager::LogicFrame()
+{
+	Vesk::Engine::GetInstance()->Tick();
+	myWindowManager.NotifyResized();
+	myActionManager->Update();
+	myInputFocusStack->Update();
+	myGameWorld.Update();
+}
+
+bool ThreadManager::RenderFrame()
+{
+	Vesk::Engine* engine = Vesk::Engine::GetInstance();
+	Vesk::GraphicsStateStack& graphicsState = GetGraphicsEngine().GetGraphicsStateStack();
+	graphicsState.SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
+	myShadowPass->Render([this](Vesk::GraphicsStateStack& aLightState) { RenderModels(true, aLightState); });
+	if (!engine->BeginFrame())
+	{
+		return false;
+	}
+	myRenderBuffer.Sort();
+	SetCursor(myCursor);
+
+	graphicsState.SetSamplerState(Vesk::SamplerFilter::Bilinear, Vesk::SamplerAddressMode::Mirror);
+	graphicsState.SetBlendState(Vesk::BlendState::AlphaBlend);
+	graphicsState.SetCustomValue(0.0f);
+	graphicsState.SetRasterizerState(Vesk::RasterizerState::BackfaceCulling);
+	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadWrite);
+	graphicsState.SetCamera(myCamera3D);
+	Vesk::DX11::BackBuffer->SetAsActiveTarget(Vesk::DX11::DepthBuffer);
+	RenderModels(false, graphicsState);
+
+	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadOnly);
+	DrawWorldSprites(graphicsState);
+	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadWrite);
+	DrawLines(RenderBuffer::GetLines3D());
+
+	Vesk::DX11::BackBuffer->SetAsActiveTarget(nullptr);
+	graphicsState.SetCamera(myCamera2D);
+	DrawScreenSprites();
+	for (const Vesk::Text& text : RenderBuffer::GetTexts())
+	{
+		text.Render();
+	}
+	DrawLines(RenderBuffer::GetLines2D());
+	graphicsState.Set2DCamera();
+	return true;
+}
+
+void ThreadManager::HandOver()
+{
+	myRenderBuffer.Swap();
+	myDebugger.Render();
+	myDebugger.Update();
+	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
+	{
+		myCamera3D = camera->GetCamera();
+	}
+	if (Ptr<Camera2D> camera = Camera2D::GetMainCamera2D(); !camera.Expired())
+	{
+		myCamera2D = camera->GetCamera();
+	}
+	myInputHandler->Update();
+	myXInputManager->Update();
+}
+
+void ThreadManager::FinishRenderFrame()
+{
+	Vesk::Engine* engine = Vesk::Engine::GetInstance();
+	const bool windowPlaced = myWindowManager.Apply();
+	if (myBeforePresent)
+	{
+		myBeforePresent();
+	}
+	engine->EndFrame();
+	// The window manager reports only a fraction of the new size; the engine measures the real one.
+	if (windowPlaced)
+	{
+		engine->HandleResize(false);
+	}
+	myWindowManager.SetSettled();
+}
+
+void ThreadManager::DrawWorldSprites(Vesk::GraphicsStateStack& aGraphicsState)
+{
+	Vesk::SpriteDrawer& drawer = GetGraphicsEngine().GetSpriteDrawer();
+	ForEachBatch(RenderBuffer::GetWorldSprites(),
+		[](const WorldSpriteCommand& aSprite) { return WorldSpriteBatchKey{ aSprite.mySharedData, aSprite.myAddressMode }; },
+		[&](const WorldSpriteCommand& aFirst, const std::size_t aCount)
+		{
+			aGraphicsState.SetSamplerState(Vesk::SamplerFilter::Bilinear, aFirst.myAddressMode);
+			drawer.BeginBatch(aFirst.mySharedData).Draw3D(&aFirst, aCount);
+		});
+}
+
+void ThreadManager::DrawScreenSprites()
+{
+	Vesk::SpriteDrawer& drawer = GetGraphicsEngine().GetSpriteDrawer();
+	ForEachBatch(RenderBuffer::GetSprites(), [](const SpriteCommand& aSprite) { return aSprite.mySharedData; },
+		[&](const SpriteCommand& aFirst, const std::size_t aCount)
+		{
+			drawer.BeginBatch(aFirst.mySharedData).Draw2D(&aFirst, aCount);
+		});
+}
+
+void ThreadManager::DrawLines(const std::vector<LineCommand>& someLines)
+{
+	Vesk::LineDrawer& drawer = GetGraphicsEngine().GetLineDrawer();
+	ForEachChunk(someLines, Vesk::LineDrawer::MaxLinesPerDraw,
+		[&](const LineCommand& aFirst, const std::size_t aCount) { drawer.Draw(&aFirst, static_cast<int>(aCount)); });
+}

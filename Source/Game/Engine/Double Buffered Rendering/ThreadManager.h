@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Engine/brin/graphics/Camera.h"
+#include "Engine/brin/graphics/ShadowPass.h"
+#include "Game/Engine/Double Buffered Rendering/FrameLoop.h"
+#include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
+#include "Game/Engine/GO System/GameWorld.h"
+#include "Game/Engine/Other/Debugger.h"
+#include "Platform/Window/WinTypes.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace CommonUtilities
+{
+	class ActionManager;
+	class InputFocusStack;
+	class InputHandler;
+	class XInputManager;
+}
+
+namespace Vesk
+{
+	class GraphicsStateStack;
+}
+
+// Owns the frame: the main thread draws (the render loop) while a second thread runs the game (the
+// logic loop), in lock-step through the frame loop's barrier.
+class ThreadManager
+{
+public:
+	ThreadManager();
+	~ThreadManager();
+	ThreadManager(const ThreadManager&) = delete;
+	ThreadManager& operator=(const ThreadManager&) = delete;
+
+	// Main thread. Sets the game up, runs both loops and returns when the game has ended and the
+	// logic thread has been joined. A failure of either thread is rethrown here.
+	void Run(CommonUtilities::InputHandler* anInputHandler, CommonUtilities::XInputManager* anXInputManager,
+		CommonUtilities::ActionManager* anActionManager, CommonUtilities::InputFocusStack* anInputFocusStack);
+	// Any thread; the menus call it on the logic thread. The game ends once the current logic frame
+	// has been handed over to the render thread.
+	static void Quit();
+
+	// Main thread, each frame when it is drawn and about to be presented; a hook for tests.
+	void SetBeforePresent(const std::function<void()>& aHook);
+
+	// The model pass over the render buffer's read side: the main pass, or the shadow pass's light pass.
+	void RenderModels(const bool aLightPass, Vesk::GraphicsStateStack& aGraphicsState);
+
+private:
+	static ThreadManager* ourInstance;
+
+	void LoadCursor();
+	void SettleWindow();
+	void RenderLoop();
+	void LogicFrame();
+	bool RenderFrame();
+	void HandOver();
+	void FinishRenderFrame();
+	void DrawWorldSprites(Vesk::GraphicsStateStack& aGraphicsState);
+	void DrawScreenSprites();
+	static void DrawLines(const std::vector<LineCommand>& someLines);
+
+	GameWorld myGameWorld;
+	RenderBuffer myRenderBuffer;
+	Debugger myDebugger;
+	WindowManager myWindowManager;
+	CommonUtilities::InputHandler* myInputHandler = nullptr;
+	CommonUtilities::XInputManager* myXInputManager = nullptr;
+	CommonUtilities::ActionManager* myActionManager = nullptr;
+	CommonUtilities::InputFocusStack* myInputFocusStack = nullptr;
+	FrameLoop myFrameLoop;
+	Vesk::Camera myCamera2D;
+	Vesk::Camera myCamera3D;
+	std::unique_ptr<ShadowPass> myShadowPass;
+	HCURSOR myCursor = nullptr;
+	std::function<void()> myBeforePresent;
+};

@@ -1,0 +1,26 @@
+#include "Game/Engine/GO System/AudioManager.h"
+
+#include "CommonUtilities/Other/Assert.h"
+
+AudioManager* AudioManager::ourInstance = nullptr;
+
+AudioManager::AudioManager()
+{
+	CU_ASSERT(ourInstance == nullptr);
+	ourInstance = this;
+}
+
+AudioManager::~AudioManager()
+{
+	ourInstance = nullptr;
+}
+
+AudioManager* AudioManager::GetInstance()
+{
+	CU_ASSERT(ourInstance != nullptr);
+	return ourInstance;
+}
+
+void AudioManager::Update()
+{
+}

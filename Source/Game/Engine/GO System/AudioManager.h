@@ -1,0 +1,19 @@
+#pragma once
+
+// Stand-in: only what the game world calls until sound and music are built.
+class AudioManager
+{
+public:
+	AudioManager();
+	~AudioManager();
+	AudioManager(const AudioManager&) = delete;
+	AudioManager& operator=(const AudioManager&) = delete;
+
+	static AudioManager* GetInstance();
+
+	// Plays the sounds queued during the frame and advances the music.
+	void Update();
+
+private:
+	static AudioManager* ourInstance;
+};

@@ -1,0 +1,220 @@
+#include "Game/Engine/GO System/GameWorld.h"
+
+#include "CommonUtilities/Input/ActionManager.h"
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/Time.h"
+#include "Engine/brin/drawers/ModelDrawer.h"
+#include "Engine/brin/settings/AssetPaths.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/Components/Camera2D.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
+#include "Game/Engine/Other/Debugger.h"
+#include "Game/Engine/Other/JsonParser.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+	const std::string ourGameDocument = "Json/Data/Game";
+
+	[[noreturn]] void ThrowBadEntry(const std::string& anEntry, const std::string& aRequirement)
+	{
+		const std::string file = Vesk::FindAssetPath(ourGameDocument + ".json").value_or(ourGameDocument + ".json");
+		throw std::runtime_error(file + ": \"" + anEntry + "\" must be " + aRequirement);
+	}
+
+	const rapidjson::Value& RequireMember(const rapidjson::Value& anObject, const char* aName, const std::string& anEntry)
+	{
+		if (!anObject.IsObject() || !anObject.HasMember(aName))
+		{
+			ThrowBadEntry(anEntry, "present");
+		}
+		return anObject[aName];
+	}
+
+	template <typename TIsKind>
+	bool HasElements(const rapidjson::Value& anArray, const rapidjson::SizeType aCount, const TIsKind& anIsKind)
+	{
+		if (!anArray.IsArray() || anArray.Size() < aCount)
+		{
+			return false;
+		}
+		for (rapidjson::SizeType index = 0; index < aCount; ++index)
+		{
+			if (!anIsKind(anArray[index]))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// The entries the start-up reads, in the shapes it reads them, so that a damaged document ends
+	// the start with a message instead of a failed assertion.
+	void CheckGameDocument(const rapidjson::Value& aGame)
+	{
+		if (!HasElements(RequireMember(aGame, "ClearColor", "ClearColor"), 4, [](const rapidjson::Value& aValue) { return aValue.IsNumber(); }))
+		{
+			ThrowBadEntry("ClearColor", "an array of at least 4 numbers");
+		}
+		const rapidjson::Value& minimumFrameRate = RequireMember(aGame, "MinimumFrameRate", "MinimumFrameRate");
+		if (!minimumFrameRate.IsNumber() || !(minimumFrameRate.GetDouble() > 0.0))
+		{
+			ThrowBadEntry("MinimumFrameRate", "a number above 0");
+		}
+		if (!HasElements(RequireMember(aGame, "WindowedClientSize", "WindowedClientSize"), 2,
+				[](const rapidjson::Value& aValue) { return aValue.IsInt() && aValue.GetInt() > 0; }))
+		{
+			ThrowBadEntry("WindowedClientSize", "an array of 2 integers above 0");
+		}
+		if (!RequireMember(RequireMember(aGame, "Physics", "Physics"), "Gravity", "Physics/Gravity").IsNumber())
+		{
+			ThrowBadEntry("Physics/Gravity", "a number");
+		}
+	}
+
+	struct ShaderFiles
+	{
+		const char* name;
+		const wchar_t* vertexShader;
+		const wchar_t* pixelShader;
+	};
+
+	constexpr ShaderFiles ourModelShaders[] = {
+		{ "Animated_Textured_No_Lighting", L"shaders/Animated_WithShadow_VS.cso", L"Shaders/Textured_No_Lighting_PS.cso" },
+		{ "Textured_No_Lighting", L"shaders/Static_WithShadow_VS.cso", L"Shaders/Textured_No_Lighting_PS.cso" },
+		{ "Animated_Textured", L"shaders/Animated_WithShadow_VS.cso", L"Shaders/Textured_PS.cso" },
+		{ "Textured", L"shaders/Static_WithShadow_VS.cso", L"Shaders/Textured_PS.cso" },
+		{ "Light", L"shaders/Static_Light_VS.cso", L"Shaders/Textured_PS.cso" },
+		{ "Animated_Light", L"shaders/Animated_Light_VS.cso", L"Shaders/Textured_PS.cso" },
+		{ "Enemy", L"shaders/Animated_WithShadow_VS.cso", L"Shaders/Enemy_PS.cso" },
+		{ "Fog", L"shaders/Static_WithShadow_VS.cso", L"Shaders/Fog_PS.cso" },
+	};
+
+	using CommonUtilities::Action;
+	using CommonUtilities::XInputButton;
+
+	struct KeyBinding
+	{
+		Action action;
+		int key;
+	};
+
+	constexpr KeyBinding ourKeyBindings[] = {
+		{ Action::Roll, 32 }, { Action::Attack, 1 }, { Action::Aim, 2 }, { Action::Pause, 27 }, { Action::Confirm, 13 },
+		{ Action::Back, 27 }, { Action::Up, 87 }, { Action::Down, 83 }, { Action::Left, 65 }, { Action::Right, 68 },
+	};
+
+	struct ButtonBinding
+	{
+		Action action;
+		XInputButton button;
+	};
+
+	constexpr ButtonBinding ourButtonBindings[] = {
+		{ Action::Roll, XInputButton::A },
+		{ Action::Attack, XInputButton::X },
+		{ Action::Aim, XInputButton::RShoulder },
+		{ Action::Aim, XInputButton::LShoulder },
+		{ Action::Aim, XInputButton::RTrigger },
+		{ Action::Aim, XInputButton::LTrigger },
+		{ Action::Pause, XInputButton::Start },
+		{ Action::Confirm, XInputButton::A },
+		{ Action::Back, XInputButton::B },
+		{ Action::Up, XInputButton::DUp },
+		{ Action::Up, XInputButton::LUp },
+		{ Action::Up, XInputButton::RUp },
+		{ Action::Down, XInputButton::DDown },
+		{ Action::Down, XInputButton::LDown },
+		{ Action::Down, XInputButton::RDown },
+		{ Action::Left, XInputButton::DLeft },
+		{ Action::Left, XInputButton::LLeft },
+		{ Action::Left, XInputButton::RLeft },
+		{ Action::Right, XInputButton::DRight },
+		{ Action::Right, XInputButton::LRight },
+		{ Action::Right, XInputButton::RRight },
+	};
+}
+
+void GameWorld::Init()
+{
+	CheckGameDocument(JsonParser::GetDocument(ourGameDocument));
+
+	// The document's colour is read for its shape only: the clear colour is fixed.
+	JsonParser::Get(ourGameDocument, "ClearColor");
+	Vesk::Engine::GetInstance()->SetClearColor(CommonUtilities::Color(0.03f, 0.03f, 0.03f, 1.0f));
+	Vesk::Time::SetGlobalTimeScale(1.0f);
+	Vesk::Time::SetMaxDeltaTime(1.0f / JsonParser::GetNumber(ourGameDocument, "MinimumFrameRate"));
+
+	myGameObjectManager.RegisterDebugDraw();
+	myPhysics.Init();
+	mySceneManager.Init();
+	RegisterModelShaders();
+
+	const rapidjson::Value& clientSize = JsonParser::Get(ourGameDocument, "WindowedClientSize");
+	WindowManager::SetWindowedSize(clientSize[0].GetUint(), clientSize[1].GetUint());
+
+	BindDefaultActions();
+	CommonUtilities::ActionManager::PrintBindings();
+}
+
+void GameWorld::Update()
+{
+	mySceneManager.Update();
+	myGameObjectManager.Update();
+	myPhysics.Update();
+	myParticleEngine.Update();
+	myGameObjectManager.DestroyMarked();
+	ScriptedEventManager::Update();
+	myAudioManager.Update();
+	LogCounts();
+	UpdateCameras();
+	myGameObjectManager.Render();
+	myParticleEngine.Render();
+}
+
+void GameWorld::RegisterModelShaders()
+{
+	for (const ShaderFiles& shader : ourModelShaders)
+	{
+		Vesk::ModelDrawer::CreateShader(shader.name, shader.vertexShader, shader.pixelShader);
+	}
+}
+
+void GameWorld::BindDefaultActions()
+{
+	for (const KeyBinding& binding : ourKeyBindings)
+	{
+		CommonUtilities::ActionManager::BindKey(binding.action, binding.key);
+	}
+	for (const ButtonBinding& binding : ourButtonBindings)
+	{
+		CommonUtilities::ActionManager::BindButton(binding.action, binding.button);
+	}
+}
+
+void GameWorld::LogCounts()
+{
+	if (!Debugger::IsOverlayEnabled())
+	{
+		return;
+	}
+	Debugger::Log(0, "GameObjects: " + std::to_string(GameObjectManager::GetGameObjectCount()));
+	Debugger::Log(0, "Particles: " + std::to_string(myParticleEngine.GetParticleCount()));
+	Debugger::Log(0, "Colliders: " + std::to_string(myPhysics.GetColliderCount()));
+}
+
+void GameWorld::UpdateCameras()
+{
+	Ptr<Camera2D> camera2D = Camera2D::GetMainCamera2D();
+	if (!camera2D.Expired())
+	{
+		camera2D->UpdateView();
+	}
+	Ptr<Camera> camera = Camera::GetMainCamera();
+	if (!camera.Expired())
+	{
+		camera->UpdateProjection();
+	}
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Game/Engine/GO System/AudioManager.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Engine/GO System/ParticleEngine.h"
+#include "Game/Engine/GO System/SceneManager.h"
+#include "Game/Engine/Physics/Physics.h"
+#include "Game/Game/Scripted Events/ScriptedEventManager.h"
+
+// Owns the game-side managers, sets the game up once on the main thread before the logic thread
+// starts and runs the game part of every logic frame on the logic thread.
+class GameWorld
+{
+public:
+	GameWorld() = default;
+	GameWorld(const GameWorld&) = delete;
+	GameWorld& operator=(const GameWorld&) = delete;
+
+	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game" lacks a value
+	// the start-up needs or holds it in the wrong shape.
+	void Init();
+	void Update();
+
+private:
+	void RegisterModelShaders();
+	void BindDefaultActions();
+	void LogCounts();
+	void UpdateCameras();
+
+	GameObjectManager myGameObjectManager;
+	AudioManager myAudioManager;
+	Physics myPhysics;
+	SceneManager mySceneManager;
+	ParticleEngine myParticleEngine;
+	ScriptedEventManager myScriptedEventManager;
+};

@@ -1,0 +1,137 @@
+#include "Game/GameMain.h"
+
+#include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Input/InputFocusStack.h"
+#include "CommonUtilities/Input/InputHandler.h"
+#include "CommonUtilities/Input/XInputManager.h"
+#include "Engine/brin/DebugFeature.h"
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/settings/settings.h"
+#include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
+#include "Game/Engine/Other/JsonParser.h"
+#include "Platform/System/ConsolePause.h"
+#include "Platform/Window/WinUser.h"
+
+#include <exception>
+#include <iostream>
+
+namespace
+{
+	CommonUtilities::InputHandler* ourInputHandler = nullptr;
+	CommonUtilities::XInputManager* ourXInputManager = nullptr;
+	CommonUtilities::ActionManager* ourActionManager = nullptr;
+	CommonUtilities::InputFocusStack* ourInputFocusStack = nullptr;
+
+	// Messages can arrive while no input handler exists (window creation, a failed engine start,
+	// shut-down); those go on to the engine's own handling untouched.
+	int64_t WndProcHook(HWND, uint32_t aMessage, uint64_t aWParam, int64_t anLParam)
+	{
+		const bool handled = ourInputHandler != nullptr && ourInputHandler->HandleMessage(aMessage, aWParam, anLParam);
+		if (!handled && aMessage == WM_DESTROY)
+		{
+			PostQuitMessage(0);
+		}
+		return 0;
+	}
+
+	// The input singletons, created in order with the engine's window and destroyed in the same
+	// order, each pointer cleared before its object goes.
+	class InputDevices
+	{
+	public:
+		explicit InputDevices(HWND aWindow)
+		{
+			ourInputHandler = new CommonUtilities::InputHandler(aWindow);
+			ourXInputManager = new CommonUtilities::XInputManager();
+			ourActionManager = new CommonUtilities::ActionManager();
+			ourInputFocusStack = new CommonUtilities::InputFocusStack();
+		}
+
+		~InputDevices()
+		{
+			Delete(ourInputHandler);
+			Delete(ourXInputManager);
+			Delete(ourActionManager);
+			Delete(ourInputFocusStack);
+		}
+
+		InputDevices(const InputDevices&) = delete;
+		InputDevices& operator=(const InputDevices&) = delete;
+
+	private:
+		template <typename T>
+		static void Delete(T*& aPointer)
+		{
+			T* object = aPointer;
+			aPointer = nullptr;
+			delete object;
+		}
+	};
+
+	Vesk::EngineCreateParameters MakeStartParameters()
+	{
+		Vesk::EngineCreateParameters parameters;
+		parameters.windowStyle = 1;
+		parameters.title = L"Tarnwick";
+		parameters.windowCallback = &WndProcHook;
+		parameters.debugFeatures = Vesk::DebugFeature::FileWatcher;
+		return parameters;
+	}
+
+	void RunGame(const std::function<void()>& aBeforePresent)
+	{
+		JsonParser jsonParser;
+		ThreadManager threadManager;
+		threadManager.SetBeforePresent(aBeforePresent);
+		threadManager.Run(ourInputHandler, ourXInputManager, ourActionManager, ourInputFocusStack);
+	}
+
+	int ReportFailure(const char* aWhat)
+	{
+		std::cerr << "Tarnwick stopped: " << aWhat << std::endl;
+		return 1;
+	}
+}
+
+int GameMain(const std::function<void()>& aBeforePresent)
+{
+	try
+	{
+		Vesk::LoadSettings("Game.json");
+	}
+	catch (const std::exception& anError)
+	{
+		return ReportFailure(anError.what());
+	}
+
+	if (Vesk::Engine::GetInstance() != nullptr)
+	{
+		return ReportFailure("an engine is already running in this process");
+	}
+	if (!Vesk::Engine::Start(MakeStartParameters()))
+	{
+		std::cerr << "Tarnwick cannot start: the engine did not start (see above)." << std::endl;
+		Platform::PauseConsole();
+		Vesk::Engine::Shutdown();
+		return 1;
+	}
+
+	int exitCode = 0;
+	{
+		InputDevices inputDevices(*Vesk::Engine::GetInstance()->GetHWND());
+		try
+		{
+			RunGame(aBeforePresent);
+		}
+		catch (const std::exception& anError)
+		{
+			exitCode = ReportFailure(anError.what());
+		}
+		catch (...)
+		{
+			exitCode = ReportFailure("an unknown error");
+		}
+	}
+	Vesk::Engine::Shutdown();
+	return exitCode;
+}
