@@ -5,4 +5,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/Tools/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_TESTS=ON
 cmake --build "$root/build/release" --target TarnwickBenchmarks
-exec "$root/build/release/TarnwickBenchmarks" "$@"
+exec "$root/build/release/Benchmarks/TarnwickBenchmarks" "$@"
