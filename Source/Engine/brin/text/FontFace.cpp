@@ -11,13 +11,30 @@ namespace Vesk
 	{
 		constexpr FT_UInt ourDotsPerInch = 100;
 
+		struct ErrorText
+		{
+			FT_Error code;
+			const char* text;
+		};
+
+		// FreeType's own table of error texts, which its build may leave out of the library.
+#undef FTERRORS_H_
+#define FT_ERRORDEF(anError, aValue, aText) { aValue, aText },
+#define FT_ERROR_START_LIST {
+#define FT_ERROR_END_LIST };
+		constexpr ErrorText ourErrorTexts[] =
+#include FT_ERRORS_H
+
 		std::string DescribeError(const char* aWhat, FT_Error anError)
 		{
 			std::ostringstream description;
 			description << aWhat << " (FreeType error " << anError;
-			if (const char* name = FT_Error_String(anError))
+			for (const ErrorText& errorText : ourErrorTexts)
 			{
-				description << ": " << name;
+				if (errorText.code == anError)
+				{
+					description << ": " << errorText.text;
+				}
 			}
 			description << ")";
 			return description.str();
