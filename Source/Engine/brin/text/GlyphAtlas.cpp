@@ -11,6 +11,24 @@ namespace Vesk
 		// Empty pixels between neighbouring glyphs, so that filtering and the mip levels do not mix them.
 		constexpr int ourGlyphSpacing = 8;
 		constexpr int ourAtlasSize = static_cast<int>(GlyphAtlas::ourSize);
+
+		GlyphRecord MakeRecord(uint8_t aCharacter, const RenderedGlyph& aGlyph, int aLeft, int aTop, int aWidth, int aHeight)
+		{
+			constexpr float atlasSize = static_cast<float>(ourAtlasSize);
+			GlyphRecord record;
+			record.myUVRect[0] = static_cast<float>(aLeft) / atlasSize;
+			record.myUVRect[1] = static_cast<float>(aTop) / atlasSize;
+			record.myUVRect[2] = static_cast<float>(aLeft + aWidth) / atlasSize;
+			record.myUVRect[3] = static_cast<float>(aTop + aHeight) / atlasSize;
+			record.myWidth = static_cast<int16_t>(aWidth);
+			record.myHeight = static_cast<int16_t>(aHeight);
+			record.myAdvanceX = aGlyph.myAdvanceX;
+			record.myAdvanceY = aGlyph.myAdvanceY;
+			record.myBearingX = aGlyph.myBearingX;
+			record.myBearingY = aGlyph.myBearingY;
+			record.myCharacter = aCharacter;
+			return record;
+		}
 	}
 
 	GlyphAtlas::GlyphAtlas()
@@ -34,20 +52,7 @@ namespace Vesk
 			return std::nullopt;
 		}
 
-		GlyphRecord record;
-		constexpr float atlasSize = static_cast<float>(ourSize);
-		record.myUVRect[0] = static_cast<float>(myPenX) / atlasSize;
-		record.myUVRect[1] = static_cast<float>(myPenY) / atlasSize;
-		record.myUVRect[2] = static_cast<float>(myPenX + width) / atlasSize;
-		record.myUVRect[3] = static_cast<float>(myPenY + height) / atlasSize;
-		record.myWidth = static_cast<int16_t>(width);
-		record.myHeight = static_cast<int16_t>(height);
-		record.myAdvanceX = aGlyph.myAdvanceX;
-		record.myAdvanceY = aGlyph.myAdvanceY;
-		record.myBearingX = aGlyph.myBearingX;
-		record.myBearingY = aGlyph.myBearingY;
-		record.myCharacter = aCharacter;
-
+		const GlyphRecord record = MakeRecord(aCharacter, aGlyph, myPenX, myPenY, width, height);
 		WriteOutline(aGlyph.myOutline);
 		WriteGlyph(aGlyph.myBitmap, anOutline);
 		// The outline counts in the spacing too: a thick one would otherwise reach into the next
