@@ -5,8 +5,9 @@
 
 namespace Vesk
 {
-	Text::Text(const std::wstring&, uint32_t, uint8_t)
+	Text::Text(const std::wstring& aFontPath, uint32_t aFontSize, uint8_t anOutline)
 		: myService(Engine::GetInstance() != nullptr ? Engine::GetInstance()->GetTextService() : nullptr)
+		, myFont(myService != nullptr ? myService->GetOrLoadFont(aFontPath, aFontSize, anOutline) : nullptr)
 	{
 	}
 
@@ -48,6 +49,11 @@ namespace Vesk
 	const CommonUtilities::Color& Text::GetColor() const
 	{
 		return myColor;
+	}
+
+	const std::shared_ptr<InternalTextAndFontData>& Text::GetFont() const
+	{
+		return myFont;
 	}
 
 	float Text::GetWidth() const

@@ -1,24 +1,139 @@
 #include "Engine/brin/text/TextService.h"
 
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/drawers/SpriteDrawer.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/GraphicsEngine.h"
+#include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/settings/AssetPaths.h"
+#include "Engine/brin/text/AtlasTexture.h"
+#include "Engine/brin/text/FontLoader.h"
+#include "Engine/brin/text/InternalTextAndFontData.h"
+#include "Engine/brin/text/Text.h"
+#include "Engine/brin/text/TextLayout.h"
+#include "Engine/brin/text/TextMetrics.h"
+
+#include <iostream>
+#include <limits>
+#include <sstream>
+
 namespace Vesk
 {
+	namespace
+	{
+		// Smaller fonts stay sharp with point sampling; larger ones are smoothed.
+		constexpr uint32_t ourSmoothedFontSize = 18;
+
+		std::wstring MakeFontKey(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline)
+		{
+			std::wostringstream key;
+			key << aPath << L"-" << aSize << L"-" << static_cast<unsigned>(anOutline);
+			return key.str();
+		}
+
+		void ReportFontFailure(const std::wstring& aPath, uint32_t aSize, const std::string& aReason)
+		{
+			std::cerr << "The font \"" << WideToNarrow(aPath) << "\" at size " << aSize << " cannot be loaded: " << aReason
+					  << ". Its texts show nothing.\n";
+		}
+	}
+
+	TextService::~TextService()
+	{
+		if (myLibrary != nullptr)
+		{
+			FT_Done_FreeType(myLibrary);
+		}
+	}
+
 	bool TextService::Init()
 	{
+		if (FT_Init_FreeType(&myLibrary) != 0)
+		{
+			myLibrary = nullptr;
+			return false;
+		}
 		return true;
 	}
 
-	bool TextService::Render(const Text&)
+	std::shared_ptr<InternalTextAndFontData> TextService::GetOrLoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline)
 	{
-		return false;
+		if (aSize == std::numeric_limits<uint32_t>::max())
+		{
+			return nullptr;
+		}
+		const std::wstring key = MakeFontKey(aPath, aSize, anOutline);
+		const std::lock_guard lock(myFontCacheMutex);
+		std::weak_ptr<InternalTextAndFontData>& entry = myFontCache[key];
+		if (std::shared_ptr<InternalTextAndFontData> font = entry.lock())
+		{
+			return font;
+		}
+		std::shared_ptr<InternalTextAndFontData> font = LoadFont(aPath, aSize, anOutline);
+		if (font)
+		{
+			font->myKey = key;
+		}
+		entry = font;
+		return font;
 	}
 
-	float TextService::GetTextWidth(const Text&) const
+	std::shared_ptr<InternalTextAndFontData> TextService::LoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline)
 	{
-		return 0.0f;
+		const std::optional<std::string> path = FindAssetPath(WideToNarrow(aPath));
+		if (!path)
+		{
+			ReportFontFailure(aPath, aSize, "the file was not found");
+			return nullptr;
+		}
+		std::string error;
+		std::shared_ptr<InternalTextAndFontData> font = LoadFontGlyphs(myLibrary, *path, aSize, anOutline, error);
+		if (!font)
+		{
+			ReportFontFailure(aPath, aSize, error);
+			return nullptr;
+		}
+		font->myAtlasView = CreateAtlasView(DX11::Device, font->myAtlasPixels, font->myAtlasWidth, font->myAtlasHeight);
+		if (!font->myAtlasView)
+		{
+			ReportFontFailure(aPath, aSize, "the device refused its atlas texture");
+			return nullptr;
+		}
+		return font;
 	}
 
-	float TextService::GetTextHeight(const Text&) const
+	bool TextService::Render(const Text& aText, SpriteShader* aCustomShader)
 	{
-		return 0.0f;
+		const std::shared_ptr<InternalTextAndFontData>& font = aText.GetFont();
+		const Engine* engine = Engine::GetInstance();
+		if (!font || !font->myAtlasView || engine == nullptr || engine->GetGraphicsEngine() == nullptr)
+		{
+			return false;
+		}
+		const std::vector<Sprite2DInstanceData> sprites = LayOutText(*font, aText);
+		GraphicsEngine& graphicsEngine = *engine->GetGraphicsEngine();
+		GraphicsStateStack& state = graphicsEngine.GetGraphicsStateStack();
+		state.Push();
+		state.SetSamplerState(font->myFontSize >= ourSmoothedFontSize ? SamplerFilter::Bilinear : SamplerFilter::Point,
+			SamplerAddressMode::Clamp);
+		{
+			SpriteSharedData sharedData;
+			// The atlas joins the batch as its texture once texture records can hold a view of their own.
+			sharedData.myCustomShader = aCustomShader;
+			SpriteBatchScope batch = graphicsEngine.GetSpriteDrawer().BeginBatch(sharedData);
+			batch.Draw2D(sprites.data(), sprites.size());
+		}
+		state.Pop();
+		return true;
+	}
+
+	float TextService::GetTextWidth(const Text& aText) const
+	{
+		return aText.GetFont() ? MeasureTextWidth(*aText.GetFont(), aText.GetText(), aText.GetScale()) : 0.0f;
+	}
+
+	float TextService::GetTextHeight(const Text& aText) const
+	{
+		return aText.GetFont() ? MeasureTextHeight(*aText.GetFont(), aText.GetText(), aText.GetScale()) : 0.0f;
 	}
 }

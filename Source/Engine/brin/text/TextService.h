@@ -1,19 +1,48 @@
 #pragma once
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 namespace Vesk
 {
+	class SpriteShader;
 	class Text;
+	struct InternalTextAndFontData;
 
-	// Loads fonts, measures and draws texts. For now it loads no font: texts measure 0 and draw nothing.
+	// Loads fonts, measures and draws texts. Fonts are shared by path, size and outline while some
+	// text holds them; a font no text holds any more is loaded afresh when next asked for.
 	class TextService
 	{
 	public:
-		// Starts the font library.
+		TextService() = default;
+		~TextService();
+		TextService(const TextService&) = delete;
+		TextService& operator=(const TextService&) = delete;
+
+		// Starts FreeType; without it every font fails to load.
 		bool Init();
 
-		// False when the text has nothing to draw.
-		bool Render(const Text& aText);
+		// Any thread. Null, with the reason on the error stream, when the font cannot be loaded.
+		std::shared_ptr<InternalTextAndFontData> GetOrLoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline);
+
+		// Render thread. False when the text has no font to draw with.
+		bool Render(const Text& aText, SpriteShader* aCustomShader = nullptr);
 		float GetTextWidth(const Text& aText) const;
 		float GetTextHeight(const Text& aText) const;
+
+	private:
+		std::shared_ptr<InternalTextAndFontData> LoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline);
+
+		FT_Library myLibrary = nullptr;
+		// Scene loads ask for fonts on the logic thread while the render thread makes its own texts;
+		// FreeType's library must not be used by both at once either.
+		std::mutex myFontCacheMutex;
+		std::unordered_map<std::wstring, std::weak_ptr<InternalTextAndFontData>> myFontCache;
 	};
 }

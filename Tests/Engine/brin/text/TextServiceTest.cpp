@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/settings/AssetPaths.h"
+#include "Engine/brin/settings/settings.h"
+#include "Engine/brin/text/InternalTextAndFontData.h"
+#include "Engine/brin/text/Text.h"
+#include "Engine/brin/text/TextMetrics.h"
+#include "Engine/brin/text/TextService.h"
+#include "Platform/Graphics/ReadBack.h"
+#include "ScopedWorkingDirectory.h"
+#include "TemporaryFolder.h"
+#include "../PendingMessages.h"
+
+#include <cstring>
+#include <thread>
+
+namespace
+{
+	using Font = std::shared_ptr<Vesk::InternalTextAndFontData>;
+
+	const std::wstring ourRegularFont = L"Fonts/Bremen Regular.ttf";
+	const std::wstring ourBlackFont = L"Fonts/Amboy Black.otf";
+
+	// A real engine on the offscreen display, working in the repository so that font names resolve
+	// under "data/" as the game's do. The test's thread is the render thread.
+	class TextServiceTest : public testing::Test
+	{
+	protected:
+		TextServiceTest() : mySavedSettings(Vesk::GetSettings())
+		{
+			Vesk::GetSettings() = Vesk::EngineCreateParameters();
+			Vesk::EngineCreateParameters parameters;
+			parameters.title = L"Text test";
+			parameters.windowStyle = 0;
+			parameters.windowSize = { 160, 90 };
+			TakePendingMessages();
+			EXPECT_TRUE(Vesk::Engine::Start(parameters));
+			myService = Vesk::Engine::GetInstance()->GetTextService();
+		}
+
+		~TextServiceTest() override
+		{
+			Vesk::Engine::Shutdown();
+			TakePendingMessages();
+			Vesk::GetSettings() = mySavedSettings;
+		}
+
+		ScopedWorkingDirectory myWorkingDirectory{ TARNWICK_DATA_DIR "/.." };
+		Vesk::EngineCreateParameters mySavedSettings;
+		Vesk::TextService* myService = nullptr;
+	};
+}
+
+TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineWhileSomeTextHoldsThem)
+{
+	const Font regular = myService->GetOrLoadFont(ourRegularFont, 20, 0);
+	ASSERT_NE(regular, nullptr);
+	EXPECT_EQ(regular->myKey, L"Fonts/Bremen Regular.ttf-20-0");
+	EXPECT_NE(regular->myAtlasView, nullptr);
+	EXPECT_EQ(myService->GetOrLoadFont(ourRegularFont, 20, 0), regular);
+
+	const Font outlined = myService->GetOrLoadFont(ourRegularFont, 20, 2);
+	ASSERT_NE(outlined, nullptr);
+	EXPECT_NE(outlined, regular);
+	EXPECT_NE(outlined->myAtlasView, regular->myAtlasView);
+	EXPECT_NE(myService->GetOrLoadFont(ourRegularFont, 21, 0), regular);
+	// The key is the name as asked for: another spelling of the same file is another font.
+	EXPECT_NE(myService->GetOrLoadFont(L"data/Fonts/Bremen Regular.ttf", 20, 0), regular);
+
+	std::weak_ptr<Vesk::InternalTextAndFontData> held;
+	{
+		Vesk::Text text(ourBlackFont, 30, 0);
+		const Vesk::Text copy = text;
+		held = text.GetFont();
+		EXPECT_EQ(copy.GetFont(), text.GetFont());
+		EXPECT_EQ(Vesk::Text(ourBlackFont, 30, 0).GetFont(), text.GetFont());
+	}
+	EXPECT_TRUE(held.expired());
+	const Font again = myService->GetOrLoadFont(ourBlackFont, 30, 0);
+	ASSERT_NE(again, nullptr);
+	EXPECT_NE(again->myAtlasView, nullptr);
+}
+
+TEST_F(TextServiceTest, AFontThatCannotBeLoadedIsReportedAndItsTextsMeasureZeroAndDrawNothing)
+{
+	const TemporaryFolder folder;
+	const std::wstring corrupt = Vesk::NarrowToWide(folder.Write("Broken.ttf", std::string(4096, '\x7f')).string());
+	struct Case
+	{
+		std::wstring path;
+		uint32_t size;
+		const char* message;
+	};
+	const Case cases[] = {
+		{ L"Fonts/Missing.ttf", 20, "The font \"Fonts/Missing.ttf\" at size 20 cannot be loaded: the file was not found." },
+		{ corrupt, 12, "cannot be loaded: FreeType cannot read it as a font" },
+		{ ourRegularFont, 0xFFFFFFFFu, nullptr },
+	};
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(Vesk::WideToNarrow(testCase.path));
+		for (int attempt = 0; attempt < 2; ++attempt)
+		{
+			testing::internal::CaptureStderr();
+			Vesk::Text text(testCase.path, testCase.size, 0);
+			const std::string report = testing::internal::GetCapturedStderr();
+			text.SetText("Nothing to see");
+			EXPECT_EQ(text.GetFont(), nullptr);
+			EXPECT_EQ(text.GetWidth(), 0.0f);
+			EXPECT_EQ(text.GetHeight(), 0.0f);
+			EXPECT_FALSE(myService->Render(text));
+			// A failed font is tried again, and reported again, the next time it is asked for.
+			if (testCase.message != nullptr)
+			{
+				EXPECT_NE(report.find(testCase.message), std::string::npos) << report;
+			}
+			else
+			{
+				EXPECT_EQ(report, "");
+			}
+		}
+	}
+}
+
+TEST_F(TextServiceTest, AFontLoadedOnAnotherThreadReachesItsTextureThroughTheRenderThread)
+{
+	Font font;
+	std::thread([&] { font = myService->GetOrLoadFont(ourBlackFont, 40, 2); }).join();
+	ASSERT_NE(font, nullptr);
+
+	Microsoft::WRL::ComPtr<ID3D11Resource> resource;
+	font->myAtlasView->GetResource(resource.GetAddressOf());
+	Microsoft::WRL::ComPtr<ID3D11Texture2D> texture;
+	ASSERT_EQ(resource.As(&texture), S_OK);
+	D3D11_TEXTURE2D_DESC description{};
+	texture->GetDesc(&description);
+	EXPECT_EQ(description.Width, 1024u);
+	EXPECT_EQ(description.Height, 1024u);
+	EXPECT_EQ(description.MipLevels, 11u);
+	EXPECT_EQ(description.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
+
+	// The read-back turns the rows over, as for a target the engine drew into; an uploaded texture
+	// keeps its rows in the order given, as sampling expects.
+	const Platform::Pixels pixels = Platform::ReadPixels(Vesk::DX11::Context, texture.Get());
+	ASSERT_EQ(pixels.rgba.size(), font->myAtlasPixels.size() * 4);
+	constexpr std::size_t rowBytes = 1024 * 4;
+	for (std::size_t row = 0; row < 1024; ++row)
+	{
+		ASSERT_EQ(std::memcmp(pixels.rgba.data() + (1023 - row) * rowBytes, font->myAtlasPixels.data() + row * 1024, rowBytes), 0)
+			<< "row " << row;
+	}
+}
+
+TEST_F(TextServiceTest, TextsAskingForFontsFromSeveralThreadsAtOnceShareOneRecordPerFont)
+{
+	constexpr int threadCount = 4;
+	Font fonts[threadCount][2];
+	std::vector<std::thread> threads;
+	for (int index = 0; index < threadCount; ++index)
+	{
+		threads.emplace_back(
+			[&, index]
+			{
+				fonts[index][0] = myService->GetOrLoadFont(ourRegularFont, 14, 0);
+				fonts[index][1] = Vesk::Text(index % 2 == 0 ? ourBlackFont : ourRegularFont, 16, 1).GetFont();
+			});
+	}
+	for (std::thread& thread : threads)
+	{
+		thread.join();
+	}
+	ASSERT_NE(fonts[0][0], nullptr);
+	for (int index = 1; index < threadCount; ++index)
+	{
+		EXPECT_EQ(fonts[index][0], fonts[0][0]);
+		EXPECT_NE(fonts[index][1], nullptr);
+	}
+}
+
+TEST_F(TextServiceTest, ATextWithItsFontMeasuresWithItAndDraws)
+{
+	Vesk::Text text(ourRegularFont, 24, 0);
+	ASSERT_NE(text.GetFont(), nullptr);
+	text.SetText("Tarnwick\nby night");
+	text.SetScale(1.5f);
+	EXPECT_FLOAT_EQ(text.GetWidth(), Vesk::MeasureTextWidth(*text.GetFont(), text.GetText(), 1.5f));
+	EXPECT_FLOAT_EQ(text.GetHeight(), Vesk::MeasureTextHeight(*text.GetFont(), text.GetText(), 1.5f));
+	EXPECT_GT(text.GetWidth(), 100.0f);
+	EXPECT_EQ(text.GetSize().x, text.GetWidth());
+	EXPECT_TRUE(myService->Render(text));
+	text.myRotation = 0.3f;
+	EXPECT_TRUE(myService->Render(text));
+}
