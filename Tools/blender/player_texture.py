@@ -73,9 +73,11 @@ def rock_pixel(octaves, cracks, x, y):
     grain = sum(noise.sample(x, y) * weight for noise, weight in octaves)
     colour = mix(ROCK, (grain * 255,) * 3, 0.25)
     colour = tuple(channel * (0.7 + 0.6 * grain) for channel in colour)
+    # Cracks widen where the grain is dark and fade out where it is light, so the plates look weathered.
+    width = 0.016 * max(0.0, 1.3 - grain * 1.4)
     border = cracks.border_distance(x, y)
-    if border < 0.012:
-        colour = mix(CRACK, colour, border / 0.012)
+    if border < width:
+        colour = mix(CRACK, colour, border / width)
     return colour
 
 
