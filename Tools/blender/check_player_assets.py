@@ -96,7 +96,8 @@ def global_settings(path):
 
 def check_frame(path, problems):
     settings = global_settings(path)
-    problems.check(settings.get("UnitScaleFactor") == 1.0, "units are not centimetres: %r" % settings.get("UnitScaleFactor"))
+    scale = settings.get("UnitScaleFactor")
+    problems.check(scale == 1.0, "units are not centimetres: %r" % scale)
     problems.check((settings.get("UpAxis"), settings.get("UpAxisSign")) == (1, 1), "the up axis is not +Y")
     problems.check((settings.get("FrontAxis"), settings.get("FrontAxisSign")) == (2, 1), "the front axis is not +Z")
     problems.check(settings.get("TimeMode") == FRAMES_30, "the time mode is not 30 frames per second")
@@ -169,8 +170,9 @@ def check_model(data_dir, problems):
                    "the material's albedo is %s" % textures)
     if textures:
         problems.check(os.path.exists(os.path.join(os.path.dirname(path), textures[0])), "the albedo file is missing")
+    size = [b - a for a, b in zip(low, high)]
     return "%d meshes, %d bones, %d corners, %.0f x %.0f x %.0f cm" % (
-        len(meshes), len(bone_names), corner_count, high[0] - low[0], high[1] - low[1], high[2] - low[2]), sorted(bone_names)
+        len(meshes), len(bone_names), corner_count, *size), sorted(bone_names)
 
 
 def keys(channel, kind):
@@ -223,10 +225,12 @@ def check_clip(data_dir, name, bones, problems):
         positions, rotations = keys(channel, "Position"), keys(channel, "Rotation")
         for kind, found in (("position", positions), ("rotation", rotations)):
             times = [time for time, _ in found]
-            problems.check(times == [float(f) for f in range(frames)], "%s %s keys are not one per frame" % (bone, kind))
+            problems.check(times == [float(f) for f in range(frames)],
+                           "%s %s keys are not one per frame" % (bone, kind))
         if loops and positions and rotations:
-            problems.check(same_position(positions[0][1], positions[-1][1]) and same_rotation(rotations[0][1], rotations[-1][1]),
-                           "%s does not end where it starts" % bone)
+            closes = (same_position(positions[0][1], positions[-1][1])
+                      and same_rotation(rotations[0][1], rotations[-1][1]))
+            problems.check(closes, "%s does not end where it starts" % bone)
         for _, rotation in rotations:
             turned = max(turned, angle_between(rotations[0][1], rotation))
     problems.check(turned > 2.0, "nothing moves")

@@ -43,8 +43,9 @@ def crouch(depth=12):
 
 def run_contact():
     """Left heel strikes ahead while the right foot pushes off behind; the right arm swings forward."""
-    return (Pose().move("Hips", 0, -3.5, 0).turn("Hips", 4, -7).turn("Spine", 10, 3).turn("Chest", 6, 9).turn("Head", -14, -5)
-            .turn("UpperArm_L", 32, 0, 8).turn("UpperArm_R", -40, 0, -6).both("LowerArm", -58).both("Hand", -10)
+    return (Pose().move("Hips", 0, -3.5, 0).turn("Hips", 4, -7).turn("Spine", 10, 3).turn("Chest", 6, 9)
+            .turn("Head", -14, -5).turn("UpperArm_L", 32, 0, 8).turn("UpperArm_R", -40, 0, -6)
+            .both("LowerArm", -58).both("Hand", -10)
             .feet((0, 21, -14), (5, -19, 35)))
 
 
@@ -84,16 +85,17 @@ def slam(depth):
 
 def hook_windup():
     """Right fist drawn back beside the head, body turned away from the blow."""
-    return (Pose().move("Hips", 0, -5, -2).turn("Hips", 0, -10).turn("Spine", 8, -12).turn("Chest", 4, -24).turn("Head", -8, 25)
-            .turn("UpperArm_R", 20, 0, -55).turn("LowerArm_R", -95).turn("Hand_R", -15)
+    return (Pose().move("Hips", 0, -5, -2).turn("Hips", 0, -10).turn("Spine", 8, -12).turn("Chest", 4, -24)
+            .turn("Head", -8, 25).turn("UpperArm_R", 20, 0, -55).turn("LowerArm_R", -95).turn("Hand_R", -15)
             .turn("UpperArm_L", -45, 0, 10).turn("LowerArm_L", -35)
             .feet((0, 12, 0), (0, -10, 0)))
 
 
 def hook_strike(turn):
     """The right fist swept across in front, body turned into the blow."""
-    return (Pose().move("Hips", 0, -6, 3).turn("Hips", 4, 12).turn("Spine", 12, 14).turn("Chest", 8, turn).turn("Head", -14, -turn * 0.6)
-            .turn("UpperArm_R", -85, 25, -10).turn("LowerArm_R", -30).turn("Hand_R", -5)
+    return (Pose().move("Hips", 0, -6, 3).turn("Hips", 4, 12).turn("Spine", 12, 14).turn("Chest", 8, turn)
+            .turn("Head", -14, -turn * 0.6).turn("UpperArm_R", -85, 25, -10).turn("LowerArm_R", -30)
+            .turn("Hand_R", -5)
             .turn("UpperArm_L", 25, 0, 12).turn("LowerArm_L", -40)
             .feet((0, 14, 0), (0, -12, 5)))
 
@@ -157,14 +159,15 @@ def tucked():
 def kneeling():
     """Right knee on the ground, left foot planted, left hand on the left knee."""
     return (Pose().move("Hips", 0, -13, -4).turn("Spine", 20).turn("Chest", 10).turn("Head", -22)
-            .turn("UpperArm_L", -45, 0, -5).turn("LowerArm_L", -40).turn("UpperArm_R", -25, 0, -8).turn("LowerArm_R", -20)
+            .turn("UpperArm_L", -45, 0, -5).turn("LowerArm_L", -40)
+            .turn("UpperArm_R", -25, 0, -8).turn("LowerArm_R", -20)
             .feet((0, 18, 0), (1, -25, 80)))
 
 
 def flex():
     """Standing tall, chest out, fists up beside the head."""
     return (Pose().move("Hips", 0, -4, 0).turn("Spine", -6).turn("Chest", -10).turn("Head", -22)
-            .both("UpperArm", -15, 0, 72).both("LowerArm", -95, 0, 0).both("Hand", -10)
+            .both("UpperArm", -15, 0, 72).both("LowerArm", -95).both("Hand", -10)
             .feet((0, 6, 0), (0, -6, 0)))
 
 
@@ -176,8 +179,7 @@ def triumph():
 
 def hug_core():
     return (stand().turn("Chest", 10).turn("Head", 8)
-            .both("UpperArm", -42, 0, -16).both("LowerArm", -105).both("Hand", -20)
-            .feet((0, 0.5, 0), (0, 0.5, 0)))
+            .both("UpperArm", -42, 0, -16).both("LowerArm", -105).both("Hand", -20))
 
 
 def tremble(pose, amount):
@@ -188,11 +190,16 @@ def windup_top():
     return arms_overhead(Pose().move("Hips", 0, -7, -2).turn("Hips", -4).feet((0, 14, 0), (0, -14, 0)))
 
 
-def mirrored_keys(keys):
-    return [(frame, pose.mirrored()) for frame, pose in keys]
+def leap():
+    return arms_overhead(Pose().move("Hips", 0, 10, 6).feet((12, 4, 20), (10, -6, 20)))
 
 
-MELEE_01_KEYS = [(0, hook_windup()), (3, hook_strike(34)), (6, hook_strike(46)), (10, hook_strike(42)), (17, stand())]
+def hook(frames, mirrored):
+    """A hooking swing of the right fist, or with mirrored of the left: wind-up, blow, follow-through
+    and back to standing on the given frames."""
+    poses = [hook_windup(), hook_strike(34), hook_strike(46), hook_strike(42), stand()]
+    return [(frame, pose.mirrored() if mirrored else pose) for frame, pose in zip(frames, poses)]
+
 
 CLIPS = [
     Clip("A_golem_idle", 61, True, [(0, stand()), (30, breathe_in())]),
@@ -202,26 +209,29 @@ CLIPS = [
         (0, stand()), (2, crouch()), (3, ball(0)), (6, ball(120)), (9, ball(240)), (12, ball(360)),
         (14, crouch().roll(360, BALL_CENTRE)), (15, stand().roll(360, BALL_CENTRE))]),
     Clip("A_golem_dashAttack", 25, False, [
-        (0, crouch()), (4, arms_overhead(crouch(4))), (7, arms_overhead(Pose().move("Hips", 0, 10, 6).feet((12, 4, 20), (10, -6, 20)))),
-        (10, slam(15)), (13, slam(15.5)), (18, crouch(6)), (24, stand())]),
+        (0, crouch()), (4, arms_overhead(crouch(4))), (7, leap()), (10, slam(15)), (13, slam(15.5)),
+        (18, crouch(6)), (24, stand())]),
     Clip("A_golem_windupCharge", 24, False, [
         (0, stand()), (8, windup_top()), (14, windup_top().both("UpperArm", -170, 0, -14)),
         (17, tremble(windup_top(), 2.5)), (19, tremble(windup_top(), -2.5)), (21, tremble(windup_top(), 2.5)),
         (23, windup_top())]),
     Clip("A_golem_chargeAttack", 24, False, [
-        (0, windup_top()), (3, slam(8).both("UpperArm", -120, 0, -6)), (5, slam(15)), (12, slam(15.5)), (18, crouch(6)),
-        (23, stand())]),
-    Clip("A_golem_meleeAttack_01", 18, False, MELEE_01_KEYS),
-    Clip("A_golem_meleeAttack_02", 20, False, [(frame * 19 // 17, pose) for frame, pose in mirrored_keys(MELEE_01_KEYS)]),
-    Clip("A_golem_idleToRanged", 25, False, [(0, stand()), (9, aim().both("UpperArm", -50, 0, -4)), (17, aim()), (24, aim())]),
-    Clip("A_golem_rangedAttack", 12, False, [(0, aim()), (2, recoil()), (6, aim().both("UpperArm", -90, 0, -9)), (11, aim())]),
+        (0, windup_top()), (3, slam(8).both("UpperArm", -120, 0, -6)), (5, slam(15)), (12, slam(15.5)),
+        (18, crouch(6)), (23, stand())]),
+    Clip("A_golem_meleeAttack_01", 18, False, hook((0, 3, 6, 10, 17), False)),
+    Clip("A_golem_meleeAttack_02", 20, False, hook((0, 3, 6, 11, 19), True)),
+    Clip("A_golem_idleToRanged", 25, False, [
+        (0, stand()), (9, aim().both("UpperArm", -50, 0, -4)), (17, aim()), (24, aim())]),
+    Clip("A_golem_rangedAttack", 12, False, [
+        (0, aim()), (2, recoil()), (6, aim().both("UpperArm", -90, 0, -9)), (11, aim())]),
     Clip("A_golem_damage", 14, False, [(0, stand()), (3, flinch(1.0)), (7, flinch(0.6)), (13, stand())]),
     Clip("A_golem_death", 45, False, [
-        (0, stand()), (5, flinch(1.3)), (13, buckle()), (20, buckle().roll(20, TOES)), (24, buckle().roll(50, TOES, 0, 6, 0)), (28, face_down(84, 6)),
-        (31, face_down(78, 8)), (35, face_down(88, 10)), (44, face_down(88, 10))]),
+        (0, stand()), (5, flinch(1.3)), (13, buckle()), (20, buckle().roll(20, TOES)),
+        (24, buckle().roll(50, TOES, 0, 6, 0)), (28, face_down(84, 6)), (31, face_down(78, 8)),
+        (35, face_down(88, 10)), (44, face_down(88, 10))]),
     Clip("A_golem_introStandingupp", 150, False, [
-        (0, lying()), (15, lying()), (40, sitting()), (52, sitting()), (62, tucked()), (75, kneeling()), (88, kneeling()),
-        (104, stand()), (118, flex()), (132, flex()), (149, stand())]),
+        (0, lying()), (15, lying()), (40, sitting()), (52, sitting()), (62, tucked()), (75, kneeling()),
+        (88, kneeling()), (104, stand()), (118, flex()), (132, flex()), (149, stand())]),
     Clip("A_golem_getItem", 45, False, [
         (0, stand()), (8, crouch(8)), (18, triumph()), (28, triumph()), (36, hug_core()), (44, stand())]),
 ]

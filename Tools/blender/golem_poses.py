@@ -38,6 +38,8 @@ def forward_angle(vector):
 
 
 class Pose:
+    """Every bone's turn and offset; the builder methods change the pose and return it."""
+
     def __init__(self):
         self.rotations = {name: [0.0, 0.0, 0.0] for name in BONE_NAMES}
         self.offsets = {name: [0.0, 0.0, 0.0] for name in BONE_NAMES}
@@ -93,7 +95,8 @@ class Pose:
         blends the targets, so a planted foot stays on the ground in between."""
         self.targets = list(left) + list(right)
         for side, (sole, forward, pitch) in (("_L", left), ("_R", right)):
-            self._reach("Thigh" + side, "Shin" + side, "Foot" + side, Vector((0.0, sole + ankle_height(pitch), forward)), pitch)
+            ankle = Vector((0.0, sole + ankle_height(pitch), forward))
+            self._reach("Thigh" + side, "Shin" + side, "Foot" + side, ankle, pitch)
         return self
 
     def _reach(self, thigh, shin, foot, ankle, pitch):

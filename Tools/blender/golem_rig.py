@@ -2,8 +2,8 @@
 
 Everything here is in the rig's own frame, which is the frame the FBX file ends up in: centimetres,
 +Y up, the golem facing +Z, its left hand on +X, feet on y = 0 at the origin. The armature object
-carries the inverse of the exporter's Z-up to Y-up turn, so the file's "Armature" node is an identity
-and the root bone is the top of the transform chain."""
+carries the inverse of the exporter's Z-up to Y-up turn, so its node in the file is an identity and
+the root bone is the top of the transform chain."""
 
 import math
 import random
@@ -47,18 +47,15 @@ def mirror_point(point):
 
 def all_bones():
     """The bone table with the right side added: parents always come before their children."""
-    bones = []
-    for name, parent, head, tail in BONES:
-        bones.append((name, parent, head, tail))
-    for name, parent, head, tail in BONES:
-        if name.endswith("_L"):
-            bones.append((mirror_name(name), mirror_name(parent), mirror_point(head), mirror_point(tail)))
-    return bones
+    return BONES + [(mirror_name(name), mirror_name(parent), mirror_point(head), mirror_point(tail))
+                    for name, parent, head, tail in BONES if name.endswith("_L")]
 
 
-# A rock: the bone it follows, its centre, size, a tilt in degrees and whether it glows. A bone pair
-# with two heights blends the vertices between them from the first bone (below) to the second.
 class Rock:
+    """One block of the body: the bone it follows, its centre, size, a tilt in degrees, whether it
+    glows and its shape. The bone may instead be (lower bone, upper bone, low y, high y): the rock's
+    vertices then blend from the lower bone to the upper one between the two heights."""
+
     def __init__(self, bone, centre, size, tilt=(0, 0, 0), glow=False, shape="block"):
         self.bone = bone
         self.centre = centre
@@ -124,8 +121,8 @@ def build_armature(collection):
 
 
 def rock_geometry(rock, generator):
-    """The rock's corners and triangles: a chamfered box, or a double pyramid for a crystal, with its corners
-    pushed about so no two rocks look alike."""
+    """The rock's corners and triangles: a chamfered box with its corners pushed about so no two
+    rocks look alike, or a six-sided double pyramid for a crystal."""
     mesh = bmesh.new()
     if rock.shape == "crystal":
         top = mesh.verts.new((0, 0.5, 0))
@@ -233,7 +230,7 @@ def build_material(texture_path):
 
 
 def build(texture_path):
-    """A fresh golem in an empty scene: returns (armature object, mesh object)."""
+    """Builds the golem into the current scene; returns (armature object, mesh object)."""
     collection = bpy.context.scene.collection
     armature = build_armature(collection)
     mesh = build_body(collection, armature, build_material(texture_path))

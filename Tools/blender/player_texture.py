@@ -88,7 +88,8 @@ def glow_pixel(u):
 
 def make_image():
     generator = random.Random(SEED)
-    octaves = [(ValueNoise(generator, cells), weight) for cells, weight in ((4, 0.45), (8, 0.27), (16, 0.17), (32, 0.11))]
+    octaves = [(ValueNoise(generator, cells), weight)
+               for cells, weight in ((4, 0.45), (8, 0.27), (16, 0.17), (32, 0.11))]
     cracks = Cracks(generator, 6)
     rows = []
     for row in range(SIZE):
