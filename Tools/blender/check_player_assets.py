@@ -46,6 +46,20 @@ CLIPS = {
 }
 
 
+# How far the golem's lowest point may go below and above the ground while a clip plays: fists driven
+# into the ground, a rolling ball, a leap before a slam.
+SINK = 8.0
+LIFT = 15.0
+# Poses the states rely on, by frame (negative from the end); the top of the model tells lying from standing.
+POSES = {
+    "A_golem_introStandingupp.fbx": [(0, "lying"), (-1, "standing")],
+    "A_golem_death.fbx": [(-1, "lying")],
+    "A_golem_idle.fbx": [(0, "standing")],
+}
+LYING = 65.0
+STANDING = 95.0
+
+
 class Problems:
     def __init__(self):
         self.items = []
@@ -58,6 +72,56 @@ class Problems:
 
 def numbers(element):
     return [float(value) for value in element.text.split()]
+
+
+def rows_of(matrix):
+    """A dumped 4x4 matrix as four rows; assimp's matrices act on column vectors."""
+    values = numbers(matrix)
+    return [values[i:i + 4] for i in range(0, 16, 4)]
+
+
+def multiply(a, b):
+    return [[sum(a[r][k] * b[k][c] for k in range(4)) for c in range(4)] for r in range(4)]
+
+
+def transform(matrix, point):
+    return [sum(matrix[r][c] * point[c] for c in range(3)) + matrix[r][3] for r in range(3)]
+
+
+def compose(position, rotation, scaling):
+    """Translation x rotation x scaling, from a key's position, quaternion (x, y, z, w) and scale."""
+    x, y, z, w = rotation
+    turn = [[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+            [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+            [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]]
+    return [[turn[r][c] * scaling[c] for c in range(3)] + [position[r]] for r in range(3)] + [[0, 0, 0, 1]]
+
+
+class Skin:
+    """The model's distinct corners with their bone weights, and each bone's offset (bind) matrix."""
+
+    def __init__(self):
+        self.corners = {}
+        self.offsets = {}
+
+    def add(self, corners, influences):
+        for corner, weights in zip(corners, influences):
+            self.corners[(tuple(corner), tuple(weights))] = None
+
+    def bones(self):
+        return sorted(self.offsets)
+
+    def pose(self, globals_by_name):
+        """The corners moved by the bones whose world matrices are given."""
+        moved = {bone: multiply(globals_by_name[bone], offset) for bone, offset in self.offsets.items()
+                 if bone in globals_by_name}
+        posed = []
+        for corner, weights in self.corners:
+            point = [0.0, 0.0, 0.0]
+            for bone, weight in weights:
+                point = [p + weight * q for p, q in zip(point, transform(moved[bone], corner))]
+            posed.append(point)
+        return posed
 
 
 def dump(path):
@@ -108,8 +172,7 @@ def nodes(root):
     found = []
 
     def walk(node, parent):
-        rows = numbers(node.find("Matrix4"))
-        found.append((node.get("name"), [rows[i:i + 4] for i in range(0, 16, 4)], parent))
+        found.append((node.get("name"), rows_of(node.find("Matrix4")), parent))
         for child in node.findall("NodeList/Node"):
             walk(child, node.get("name"))
 
@@ -127,6 +190,7 @@ def check_model(data_dir, problems):
     root = dump(path).find("Scene")
     meshes = root.findall("MeshList/Mesh")
     problems.check(1 <= len(meshes) <= MAX_MESHES, "%d meshes" % len(meshes))
+    skin = Skin()
     bone_names = set()
     corner_count = 0
     low = [math.inf] * 3
@@ -145,8 +209,10 @@ def check_model(data_dir, problems):
         bones = mesh.findall("BoneList/Bone")
         for bone in bones:
             bone_names.add(bone.get("name"))
+            skin.offsets[bone.get("name")] = rows_of(bone.find("Matrix4"))
             for weight in bone.findall("WeightList/Weight"):
                 influences[int(weight.get("index"))].append((bone.get("name"), float(weight.text)))
+        skin.add(corners, influences)
         crowded = sum(1 for each in influences if len(each) > MAX_INFLUENCES)
         unbalanced = sum(1 for each in influences if abs(sum(w for _, w in each) - 1.0) > 1e-3)
         problems.check(crowded == 0, "%d vertices have more than %d influences" % (crowded, MAX_INFLUENCES))
@@ -172,7 +238,7 @@ def check_model(data_dir, problems):
         problems.check(os.path.exists(os.path.join(os.path.dirname(path), textures[0])), "the albedo file is missing")
     size = [b - a for a, b in zip(low, high)]
     return "%d meshes, %d bones, %d corners, %.0f x %.0f x %.0f cm" % (
-        len(meshes), len(bone_names), corner_count, *size), sorted(bone_names)
+        len(meshes), len(bone_names), corner_count, *size), skin
 
 
 def keys(channel, kind):
@@ -195,12 +261,23 @@ def same_position(a, b):
     return max(abs(x - y) for x, y in zip(a, b)) < 0.05
 
 
-def check_clip(data_dir, name, bones, problems):
+def world_matrices(tree, tracks, frame):
+    """Every node's world matrix on a frame: its keys where it has them, else its matrix in the file."""
+    world = {}
+    for name, rows, parent in tree:
+        local = compose(*(track[frame][1] for track in tracks[name])) if name in tracks else rows
+        world[name] = local if parent is None else multiply(world[parent], local)
+    return world
+
+
+def check_clip(data_dir, name, skin, problems):
     loops, fewest, shortest, longest = CLIPS[name]
+    bones = skin.bones()
     path = os.path.join(data_dir, FOLDER, name)
     check_frame(path, problems)
     root = dump(path).find("Scene")
-    node_names = {entry[0] for entry in nodes(root)}
+    tree = nodes(root)
+    node_names = {entry[0] for entry in tree}
     problems.check(set(bones) <= node_names, "the skeleton is missing %s" % sorted(set(bones) - node_names))
     animations = root.findall("AnimationList/Animation")
     if not problems.check(len(animations) == 1, "%d animations" % len(animations)):
@@ -215,18 +292,18 @@ def check_clip(data_dir, name, bones, problems):
     problems.check(frames >= fewest, "%d frames, fewer than %d" % (frames, fewest))
     problems.check(length > shortest, "%.3f s, not longer than %.2f s" % (length, shortest))
     problems.check(longest is None or length <= longest, "%.3f s, longer than %.2f s" % (length, longest or 0))
-    channels = {channel.get("node"): channel for channel in animation.findall("NodeAnimList/NodeAnim")}
-    problems.check(set(bones) <= set(channels), "no keys for %s" % sorted(set(bones) - set(channels)))
+    tracks = {channel.get("node"): [keys(channel, kind) for kind in ("Position", "Rotation", "Scaling")]
+              for channel in animation.findall("NodeAnimList/NodeAnim")}
+    problems.check(set(bones) <= set(tracks), "no keys for %s" % sorted(set(bones) - set(tracks)))
+    every_frame = [float(frame) for frame in range(frames)]
+    for node, track in tracks.items():
+        problems.check(all([time for time, _ in found] == every_frame for found in track),
+                       "%s is not keyed once on every frame" % node)
+    if problems.items:
+        return "%3d frames" % frames
     turned = 0.0
     for bone in bones:
-        channel = channels.get(bone)
-        if channel is None:
-            continue
-        positions, rotations = keys(channel, "Position"), keys(channel, "Rotation")
-        for kind, found in (("position", positions), ("rotation", rotations)):
-            times = [time for time, _ in found]
-            problems.check(times == [float(f) for f in range(frames)],
-                           "%s %s keys are not one per frame" % (bone, kind))
+        positions, rotations, _ = tracks[bone]
         if loops and positions and rotations:
             closes = (same_position(positions[0][1], positions[-1][1])
                       and same_rotation(rotations[0][1], rotations[-1][1]))
@@ -234,8 +311,21 @@ def check_clip(data_dir, name, bones, problems):
         for _, rotation in rotations:
             turned = max(turned, angle_between(rotations[0][1], rotation))
     problems.check(turned > 2.0, "nothing moves")
-    return "%3d frames, %.3f s, %s, bones turn up to %.0f degrees" % (
-        frames, length, "loops" if loops else "once", turned)
+    extents = []
+    for frame in range(frames):
+        heights = [point[1] for point in skin.pose(world_matrices(tree, tracks, frame))]
+        extents.append((min(heights), max(heights)))
+    lowest = min(range(frames), key=lambda frame: extents[frame][0])
+    highest = max(range(frames), key=lambda frame: extents[frame][0])
+    sink, lift = -extents[lowest][0], extents[highest][0]
+    problems.check(sink <= SINK, "sinks %.1f cm into the ground on frame %d" % (sink, lowest))
+    problems.check(lift <= LIFT, "floats %.1f cm above the ground on frame %d" % (lift, highest))
+    for frame, stance in POSES.get(name, []):
+        top = extents[frame][1]
+        problems.check(top < LYING if stance == "lying" else top > STANDING,
+                       "frame %d is not %s (top %.0f cm)" % (frame % frames, stance, top))
+    return "%3d frames, %.3f s, %s, bones turn up to %3.0f degrees, lowest point %+5.1f to %+5.1f cm" % (
+        frames, length, "loops" if loops else "once", turned, extents[lowest][0], extents[highest][0])
 
 
 def check_albedo(data_dir, problems):
@@ -266,10 +356,10 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     data_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     _, albedo_ok = report(ALBEDO, lambda problems: (check_albedo(data_dir, problems), None))
-    bones, model_ok = report(MODEL, lambda problems: check_model(data_dir, problems))
+    skin, model_ok = report(MODEL, lambda problems: check_model(data_dir, problems))
     passed = [albedo_ok, model_ok]
     for name in CLIPS:
-        passed.append(report(name, lambda problems: (check_clip(data_dir, name, bones, problems), None))[1])
+        passed.append(report(name, lambda problems: (check_clip(data_dir, name, skin, problems), None))[1])
     print("%d files checked, %d with faults" % (len(passed), passed.count(False)))
     return 0 if all(passed) else 1
 
