@@ -9,7 +9,9 @@ Regenerate them from the repository root with
     blender -b --factory-startup --python Tools/blender/make_player.py -- data
 
 and check them with Tools/blender/check_player_assets.py. Files are binary FBX 7.4 in centimetres,
-Y up, the golem facing +Z, clips at 30 frames per second baked on every frame."""
+Y up, the golem facing +Z, clips at 30 frames per second baked on every frame. The exporter stamps
+each file with the time and fresh object ids, so a run rewrites every file even when nothing changed:
+commit regenerated files only with a change to the scripts."""
 
 import math
 import os
