@@ -93,6 +93,7 @@ namespace Platform
 			alGenSources(1, &source);
 			alSourcei(source, AL_BUFFER, static_cast<ALint>(myBuffer));
 			alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+			// Stereo sounds go to the front speakers as recorded, on surround devices too.
 			if (myFormat.pcm.channels == 2)
 			{
 				alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);

@@ -5,9 +5,9 @@
 #include "Platform/Audio/SoundFile.h"
 #include "TemporaryFolder.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -18,31 +18,32 @@ namespace
 	{
 		const char* name;
 		ToneSpec tone;
-		// MP3 encoders pad the sound at both ends.
+		// MP3 encoders pad the sound at both ends, and lose some of it.
 		int frameTolerance;
-		float amplitudeTolerance;
+		double levelTolerance;
 	};
 
-	float ChannelPeak(const DecodedSound& aSound, int aChannel)
+	// Root mean square of one channel of interleaved samples, at full scale 1.0.
+	template <typename TSample>
+	double ChannelLevel(const std::vector<TSample>& aSamples, std::size_t aChannels, std::size_t aChannel, double aFullScale)
 	{
-		float peak = 0.0f;
-		for (std::size_t index = static_cast<std::size_t>(aChannel); index < aSound.samples.size();
-			 index += static_cast<std::size_t>(aSound.format.channels))
+		std::vector<float> channel;
+		for (std::size_t index = aChannel; index < aSamples.size(); index += aChannels)
 		{
-			peak = std::max(peak, std::abs(aSound.samples[index] / 32768.0f));
+			channel.push_back(static_cast<float>(aSamples[index] / aFullScale));
 		}
-		return peak;
+		return Rms(channel);
 	}
 
 	TEST(SoundFileTest, DecodesWholeSoundsInTheirFormatAtTheirLevel)
 	{
 		const DecodeCase cases[] = {
-			{ "mono 16-bit WAV", { { 0.5f }, 44100, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16 }, 0, 0.001f },
-			{ "stereo 16-bit WAV", { { 0.5f, 0.25f }, 22050, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16 }, 0, 0.001f },
-			{ "float WAV", { { 0.3f }, 48000, 0.3, SF_FORMAT_WAV | SF_FORMAT_FLOAT }, 0, 0.001f },
-			{ "8-bit WAV", { { 0.5f }, 11025, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_U8 }, 0, 0.01f },
-			{ "mono MP3", { { 0.5f }, 44100, 0.5, ourMp3Format }, 1152, 0.05f },
-			{ "stereo MP3", { { 0.5f, 0.25f }, 44100, 0.5, ourMp3Format }, 1152, 0.05f },
+			{ "mono 16-bit WAV", { { 0.5f }, 44100, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16 }, 0, 0.001 },
+			{ "stereo 16-bit WAV", { { 0.5f, 0.25f }, 22050, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_16 }, 0, 0.001 },
+			{ "float WAV", { { 0.3f }, 48000, 0.3, SF_FORMAT_WAV | SF_FORMAT_FLOAT }, 0, 0.001 },
+			{ "8-bit WAV", { { 0.5f }, 11025, 0.3, SF_FORMAT_WAV | SF_FORMAT_PCM_U8 }, 0, 0.02 },
+			{ "mono MP3", { { 0.5f }, 44100, 0.5, ourMp3Format }, 1152, 0.05 },
+			{ "stereo MP3", { { 0.5f, 0.25f }, 44100, 0.5, ourMp3Format }, 1152, 0.05 },
 		};
 		TemporaryFolder folder;
 		for (const DecodeCase& testCase : cases)
@@ -59,10 +60,13 @@ namespace
 			EXPECT_EQ(sound.format.channels, channels);
 			const int frames = static_cast<int>(sound.samples.size()) / channels;
 			EXPECT_NEAR(frames, SecondsToFrames(tone.seconds, tone.frequency), testCase.frameTolerance);
-			for (int channel = 0; channel < channels; ++channel)
+			const std::vector<float> written = MakeTone(tone);
+			for (std::size_t channel = 0; channel < tone.amplitudes.size(); ++channel)
 			{
-				EXPECT_NEAR(ChannelPeak(sound, channel), tone.amplitudes[static_cast<std::size_t>(channel)],
-					testCase.amplitudeTolerance);
+				const double expected = ChannelLevel(written, tone.amplitudes.size(), channel, 1.0);
+				EXPECT_NEAR(ChannelLevel(sound.samples, tone.amplitudes.size(), channel, 32768.0), expected,
+					expected * testCase.levelTolerance)
+					<< "channel " << channel;
 			}
 		}
 	}
