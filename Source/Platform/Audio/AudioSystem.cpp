@@ -75,38 +75,17 @@ namespace Platform
 		{
 			return BASS_ERROR_ILLPARAM;
 		}
+		// Without a device a load fails before the long decode, which runs without the lock.
+		if (!IsOpen())
 		{
-			std::scoped_lock lock(myMutex);
-			if (myDevice == nullptr)
-			{
-				return BASS_ERROR_INIT;
-			}
+			return BASS_ERROR_INIT;
 		}
-		// Decoding takes long and needs no lock.
 		DecodedSound sound;
 		if (const int error = DecodeSoundFile(aPath, sound); error != BASS_OK)
 		{
 			return error;
 		}
-		std::scoped_lock lock(myMutex);
-		if (myDevice == nullptr)
-		{
-			return BASS_ERROR_INIT;
-		}
-		int error = BASS_OK;
-		std::unique_ptr<AudioSample> sample = AudioSample::Create(sound, aMax, aFlags, error);
-		if (sample == nullptr)
-		{
-			return error;
-		}
-		const HSAMPLE handle = myHandles.Next();
-		if (handle == 0)
-		{
-			return BASS_ERROR_MEM;
-		}
-		mySamples.emplace(handle, std::move(sample));
-		aSample = handle;
-		return BASS_OK;
+		return AddSample(sound, aMax, aFlags, aSample);
 	}
 
 	int AudioSystem::FreeSample(HSAMPLE aSample)
@@ -158,6 +137,35 @@ namespace Platform
 		voice->Lend(handle);
 		myChannels.emplace(handle, voice);
 		aChannel = handle;
+		return BASS_OK;
+	}
+
+	bool AudioSystem::IsOpen()
+	{
+		std::scoped_lock lock(myMutex);
+		return myDevice != nullptr;
+	}
+
+	int AudioSystem::AddSample(const DecodedSound& aSound, DWORD aMax, DWORD aFlags, HSAMPLE& aSample)
+	{
+		std::scoped_lock lock(myMutex);
+		if (myDevice == nullptr)
+		{
+			return BASS_ERROR_INIT;
+		}
+		int error = BASS_OK;
+		std::unique_ptr<AudioSample> sample = AudioSample::Create(aSound, aMax, aFlags, error);
+		if (sample == nullptr)
+		{
+			return error;
+		}
+		const HSAMPLE handle = myHandles.Next();
+		if (handle == 0)
+		{
+			return BASS_ERROR_MEM;
+		}
+		mySamples.emplace(handle, std::move(sample));
+		aSample = handle;
 		return BASS_OK;
 	}
 

@@ -42,6 +42,8 @@ namespace Platform
 	private:
 		AudioSystem() = default;
 
+		bool IsOpen();
+		int AddSample(const DecodedSound& aSound, DWORD aMax, DWORD aFlags, HSAMPLE& aSample);
 		AudioSample* FindSample(HSAMPLE aSample);
 		// Without a device no handle is known, and that is the fault to report.
 		int GetUnknownHandleError() const;

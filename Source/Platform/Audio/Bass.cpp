@@ -31,6 +31,18 @@ namespace
 	{
 		return AudioSystem::GetInstance();
 	}
+
+	// A value read from a live channel, or aFailed.
+	template <typename TValue, typename TRead>
+	TValue ReadChannel(DWORD aChannel, TValue aFailed, const TRead& aRead)
+	{
+		TValue value = aFailed;
+		Finish(System().WithChannel(aChannel, [&](AudioVoice& aVoice) {
+			value = aRead(aVoice);
+			return BASS_OK;
+		}));
+		return value;
+	}
 }
 
 BOOL BASS_Init(int aDevice, DWORD aFrequency, DWORD, void*, const void*)
@@ -94,12 +106,7 @@ BOOL BASS_ChannelStop(DWORD aChannel)
 
 DWORD BASS_ChannelIsActive(DWORD aChannel)
 {
-	DWORD activity = BASS_ACTIVE_STOPPED;
-	Finish(System().WithChannel(aChannel, [&](AudioVoice& aVoice) {
-		activity = aVoice.GetActivity();
-		return BASS_OK;
-	}));
-	return activity;
+	return ReadChannel(aChannel, BASS_ACTIVE_STOPPED, [](AudioVoice& aVoice) { return aVoice.GetActivity(); });
 }
 
 BOOL BASS_ChannelSetAttribute(DWORD aChannel, DWORD anAttribute, float aValue)
@@ -109,12 +116,7 @@ BOOL BASS_ChannelSetAttribute(DWORD aChannel, DWORD anAttribute, float aValue)
 
 DWORD BASS_ChannelFlags(DWORD aChannel, DWORD aFlags, DWORD aMask)
 {
-	DWORD flags = ourFailedFlags;
-	Finish(System().WithChannel(aChannel, [&](AudioVoice& aVoice) {
-		flags = aVoice.Flags(aFlags, aMask);
-		return BASS_OK;
-	}));
-	return flags;
+	return ReadChannel(aChannel, ourFailedFlags, [&](AudioVoice& aVoice) { return aVoice.Flags(aFlags, aMask); });
 }
 
 QWORD BASS_ChannelGetPosition(DWORD aChannel, DWORD aMode)
@@ -124,12 +126,7 @@ QWORD BASS_ChannelGetPosition(DWORD aChannel, DWORD aMode)
 		Finish(BASS_ERROR_NOTAVAIL);
 		return ourFailedBytes;
 	}
-	QWORD position = ourFailedBytes;
-	Finish(System().WithChannel(aChannel, [&](AudioVoice& aVoice) {
-		position = aVoice.GetPosition();
-		return BASS_OK;
-	}));
-	return position;
+	return ReadChannel(aChannel, ourFailedBytes, [](AudioVoice& aVoice) { return aVoice.GetPosition(); });
 }
 
 BOOL BASS_ChannelSetPosition(DWORD aChannel, QWORD aPosition, DWORD aMode)
@@ -143,12 +140,8 @@ BOOL BASS_ChannelSetPosition(DWORD aChannel, QWORD aPosition, DWORD aMode)
 
 double BASS_ChannelBytes2Seconds(DWORD aChannel, QWORD aPosition)
 {
-	double seconds = ourFailedSeconds;
-	Finish(System().WithChannel(aChannel, [&](AudioVoice& aVoice) {
-		seconds = aVoice.GetFormat().pcm.BytesToSeconds(aPosition);
-		return BASS_OK;
-	}));
-	return seconds;
+	return ReadChannel(aChannel, ourFailedSeconds,
+		[&](AudioVoice& aVoice) { return aVoice.GetFormat().pcm.BytesToSeconds(aPosition); });
 }
 
 QWORD BASS_ChannelSeconds2Bytes(DWORD aChannel, double aPosition)
@@ -158,10 +151,6 @@ QWORD BASS_ChannelSeconds2Bytes(DWORD aChannel, double aPosition)
 		Finish(BASS_ERROR_ILLPARAM);
 		return ourFailedBytes;
 	}
-	QWORD bytes = ourFailedBytes;
-	Finish(System().WithChannel(aChannel, [&](AudioVoice& aVoice) {
-		bytes = aVoice.GetFormat().pcm.SecondsToBytes(aPosition);
-		return BASS_OK;
-	}));
-	return bytes;
+	return ReadChannel(aChannel, ourFailedBytes,
+		[&](AudioVoice& aVoice) { return aVoice.GetFormat().pcm.SecondsToBytes(aPosition); });
 }
