@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Engine/brin/audio/AudioOut.h"
+
 // Stand-in: only what the game world calls until sound and music are built.
 class AudioManager
 {
 public:
+	// Opens the engine's audio output, which the game keeps for the whole run.
 	AudioManager();
 	~AudioManager();
 	AudioManager(const AudioManager&) = delete;
@@ -16,4 +19,6 @@ public:
 
 private:
 	static AudioManager* ourInstance;
+
+	Vesk::AudioOut myAudioOut;
 };
