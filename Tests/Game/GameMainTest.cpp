@@ -61,8 +61,9 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 		{ "Json/Data/Game.json",
 			"{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 0, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
 			1, "\"MinimumFrameRate\" must be a number above 0" },
-		{ "Sprites/cursor.cur", std::nullopt, 0, "Cannot load the cursor" },
-		{ "Sprites/cursor.cur", std::string("\0\0\2\0\1\0", 6), 0, "Cannot load the cursor" },
+		{ "Sprites/cursor.cur", std::nullopt, 0, "Cannot load the cursor \"Sprites/cursor.cur\": the file is missing" },
+		{ "Sprites/cursor.cur", std::string("\0\0\2\0\1\0", 6), 0,
+			"Cannot load the cursor \"Sprites/cursor.cur\": the image directory runs past the end of the file" },
 	};
 	for (const Case& testCase : cases)
 	{
