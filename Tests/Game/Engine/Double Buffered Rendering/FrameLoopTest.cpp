@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -118,6 +120,21 @@ namespace
 		someFrames.erase(std::unique(someFrames.begin(), someFrames.end()), someFrames.end());
 		return someFrames;
 	}
+
+	// Runs the protocol to its end once per seed, under a watchdog, and checks what holds on every
+	// road: no hand-over while the logic side updates; then the road's own checks.
+	void RunToTheEnd(const FrameProtocol::Ending& anEnding, std::initializer_list<std::uint32_t> someSeeds,
+		const std::function<void(const FrameProtocol&)>& aCheck)
+	{
+		for (const std::uint32_t seed : someSeeds)
+		{
+			Watchdog watchdog("the frame loop", 60s);
+			FrameProtocol protocol(anEnding, seed);
+			protocol.Run();
+			EXPECT_EQ(protocol.myHandOversDuringUpdate, 0) << "seed " << seed;
+			aCheck(protocol);
+		}
+	}
 }
 
 // The window-closed road: the render side stops at a draw without meeting again, the logic side
@@ -126,19 +143,13 @@ namespace
 TEST(FrameLoop, ClosingTheWindowEndsBothSidesAfterThousandsOfRandomlyPacedFrames)
 {
 	constexpr int Frames = 3000;
-	for (const std::uint32_t seed : { 1u, 2u })
-	{
-		Watchdog watchdog("the frame loop ended by a closed window", 60s);
-		FrameProtocol protocol({ NoFrame, Frames }, seed);
-		protocol.Run();
-
-		EXPECT_EQ(protocol.myHandOversDuringUpdate, 0);
-		EXPECT_EQ(protocol.myDrawCalls, Frames + 1);
-		EXPECT_EQ(protocol.myHandedOver, FramesUpTo(Frames - 1));
-		EXPECT_EQ(protocol.myDrawn, FramesUpTo(Frames - 2));
-		EXPECT_GE(protocol.myLogicFrames, Frames);
-		EXPECT_LE(protocol.myLogicFrames, Frames + 1);
-	}
+	RunToTheEnd({ NoFrame, Frames }, { 1u, 2u }, [&](const FrameProtocol& aProtocol) {
+		EXPECT_EQ(aProtocol.myDrawCalls, Frames + 1);
+		EXPECT_EQ(aProtocol.myHandedOver, FramesUpTo(Frames - 1));
+		EXPECT_EQ(aProtocol.myDrawn, FramesUpTo(Frames - 2));
+		EXPECT_GE(aProtocol.myLogicFrames, Frames);
+		EXPECT_LE(aProtocol.myLogicFrames, Frames + 1);
+	});
 }
 
 // The quit road: a quit asked for during a logic update takes effect only after that frame has
@@ -147,17 +158,11 @@ TEST(FrameLoop, ClosingTheWindowEndsBothSidesAfterThousandsOfRandomlyPacedFrames
 TEST(FrameLoop, AQuitFromTheLogicSideEndsBothSidesOnlyAfterThatFrameWasHandedOver)
 {
 	constexpr int QuitFrame = 3000;
-	for (const std::uint32_t seed : { 3u, 4u })
-	{
-		Watchdog watchdog("the frame loop ended by a quit", 60s);
-		FrameProtocol protocol({ QuitFrame, NoFrame }, seed);
-		protocol.Run();
-
-		EXPECT_EQ(protocol.myHandOversDuringUpdate, 0);
-		EXPECT_EQ(protocol.myLogicFrames, QuitFrame + 1);
-		EXPECT_EQ(WithoutRepeats(protocol.myHandedOver), FramesUpTo(QuitFrame));
-		EXPECT_EQ(protocol.myHandedOver.size(), static_cast<std::size_t>(QuitFrame + 2)) << "the quit frame writes twice";
-	}
+	RunToTheEnd({ QuitFrame, NoFrame }, { 3u, 4u }, [&](const FrameProtocol& aProtocol) {
+		EXPECT_EQ(aProtocol.myLogicFrames, QuitFrame + 1);
+		EXPECT_EQ(WithoutRepeats(aProtocol.myHandedOver), FramesUpTo(QuitFrame));
+		EXPECT_EQ(aProtocol.myHandedOver.size(), static_cast<std::size_t>(QuitFrame + 2)) << "the quit frame writes twice";
+	});
 }
 
 TEST(FrameLoop, AFailureOnEitherSideEndsTheRunAndIsRethrownAfterBothStopped)
