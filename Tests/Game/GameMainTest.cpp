@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -92,6 +93,8 @@ namespace
 	[[noreturn]] void RunWithEnvironment(const char* aName, const char* aValue)
 	{
 		setenv(aName, aValue, 1);
+		// A failed start waits for Enter when a person may be reading; here no one is.
+		std::freopen("/dev/null", "r", stdin);
 		ScopedWorkingDirectory data(TARNWICK_DATA_DIR);
 		int frames = 0;
 		GameMainHooks hooks;
