@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test and benchmark with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs them all through CTest.
+# UndefinedBehaviorSanitizer and runs them all through CTest; then builds the programs that hold
+# the threading tests with ThreadSanitizer and runs those tests again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/Tools/install-deps.sh"
@@ -10,3 +11,12 @@ cmake --build "$build"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The frame barrier and loop, the thread manager and the whole game, the window manager's hand-over
+# and the file watcher's worker.
+threading_tests='^(FrameBarrier|FrameLoop|ThreadManagerTest|WindowManagerTest|GameMain|GameMainDeathTest|FileWatcherTest)\.'
+thread_build="$root/build/thread-sanitize"
+cmake -S "$root" -B "$thread_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=thread
+cmake --build "$thread_build" --target GameTests EngineTests
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/Tests/tsan-suppressions.txt"
+ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -R "$threading_tests"

@@ -78,11 +78,15 @@ namespace
 		return parameters;
 	}
 
-	void RunGame(const std::function<void()>& aBeforePresent)
+	void RunGame(const GameMainHooks& someHooks)
 	{
 		JsonParser jsonParser;
 		ThreadManager threadManager;
-		threadManager.SetBeforePresent(aBeforePresent);
+		threadManager.SetBeforePresent(someHooks.beforePresent);
+		if (someHooks.beforeRun)
+		{
+			someHooks.beforeRun();
+		}
 		threadManager.Run(ourInputHandler, ourXInputManager, ourActionManager, ourInputFocusStack);
 	}
 
@@ -93,7 +97,7 @@ namespace
 	}
 }
 
-int GameMain(const std::function<void()>& aBeforePresent)
+int GameMain(const GameMainHooks& someHooks)
 {
 	try
 	{
@@ -108,7 +112,12 @@ int GameMain(const std::function<void()>& aBeforePresent)
 	{
 		return ReportFailure("an engine is already running in this process");
 	}
-	if (!Vesk::Engine::Start(MakeStartParameters()))
+	Vesk::EngineCreateParameters startParameters = MakeStartParameters();
+	if (someHooks.adjustStartParameters)
+	{
+		someHooks.adjustStartParameters(startParameters);
+	}
+	if (!Vesk::Engine::Start(startParameters))
 	{
 		std::cerr << "Tarnwick cannot start: the engine did not start (see above)." << std::endl;
 		Platform::PauseConsole();
@@ -121,7 +130,7 @@ int GameMain(const std::function<void()>& aBeforePresent)
 		InputDevices inputDevices(*Vesk::Engine::GetInstance()->GetHWND());
 		try
 		{
-			RunGame(aBeforePresent);
+			RunGame(someHooks);
 		}
 		catch (const std::exception& anError)
 		{

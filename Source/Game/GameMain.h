@@ -1,10 +1,22 @@
 #pragma once
 
+#include "Engine/brin/EngineCreateParameters.h"
+
 #include <functional>
+
+// Ways for tests and benchmarks to look into a run; the game itself gives none.
+struct GameMainHooks
+{
+	// Main thread, before the engine starts, with the start parameters as the game sets them.
+	std::function<void(Vesk::EngineCreateParameters&)> adjustStartParameters;
+	// Main thread, once the game's managers exist, before the game is set up and its threads run.
+	std::function<void()> beforeRun;
+	// Main thread, each frame when it is drawn and about to be presented.
+	std::function<void()> beforePresent;
+};
 
 // The game from start to end: loads the settings, starts the engine, runs the frame loop until the
 // window is closed or the game quits, and takes everything down again in reverse order.
 // Returns the process's exit code: 0 after a normal end, 1 when the game could not start or
-// failed, with the cause on the error stream. aBeforePresent, when given, runs on the main thread
-// each frame when the frame is drawn and about to be presented (tests look at the picture there).
-int GameMain(const std::function<void()>& aBeforePresent = {});
+// failed, with the cause on the error stream.
+int GameMain(const GameMainHooks& someHooks = {});

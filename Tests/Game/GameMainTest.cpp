@@ -1,45 +1,36 @@
 #include "Engine/brin/graphics/DX11.h"
-#include "Game/GameMain.h"
+#include "GameRun.h"
+#include "MirroredFolder.h"
 #include "Platform/Graphics/ReadBack.h"
-#include "ScopedWorkingDirectory.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-
-namespace
-{
-	// What the window manager does when the player clicks the close box.
-	void CloseTheWindow()
-	{
-		SDL_Event close{};
-		close.type = SDL_QUIT;
-		SDL_PushEvent(&close);
-	}
-}
+#include <optional>
+#include <string>
 
 // The whole program on the shipped data folder: it opens its window, runs frames in lock-step, shows
 // the game world's clear colour (0.03 linear, about 8/255 once encoded as sRGB) and ends with exit
 // code 0 when the window is closed.
 TEST(GameMain, ShowsTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
 {
-	ScopedWorkingDirectory dataFolder(TARNWICK_DATA_DIR);
 	constexpr int FramesBeforeClosing = 30;
-	int frames = 0;
 	Platform::Pixels picture;
-
-	const int exitCode = GameMain([&] {
+	int frames = 0;
+	GameMainHooks hooks;
+	hooks.beforePresent = [&] {
 		if (++frames == FramesBeforeClosing)
 		{
 			picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
-			CloseTheWindow();
 		}
-	});
+	};
 
-	EXPECT_EQ(exitCode, 0);
-	ASSERT_GE(frames, FramesBeforeClosing);
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, FramesBeforeClosing);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	ASSERT_GE(run.presentedFrames, FramesBeforeClosing);
 	ASSERT_FALSE(picture.rgba.empty());
 	const std::size_t centre = (static_cast<std::size_t>(picture.height / 2) * picture.width + picture.width / 2) * 4;
 	for (int channel = 0; channel < 3; ++channel)
@@ -47,4 +38,92 @@ TEST(GameMain, ShowsTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
 		EXPECT_NEAR(picture.rgba[centre + channel], 8, 1) << "channel " << channel;
 	}
 	EXPECT_EQ(picture.rgba[centre + 3], 255);
+}
+
+// Damaged or missing data never crashes the game: what it cannot start without ends it with exit
+// code 1 and the cause on the error stream; a missing or damaged cursor only hides the cursor.
+TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
+{
+	struct Case
+	{
+		const char* file;
+		std::optional<std::string> content; // none: the file is missing
+		int exitCode;
+		std::string message;
+	};
+	const Case cases[] = {
+		{ "settings/Game.json", std::nullopt, 1, "Settings file \"settings/Game.json\": the file cannot be opened" },
+		{ "settings/Game.json", "{ \"window_settings\": ", 1, "Settings file \"settings/Game.json\"" },
+		{ "settings/Game.json", "{ \"window_settings\": { \"window_size\": { \"w\": -5, \"h\": 9 } } }", 1, "window_size" },
+		{ "Json/Data/Game.json", std::nullopt, 1, "Json/Data/Game" },
+		{ "Json/Data/Game.json", "[1, 2", 1, "Json/Data/Game" },
+		{ "Json/Data/Game.json", "{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 30, \"Physics\": { \"Gravity\": -1 } }", 1,
+			"\"WindowedClientSize\" must be present" },
+		{ "Json/Data/Game.json",
+			"{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 0, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
+			1, "\"MinimumFrameRate\" must be a number above 0" },
+		{ "Sprites/cursor.cur", std::nullopt, 0, "Cannot load the cursor \"Sprites/cursor.cur\": the file is missing" },
+		{ "Sprites/cursor.cur", std::string("\0\0\2\0\1\0", 6), 0,
+			"Cannot load the cursor \"Sprites/cursor.cur\": the image directory runs past the end of the file" },
+	};
+	for (const Case& testCase : cases)
+	{
+		const std::string description = std::string(testCase.file) + (testCase.content ? " damaged" : " missing");
+		MirroredFolder data(TARNWICK_DATA_DIR);
+		if (testCase.content)
+		{
+			data.Replace(testCase.file, *testCase.content);
+		}
+		else
+		{
+			data.Remove(testCase.file);
+		}
+
+		const GameRunResult run = RunGame(data.GetPath(), {}, 3);
+
+		EXPECT_EQ(run.exitCode, testCase.exitCode) << description << "\n" << run.errors;
+		EXPECT_NE(run.errors.find(testCase.message), std::string::npos) << description << "\n" << run.errors;
+		EXPECT_EQ(run.presentedFrames, testCase.exitCode == 0 ? 3 : 0) << description;
+	}
+}
+
+namespace
+{
+	// Runs in a fresh process of its own, before anything there has started the window library.
+	[[noreturn]] void RunWithEnvironment(const char* aName, const char* aValue)
+	{
+		setenv(aName, aValue, 1);
+		// A failed start waits for Enter when a person may be reading; here no one is.
+		std::freopen("/dev/null", "r", stdin);
+		ScopedWorkingDirectory data(TARNWICK_DATA_DIR);
+		int frames = 0;
+		GameMainHooks hooks;
+		hooks.beforePresent = [&] {
+			if (++frames == 1)
+			{
+				CloseTheWindow();
+			}
+		};
+		std::exit(GameMain(hooks));
+	}
+}
+
+// Without a display, or without OpenGL 4.5 (the device fails after the window was made, so the
+// window is destroyed again before any input handler exists), the game says so and exits with 1.
+TEST(GameMainDeathTest, WithoutADisplayOrAGraphicsDeviceTheGameSaysSoAndEnds)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	struct Case
+	{
+		const char* name;
+		const char* value;
+		const char* message;
+	};
+	for (const Case& testCase : { Case{ "SDL_VIDEODRIVER", "no-such-driver", "no display is available(.|\n)*The engine cannot start" },
+			 Case{ "SDL_VIDEODRIVER", "dummy", "The engine cannot start: the window could not be created" },
+			 Case{ "MESA_GL_VERSION_OVERRIDE", "3.3", "The engine cannot start: no graphics device" } })
+	{
+		EXPECT_EXIT(RunWithEnvironment(testCase.name, testCase.value), testing::ExitedWithCode(1), testCase.message)
+			<< testCase.name << "=" << testCase.value;
+	}
 }

@@ -6,7 +6,7 @@
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Engine/brin/settings/settings.h"
-#include "PendingMessages.h"
+#include "EngineSession.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "TemporaryFolder.h"
 
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace
@@ -27,29 +28,18 @@ namespace
 	class EngineTest : public testing::Test
 	{
 	protected:
-		EngineTest() : mySavedSettings(Vesk::GetSettings())
+		EngineTest()
 		{
-			Vesk::GetSettings() = Vesk::EngineCreateParameters();
 			myParameters.title = L"Engine test";
 			myParameters.windowStyle = 0;
 			myParameters.windowSize = { 320, 180 };
 			myParameters.debugFeatures = Vesk::DebugFeature::FileWatcher;
-			TakePendingMessages();
-		}
-
-		~EngineTest() override
-		{
-			Vesk::Engine::Shutdown();
-			TakePendingMessages();
-			Vesk::GetSettings() = mySavedSettings;
 		}
 
 		Vesk::Engine& Start()
 		{
-			EXPECT_TRUE(Vesk::Engine::Start(myParameters));
-			Vesk::Engine* engine = Vesk::Engine::GetInstance();
-			EXPECT_NE(engine, nullptr);
-			return *engine;
+			mySession.emplace(myParameters);
+			return mySession->Get();
 		}
 
 		// One rendered frame; the first one also handles the size message of the window's creation.
@@ -87,7 +77,7 @@ namespace
 		}
 
 		Vesk::EngineCreateParameters myParameters;
-		Vesk::EngineCreateParameters mySavedSettings;
+		std::optional<EngineSession> mySession;
 	};
 }
 

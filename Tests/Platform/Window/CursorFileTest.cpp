@@ -3,7 +3,9 @@
 #include "Platform/Window/CursorFile.h"
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -224,4 +226,22 @@ TEST(CursorFile, EveryTruncationOfAGoodFileIsRefusedWithoutReadingPastIt)
 		}
 		EXPECT_TRUE(Platform::ReadCursorFile(good).image);
 	}
+}
+
+// The game's own cursor, as Tools/make-cursor.py writes it: an arrow with its hot spot at the tip.
+TEST(CursorFile, TheShippedCursorIsAnArrowPointingFromItsHotSpot)
+{
+	std::ifstream file(std::string(TARNWICK_DATA_DIR) + "/Sprites/cursor.cur", std::ios::binary);
+	const Bytes data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+	const Platform::CursorFileResult result = Platform::ReadCursorFile(data);
+	ASSERT_TRUE(result.image) << result.error;
+	const Platform::CursorImage& image = *result.image;
+	EXPECT_EQ(image.width, 32);
+	EXPECT_EQ(image.height, 32);
+	EXPECT_EQ(image.hotSpotX, 0);
+	EXPECT_EQ(image.hotSpotY, 0);
+	EXPECT_EQ(Pixel(image, 0, 0), (Bytes{ 0, 0, 0, 255 })) << "the tip";
+	EXPECT_EQ(Pixel(image, 1, 5), (Bytes{ 255, 255, 255, 255 })) << "inside";
+	EXPECT_EQ(Pixel(image, 5, 1), (Bytes{ 0, 0, 0, 0 })) << "beside";
+	EXPECT_EQ(Pixel(image, 31, 31), (Bytes{ 0, 0, 0, 0 })) << "the far corner";
 }

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "CommonUtilities/Input/ActionManager.h"
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "GameRun.h"
+#include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
+#include "Game/Engine/GO System/Component.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Platform/Graphics/ReadBack.h"
+#include "Platform/Window/SdlWindow.h"
+#include "Platform/Window/WinUser.h"
+
+#include <SDL_events.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+	// A component of the test's own: runs a step on the logic thread every frame, counted from 1,
+	// and writes draw records of several kinds every frame, so that the render side always has
+	// something to take over.
+	class LogicProbe : public Component
+	{
+	public:
+		static inline std::function<void(int aFrame)> ourStep;
+
+		void Update() override
+		{
+			if (ourStep)
+			{
+				ourStep(++myFrame);
+			}
+		}
+
+		void Render() override
+		{
+			RenderBuffer::AddLine2D({ 0.0f, 0.0f }, { 10.0f, 10.0f }, CommonUtilities::Color());
+			RenderBuffer::AddLine3D({}, { 1.0f, 1.0f, 1.0f }, CommonUtilities::Color());
+			RenderBuffer::AddSprite(SpriteCommand{});
+		}
+
+	private:
+		int myFrame = 0;
+	};
+
+	// The run's hooks with a probe created before the game starts; the step outlives the run.
+	GameMainHooks WithProbe(const std::function<void(int)>& aStep)
+	{
+		LogicProbe::ourStep = aStep;
+		GameMainHooks hooks;
+		hooks.beforeRun = [] {
+			Ptr<GameObject> probe = GameObjectManager::CreateGameObject("Probe", {}, {});
+			probe->SetDestroyOnSceneChange(false);
+			probe->AddComponent<LogicProbe>();
+		};
+		return hooks;
+	}
+
+	Vesk::PixelSize BackBufferSize()
+	{
+		const Platform::Pixels picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
+		return { picture.width, picture.height };
+	}
+
+	class ThreadManagerTest : public testing::Test
+	{
+	protected:
+		~ThreadManagerTest() override { LogicProbe::ourStep = nullptr; }
+	};
+}
+
+// The menu's road out: the quit asked for during logic frame 60 lets that frame finish, meet the
+// render loop twice and be presented; then both threads end and the program exits with 0.
+TEST_F(ThreadManagerTest, AQuitFromTheLogicThreadEndsTheGameAfterThatFrameIsPresented)
+{
+	std::atomic<int> logicFrames = 0;
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, WithProbe([&](int aFrame) {
+		logicFrames = aFrame;
+		if (aFrame == 60)
+		{
+			ThreadManager::Quit();
+		}
+	}), 0);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_EQ(logicFrames, 60);
+	EXPECT_EQ(run.presentedFrames, 60);
+}
+
+// The window's road out, while the logic thread is busy in its update: both threads end and the
+// program exits with 0.
+TEST_F(ThreadManagerTest, ClosingTheWindowWhileTheLogicThreadUpdatesEndsTheGame)
+{
+	std::atomic<int> logicFrames = 0;
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, WithProbe([&](int aFrame) {
+		logicFrames = aFrame;
+		std::this_thread::sleep_for(2ms);
+	}), 20);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_GE(logicFrames, 20);
+	EXPECT_LE(logicFrames, 21);
+}
+
+TEST_F(ThreadManagerTest, AFailureOnTheLogicThreadEndsTheGameWithItsCause)
+{
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, WithProbe([](int aFrame) {
+		if (aFrame == 3)
+		{
+			throw std::runtime_error("the probe gave up");
+		}
+	}), 0);
+
+	EXPECT_EQ(run.exitCode, 1);
+	EXPECT_NE(run.errors.find("Tarnwick stopped: the probe gave up"), std::string::npos) << run.errors;
+}
+
+// A key pressed in the window reaches the logic thread's actions as one press; it is let go by its
+// key-up, or by the window losing the focus while it is held.
+TEST_F(ThreadManagerTest, AKeyInTheWindowIsOnePressOfItsActionAndFocusLossLetsGoOfIt)
+{
+	struct Case
+	{
+		const char* description;
+		SDL_Event release;
+	};
+	SDL_Event keyDown{};
+	keyDown.type = SDL_KEYDOWN;
+	keyDown.key.keysym = { SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, 0 };
+	SDL_Event keyUp = keyDown;
+	keyUp.type = SDL_KEYUP;
+	SDL_Event focusLost{};
+	focusLost.type = SDL_WINDOWEVENT;
+	focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+	for (const Case& testCase : { Case{ "key up", keyUp }, Case{ "focus lost", focusLost } })
+	{
+		std::atomic<int> presses = 0;
+		std::atomic<int> releases = 0;
+		std::atomic<int> heldFrames = 0;
+		GameMainHooks hooks = WithProbe([&](int) {
+			presses += CommonUtilities::ActionManager::IsPressed(CommonUtilities::Action::Pause) ? 1 : 0;
+			releases += CommonUtilities::ActionManager::IsReleased(CommonUtilities::Action::Pause) ? 1 : 0;
+			heldFrames += CommonUtilities::ActionManager::IsHeld(CommonUtilities::Action::Pause) ? 1 : 0;
+		});
+		int frame = 0;
+		hooks.beforePresent = [&] {
+			SDL_Event event{};
+			if (++frame == 5)
+			{
+				event = keyDown;
+			}
+			else if (frame == 15)
+			{
+				event = testCase.release;
+			}
+			else
+			{
+				return;
+			}
+			const Uint32 window = SDL_GetWindowID(Platform::GetSdlWindow(*Vesk::Engine::GetInstance()->GetHWND()));
+			event.key.windowID = window;
+			event.window.windowID = window;
+			SDL_PushEvent(&event);
+		};
+
+		const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 30);
+
+		EXPECT_EQ(run.exitCode, 0) << testCase.description << run.errors;
+		EXPECT_EQ(presses, 1) << testCase.description;
+		EXPECT_EQ(releases, 1) << testCase.description;
+		EXPECT_GE(heldFrames, 8) << testCase.description;
+		EXPECT_LE(heldFrames, 12) << testCase.description;
+	}
+}
+
+// A windowed mode asked for before the start is applied before the logic thread's first frame,
+// which must then find the window settled (or both threads would wait for each other for ever),
+// and the engine measures the new client area instead of keeping an eighth of it.
+TEST_F(ThreadManagerTest, AWindowModeAskedForAtTheStartIsSettledAndMeasuredBeforeTheFirstFrame)
+{
+	std::atomic<int> logicFrames = 0;
+	Vesk::PixelSize renderSize;
+	Vesk::PixelSize backBuffer;
+	GameMainHooks hooks = WithProbe([&](int aFrame) { logicFrames = aFrame; });
+	const std::function<void()> createProbe = hooks.beforeRun;
+	hooks.beforeRun = [&] {
+		createProbe();
+		WindowManager::GetInstance()->SetFullscreen(false);
+	};
+	hooks.beforePresent = [&] {
+		renderSize = Vesk::Engine::GetInstance()->GetRenderSize();
+		backBuffer = BackBufferSize();
+	};
+
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 10);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_GE(logicFrames, 10);
+	// The shipped "WindowedClientSize".
+	EXPECT_EQ(renderSize, (Vesk::PixelSize{ 1280, 720 }));
+	EXPECT_EQ(backBuffer, (Vesk::PixelSize{ 1280, 720 }));
+}
+
+// A change asked for on the logic thread is applied by the render loop at the end of its frame;
+// the engine then measures the client area, and the resize listeners run once, on the logic thread.
+TEST_F(ThreadManagerTest, AWindowChangeFromTheLogicThreadReachesTheEngineAndTheListeners)
+{
+	std::atomic<int> notified = 0;
+	std::atomic<bool> notifiedOnTheLogicThread = false;
+	std::thread::id logicThread;
+	Vesk::PixelSize renderSize;
+	Vesk::PixelSize backBuffer;
+	GameMainHooks hooks = WithProbe([&](int aFrame) {
+		if (aFrame == 5)
+		{
+			logicThread = std::this_thread::get_id();
+			WindowManager::SetResolution(640, 360);
+		}
+	});
+	const std::function<void()> createProbe = hooks.beforeRun;
+	hooks.beforeRun = [&] {
+		createProbe();
+		WindowManager::GetResizeListeners().SubscribeLambda([&] {
+			++notified;
+			notifiedOnTheLogicThread = std::this_thread::get_id() == logicThread;
+		});
+	};
+	hooks.beforePresent = [&] {
+		renderSize = Vesk::Engine::GetInstance()->GetRenderSize();
+		backBuffer = BackBufferSize();
+	};
+
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 20);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_EQ(renderSize, (Vesk::PixelSize{ 640, 360 }));
+	EXPECT_EQ(backBuffer, (Vesk::PixelSize{ 640, 360 }));
+	EXPECT_EQ(notified, 1);
+	EXPECT_TRUE(notifiedOnTheLogicThread);
+}
