@@ -9,9 +9,9 @@
 #include "Engine/brin/text/TextMetrics.h"
 #include "Engine/brin/text/TextService.h"
 #include "Platform/Graphics/ReadBack.h"
+#include "EngineSession.h"
 #include "ScopedWorkingDirectory.h"
 #include "TemporaryFolder.h"
-#include "../PendingMessages.h"
 
 #include <cstring>
 #include <thread>
@@ -28,28 +28,18 @@ namespace
 	class TextServiceTest : public testing::Test
 	{
 	protected:
-		TextServiceTest() : mySavedSettings(Vesk::GetSettings())
+		static Vesk::EngineCreateParameters MakeParameters()
 		{
-			Vesk::GetSettings() = Vesk::EngineCreateParameters();
 			Vesk::EngineCreateParameters parameters;
 			parameters.title = L"Text test";
 			parameters.windowStyle = 0;
 			parameters.windowSize = { 160, 90 };
-			TakePendingMessages();
-			EXPECT_TRUE(Vesk::Engine::Start(parameters));
-			myService = Vesk::Engine::GetInstance()->GetTextService();
-		}
-
-		~TextServiceTest() override
-		{
-			Vesk::Engine::Shutdown();
-			TakePendingMessages();
-			Vesk::GetSettings() = mySavedSettings;
+			return parameters;
 		}
 
 		ScopedWorkingDirectory myWorkingDirectory{ TARNWICK_DATA_DIR "/.." };
-		Vesk::EngineCreateParameters mySavedSettings;
-		Vesk::TextService* myService = nullptr;
+		EngineSession myEngine{ MakeParameters() };
+		Vesk::TextService* myService = myEngine.Get().GetTextService();
 	};
 }
 
