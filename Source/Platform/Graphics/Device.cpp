@@ -63,6 +63,46 @@ namespace Platform
 		return Platform::CreateDepthStencilView(aResource, aDescription, myGlContext->GetWorkQueue(), aView);
 	}
 
+	HRESULT Device::CreateBuffer(const D3D11_BUFFER_DESC*, const D3D11_SUBRESOURCE_DATA*, ID3D11Buffer**)
+	{
+		return E_NOTIMPL;
+	}
+
+	HRESULT Device::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC*, UINT, const void*, SIZE_T, ID3D11InputLayout**)
+	{
+		return E_NOTIMPL;
+	}
+
+	HRESULT Device::CreateVertexShader(const void*, SIZE_T, ID3D11ClassLinkage*, ID3D11VertexShader**)
+	{
+		return E_NOTIMPL;
+	}
+
+	HRESULT Device::CreatePixelShader(const void*, SIZE_T, ID3D11ClassLinkage*, ID3D11PixelShader**)
+	{
+		return E_NOTIMPL;
+	}
+
+	HRESULT Device::CreateBlendState(const D3D11_BLEND_DESC*, ID3D11BlendState**)
+	{
+		return E_NOTIMPL;
+	}
+
+	HRESULT Device::CreateDepthStencilState(const D3D11_DEPTH_STENCIL_DESC*, ID3D11DepthStencilState**)
+	{
+		return E_NOTIMPL;
+	}
+
+	HRESULT Device::CreateRasterizerState(const D3D11_RASTERIZER_DESC*, ID3D11RasterizerState**)
+	{
+		return E_NOTIMPL;
+	}
+
+	HRESULT Device::CreateSamplerState(const D3D11_SAMPLER_DESC*, ID3D11SamplerState**)
+	{
+		return E_NOTIMPL;
+	}
+
 	void Device::GetImmediateContext(ID3D11DeviceContext** aContext)
 	{
 		myImmediateContext->AddRef();

@@ -117,6 +117,30 @@ namespace Platform
 		glFlush();
 	}
 
+	void DeviceContext::VSSetConstantBuffers(UINT, UINT, ID3D11Buffer* const*) {}
+	void DeviceContext::PSSetShaderResources(UINT, UINT, ID3D11ShaderResourceView* const*) {}
+	void DeviceContext::PSSetShader(ID3D11PixelShader*, ID3D11ClassInstance* const*, UINT) {}
+	void DeviceContext::PSSetSamplers(UINT, UINT, ID3D11SamplerState* const*) {}
+	void DeviceContext::VSSetShader(ID3D11VertexShader*, ID3D11ClassInstance* const*, UINT) {}
+	void DeviceContext::DrawIndexed(UINT, UINT, INT) {}
+	void DeviceContext::Draw(UINT, UINT) {}
+	HRESULT DeviceContext::Map(ID3D11Resource*, UINT, D3D11_MAP, UINT, D3D11_MAPPED_SUBRESOURCE*) { return E_NOTIMPL; }
+	void DeviceContext::Unmap(ID3D11Resource*, UINT) {}
+	void DeviceContext::PSSetConstantBuffers(UINT, UINT, ID3D11Buffer* const*) {}
+	void DeviceContext::IASetInputLayout(ID3D11InputLayout*) {}
+	void DeviceContext::IASetVertexBuffers(UINT, UINT, ID3D11Buffer* const*, const UINT*, const UINT*) {}
+	void DeviceContext::IASetIndexBuffer(ID3D11Buffer*, DXGI_FORMAT, UINT) {}
+	void DeviceContext::DrawIndexedInstanced(UINT, UINT, UINT, INT, UINT) {}
+	void DeviceContext::DrawInstanced(UINT, UINT, UINT, UINT) {}
+	void DeviceContext::GSSetShader(ID3D11GeometryShader*, ID3D11ClassInstance* const*, UINT) {}
+	void DeviceContext::IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY) {}
+	void DeviceContext::VSSetShaderResources(UINT, UINT, ID3D11ShaderResourceView* const*) {}
+	void DeviceContext::VSSetSamplers(UINT, UINT, ID3D11SamplerState* const*) {}
+	void DeviceContext::OMSetBlendState(ID3D11BlendState*, const FLOAT*, UINT) {}
+	void DeviceContext::RSSetState(ID3D11RasterizerState*) {}
+	void DeviceContext::UpdateSubresource(ID3D11Resource*, UINT, const D3D11_BOX*, const void*, UINT, UINT) {}
+	void DeviceContext::GenerateMips(ID3D11ShaderResourceView*) {}
+
 	void DeviceContext::ApplyViewports()
 	{
 		for (UINT index = 0; index < myViewportCount; ++index)

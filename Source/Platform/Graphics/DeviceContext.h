@@ -21,14 +21,45 @@ namespace Platform
 		// On the render thread, with the GL context current.
 		explicit DeviceContext(std::shared_ptr<GlContext> aGlContext);
 
+		void VSSetConstantBuffers(UINT aStartSlot, UINT aBufferCount, ID3D11Buffer* const* aBuffers) override;
+		void PSSetShaderResources(UINT aStartSlot, UINT aViewCount, ID3D11ShaderResourceView* const* aViews) override;
+		void PSSetShader(ID3D11PixelShader* aShader, ID3D11ClassInstance* const* aClassInstances,
+			UINT aClassInstanceCount) override;
+		void PSSetSamplers(UINT aStartSlot, UINT aSamplerCount, ID3D11SamplerState* const* aSamplers) override;
+		void VSSetShader(ID3D11VertexShader* aShader, ID3D11ClassInstance* const* aClassInstances,
+			UINT aClassInstanceCount) override;
+		void DrawIndexed(UINT anIndexCount, UINT aStartIndexLocation, INT aBaseVertexLocation) override;
+		void Draw(UINT aVertexCount, UINT aStartVertexLocation) override;
+		HRESULT Map(ID3D11Resource* aResource, UINT aSubresource, D3D11_MAP aMapType, UINT aMapFlags,
+			D3D11_MAPPED_SUBRESOURCE* aMappedResource) override;
+		void Unmap(ID3D11Resource* aResource, UINT aSubresource) override;
+		void PSSetConstantBuffers(UINT aStartSlot, UINT aBufferCount, ID3D11Buffer* const* aBuffers) override;
+		void IASetInputLayout(ID3D11InputLayout* anInputLayout) override;
+		void IASetVertexBuffers(UINT aStartSlot, UINT aBufferCount, ID3D11Buffer* const* aVertexBuffers, const UINT* aStrides,
+			const UINT* anOffsets) override;
+		void IASetIndexBuffer(ID3D11Buffer* anIndexBuffer, DXGI_FORMAT aFormat, UINT anOffset) override;
+		void DrawIndexedInstanced(UINT anIndexCountPerInstance, UINT anInstanceCount, UINT aStartIndexLocation,
+			INT aBaseVertexLocation, UINT aStartInstanceLocation) override;
+		void DrawInstanced(UINT aVertexCountPerInstance, UINT anInstanceCount, UINT aStartVertexLocation,
+			UINT aStartInstanceLocation) override;
+		void GSSetShader(ID3D11GeometryShader* aShader, ID3D11ClassInstance* const* aClassInstances,
+			UINT aClassInstanceCount) override;
+		void IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY aTopology) override;
+		void VSSetShaderResources(UINT aStartSlot, UINT aViewCount, ID3D11ShaderResourceView* const* aViews) override;
+		void VSSetSamplers(UINT aStartSlot, UINT aSamplerCount, ID3D11SamplerState* const* aSamplers) override;
+		void OMSetBlendState(ID3D11BlendState* aState, const FLOAT aBlendFactor[4], UINT aSampleMask) override;
 		void OMSetRenderTargets(UINT aViewCount, ID3D11RenderTargetView* const* aRenderTargetViews,
 			ID3D11DepthStencilView* aDepthStencilView) override;
 		void OMSetDepthStencilState(ID3D11DepthStencilState* aState, UINT aStencilReference) override;
 		void RSSetViewports(UINT aViewportCount, const D3D11_VIEWPORT* aViewports) override;
+		void RSSetState(ID3D11RasterizerState* aState) override;
 		void ClearRenderTargetView(ID3D11RenderTargetView* aView, const FLOAT aColor[4]) override;
 		void ClearDepthStencilView(ID3D11DepthStencilView* aView, UINT aClearFlags, FLOAT aDepth, UINT8 aStencil) override;
 		void ClearState() override;
 		void Flush() override;
+		void UpdateSubresource(ID3D11Resource* aResource, UINT aSubresource, const D3D11_BOX* aBox, const void* aSourceData,
+			UINT aSourceRowPitch, UINT aSourceDepthPitch) override;
+		void GenerateMips(ID3D11ShaderResourceView* aView) override;
 
 		GlContext& GetGlContext() const { return *myGlContext; }
 
