@@ -5,6 +5,7 @@
 #include "Platform/Graphics/D3D11.h"
 #include "Platform/Graphics/DeviceContext.h"
 #include "Platform/Graphics/GlContext.h"
+#include "Platform/Graphics/GlProgram.h"
 
 #include <memory>
 
@@ -42,6 +43,14 @@ namespace Platform
 		D3D_FEATURE_LEVEL GetFeatureLevel() override;
 
 	private:
+		template <typename State, typename Interface, typename Description, typename... Arguments>
+		HRESULT CreateState(const Description* aDescription, HRESULT (*aCheck)(const Description&), Interface** aState,
+			const Arguments&... anArguments);
+		// Compiles at once on the render thread, so that a shader that does not compile is refused.
+		template <typename ShaderType, typename Interface>
+		HRESULT CreateShader(ShaderStage aStage, const void* aShaderBytecode, SIZE_T aBytecodeLength,
+			ID3D11ClassLinkage* aClassLinkage, Interface** aShader);
+
 		std::shared_ptr<GlContext> myGlContext;
 		Microsoft::WRL::ComPtr<DeviceContext> myImmediateContext;
 		D3D_FEATURE_LEVEL myFeatureLevel;

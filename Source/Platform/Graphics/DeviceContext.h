@@ -6,15 +6,24 @@
 #include "Platform/Graphics/GlClearFramebuffer.h"
 #include "Platform/Graphics/GlContext.h"
 #include "Platform/Graphics/GlDrawFramebuffer.h"
+#include "Platform/Graphics/GlVertexInput.h"
+#include "Platform/Graphics/Shader.h"
+#include "Platform/Graphics/ShaderStageBindings.h"
 #include "Platform/Graphics/TextureView.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Platform
 {
-	// The immediate context: render thread only. Each call first runs the GL work that device
-	// calls posted, so every object exists in GL before its first use.
+	// The immediate context: render thread only, but for the uploads that may be queued from other
+	// threads. Each call first runs the GL work that device calls posted, so every object exists in
+	// GL before its first use. A draw applies what changed since the last one; a draw whose shaders
+	// failed to compile draws nothing.
 	class DeviceContext final : public ComObject<ID3D11DeviceContext>
 	{
 	public:
@@ -64,18 +73,28 @@ namespace Platform
 		GlContext& GetGlContext() const { return *myGlContext; }
 
 	private:
-		// Places the viewports on the bound target, whose height turns Direct3D's top-left
-		// placement into OpenGL's bottom-left one.
-		void ApplyViewports();
+		// Applies what the draw needs; the GL primitive mode, or nothing when it must not draw.
+		std::optional<unsigned> PrepareDraw();
+		void SetShader(ShaderStage aStage, const std::shared_ptr<GlProgram>& aProgram);
+		// Runs the work at once on the render thread; from another thread, queues it.
+		void RunOrQueue(std::function<void()> aWork);
 
 		std::shared_ptr<GlContext> myGlContext;
 		GlDrawFramebuffer myDrawFramebuffer;
 		GlClearFramebuffer myClearFramebuffer;
+		GlVertexInput myVertexInput;
+		ShaderStageBindings myVertexStage{ShaderStage::Vertex};
+		ShaderStageBindings myPixelStage{ShaderStage::Pixel};
+		std::shared_ptr<GlName> myPipeline;
+		std::shared_ptr<GlName> myEmptyTexture;
+		std::shared_ptr<GlName> myDefaultSampler;
+		Microsoft::WRL::ComPtr<VertexShader> myVertexShader;
+		Microsoft::WRL::ComPtr<PixelShader> myPixelShader;
+		unsigned myTopology = 0;
 		std::array<Microsoft::WRL::ComPtr<RenderTargetView>, D3D11_SIMULTANEOUS_RENDER_TARGET_COUNT> myRenderTargets;
 		Microsoft::WRL::ComPtr<DepthStencilView> myDepthStencil;
-		std::array<D3D11_VIEWPORT, D3D11_VIEWPORT_AND_SCISSORRECT_OBJECT_COUNT_PER_PIPELINE> myViewports{};
-		UINT myViewportCount = 0;
 		Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthStencilState;
-		float myTargetHeight = 0.0f;
+		Microsoft::WRL::ComPtr<ID3D11BlendState> myBlendState;
+		Microsoft::WRL::ComPtr<ID3D11RasterizerState> myRasterizerState;
 	};
 }
