@@ -12,8 +12,8 @@ namespace Platform
 	// With the upper-left clip-control origin, GL draws row 0 of a target at clip-space y = +1 as
 	// well, so texels, viewports and gl_FragCoord all count rows from the top as Direct3D does,
 	// and a texture drawn into is sampled the right way up. The window is the one place rows are
-	// turned over, when the swap chain presents. The same mirroring reverses the winding GL sees:
-	// the triangles Direct3D calls clockwise on screen are counter-clockwise in GL's window space.
+	// turned over, when the swap chain presents. Facing is judged in clip space, so triangles keep
+	// the winding Direct3D sees on screen.
 	void ApplyDirect3DConventions();
 
 	// Direct3D's pipeline state after ClearState, which differs from OpenGL's: depth test LESS with

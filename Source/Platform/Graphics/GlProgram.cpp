@@ -27,12 +27,13 @@ namespace Platform
 			return aStage == ShaderStage::Vertex ? "vertex" : "pixel";
 		}
 
-		std::string ProgramLog(GLuint aProgram)
+		template <typename LengthQuery, typename LogQuery>
+		std::string InfoLog(GLuint anObject, LengthQuery aLengthQuery, LogQuery aLogQuery)
 		{
 			GLint length = 0;
-			glGetProgramiv(aProgram, GL_INFO_LOG_LENGTH, &length);
+			aLengthQuery(anObject, GL_INFO_LOG_LENGTH, &length);
 			std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-			glGetProgramInfoLog(aProgram, length, nullptr, log.data());
+			aLogQuery(anObject, length, nullptr, log.data());
 			log.resize(std::char_traits<char>::length(log.c_str()));
 			return log;
 		}
@@ -139,6 +140,14 @@ namespace Platform
 		const GLint length = static_cast<GLint>(aSource.size());
 		glShaderSource(shader, 1, &text, &length);
 		glCompileShader(shader);
+		GLint compiled = GL_FALSE;
+		glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+		if (compiled != GL_TRUE)
+		{
+			const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+			glDeleteShader(shader);
+			return Fail("it does not compile:\n" + log);
+		}
 		myName->value = glCreateProgram();
 		glProgramParameteri(myName->value, GL_PROGRAM_SEPARABLE, GL_TRUE);
 		glAttachShader(myName->value, shader);
@@ -147,7 +156,7 @@ namespace Platform
 		glDeleteShader(shader);
 		GLint linked = GL_FALSE;
 		glGetProgramiv(myName->value, GL_LINK_STATUS, &linked);
-		return linked == GL_TRUE || Fail("it does not compile:\n" + ProgramLog(myName->value));
+		return linked == GL_TRUE || Fail("it does not link:\n" + InfoLog(myName->value, glGetProgramiv, glGetProgramInfoLog));
 	}
 
 	bool GlProgram::ReadUniforms()

@@ -230,8 +230,8 @@ namespace Platform
 			glEnable(GL_CULL_FACE);
 			glCullFace(aDescription.CullMode == D3D11_CULL_FRONT ? GL_FRONT : GL_BACK);
 		}
-		// The upper-left origin mirrors the window, so clockwise on screen is counter-clockwise to GL.
-		glFrontFace(aDescription.FrontCounterClockwise ? GL_CW : GL_CCW);
+		// GL judges facing as seen in clip space, whatever the origin: clockwise there is clockwise on screen.
+		glFrontFace(aDescription.FrontCounterClockwise ? GL_CCW : GL_CW);
 		const bool hasBias = aDescription.DepthBias != 0 || aDescription.SlopeScaledDepthBias != 0.0f;
 		for (const GLenum mode : {GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE})
 		{
