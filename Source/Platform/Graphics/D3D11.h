@@ -252,7 +252,8 @@ struct ID3D11Device : IUnknown
 	//   shader uses are fed, whatever their locations.
 	// - Register bN is `layout(std140, row_major, binding = N) uniform`, with `layout(offset = K)`
 	//   on each member at the byte offset the engine writes it to; matrices as the engine stores
-	//   them, applied as `v * M`. Vertex and pixel stages have their own slots, as in Direct3D.
+	//   them, applied as `v * M`. Vertex and pixel stages have their own slots, as in Direct3D. A
+	//   matrix that arrives as four row inputs (WORLD0 to WORLD3) is `mat4(WORLD0, ..., WORLD3) * v`.
 	// - A sampler uniform named tN_sM samples the view of slot tN with the sampler of slot sM.
 	// - Values passed from the vertex to the pixel shader carry explicit locations. Pixel shader
 	//   output location K writes render target K.
