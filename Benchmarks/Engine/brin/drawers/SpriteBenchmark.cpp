@@ -2,6 +2,7 @@
 
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/drawers/SpriteDrawer.h"
+#include "Engine/brin/drawers/SpriteInstance.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
 
 #include <epoxy/gl.h>
@@ -64,8 +65,28 @@ namespace
 		return sprites;
 	}
 
-	// The CPU side of drawing 10,000 sprites sharing a texture: building every instance straight into
-	// the mapped buffer and issuing one draw per 1024.
+	// The engine's own share of submitting 10,000 sprites: placing, colouring and writing every
+	// instance, here into plain memory of the instance buffer's size.
+	void BuildTenThousandSpriteInstances(benchmark::State& aState)
+	{
+		const std::vector<Vesk::Sprite2DInstanceData> sprites = MakeSprites();
+		std::vector<Vesk::SpriteInstance> buffer(Vesk::SpriteDrawer::BATCH_SIZE);
+		const Vesk::Matrix4x4 identity;
+		for (auto _ : aState)
+		{
+			for (std::size_t index = 0; index < sprites.size(); ++index)
+			{
+				Vesk::WriteSpriteInstance(sprites[index], identity, buffer[index % buffer.size()]);
+			}
+			benchmark::DoNotOptimize(buffer.data());
+			benchmark::ClobberMemory();
+		}
+		aState.SetItemsProcessed(static_cast<int64_t>(aState.iterations() * SpriteCount));
+	}
+
+	// Submitting 10,000 sprites sharing a texture through the device: the instances written straight
+	// into the mapped buffer and one draw per 1024. On the software renderer each draw also runs the
+	// vertex shader for its instances before it returns.
 	void SubmitTenThousandSprites(benchmark::State& aState)
 	{
 		BenchmarkEngine engine;
@@ -113,5 +134,6 @@ namespace
 	}
 }
 
+BENCHMARK(BuildTenThousandSpriteInstances)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SubmitTenThousandSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FramesOfTenThousandSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
