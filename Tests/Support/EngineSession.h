@@ -3,11 +3,13 @@
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/settings/settings.h"
 #include "PendingMessages.h"
+#include "ScopedWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 
-// A real engine on the offscreen display, started with the given parameters and the settings
-// document at its defaults; shut down at the end, with the settings as they were before.
+// A real engine on the offscreen display, started from the data folder as the game starts (its
+// shaders must resolve) with the given parameters and the settings document at its defaults; shut
+// down at the end, with the working folder and the settings as they were before.
 class EngineSession
 {
 public:
@@ -31,5 +33,6 @@ public:
 	Vesk::Engine& Get() const { return *Vesk::Engine::GetInstance(); }
 
 private:
+	ScopedWorkingDirectory myDataFolder{ TARNWICK_DATA_DIR };
 	Vesk::EngineCreateParameters mySavedSettings;
 };

@@ -7,7 +7,6 @@
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Engine/brin/settings/settings.h"
 #include "EngineSession.h"
-#include "ScopedWorkingDirectory.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "TemporaryFolder.h"
 
@@ -77,8 +76,6 @@ namespace
 			SetWindowPos(*anEngine.GetHWND(), nullptr, 0, 0, aWidth, aHeight, SWP_NOMOVE | SWP_NOZORDER);
 		}
 
-		// The engine starts from the data folder, as the game does, or its sprite shaders are missing.
-		ScopedWorkingDirectory myDataFolder{ TARNWICK_DATA_DIR };
 		Vesk::EngineCreateParameters myParameters;
 		std::optional<EngineSession> mySession;
 	};
