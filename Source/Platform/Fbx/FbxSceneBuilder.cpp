@@ -297,8 +297,10 @@ namespace Platform
 					narrowIndices.push_back(static_cast<int>(index));
 				}
 				cluster->SetInfluences(std::move(narrowIndices), weights);
-				cluster->SetTransformMatrix(ReadMatrix(aRecord, "Transform", owner));
-				cluster->SetTransformLinkMatrix(ReadMatrix(aRecord, "TransformLink", owner));
+				// Files store the mesh's bind matrix relative to the bone; the cluster gives it globally.
+				const FbxAMatrix link = ReadMatrix(aRecord, "TransformLink", owner);
+				cluster->SetTransformMatrix(link * ReadMatrix(aRecord, "Transform", owner));
+				cluster->SetTransformLinkMatrix(link);
 				myScene.AddCluster(cluster);
 				return cluster;
 			}
