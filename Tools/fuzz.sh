@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 build="$root/build/fuzz"
+mkdir -p "$root/build"
 if ! command -v clang++ > /dev/null; then
   echo "clang++ is missing: skipping the FBX reader fuzz run"
   exit 0

@@ -116,6 +116,19 @@ namespace
 		EXPECT_EQ(myFile.GetScene().FindNodeByName("D"), nullptr);
 	}
 
+	// Files leave out property values that equal their object type's template.
+	TEST_F(FbxSceneFromText, LeftOutValuesComeFromTheTypeTemplate)
+	{
+		const std::string text = "; FBX 7.4.0 project file\nDefinitions: {\n ObjectType: \"Model\" {\n  PropertyTemplate: \"FbxNode\" {\n"
+								 "   Properties70: {\n    P: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",1,2,3\n   }\n  }\n }\n}\n"
+								 "Objects: {\n Model: 1, \"Model::Plain\", \"Null\" {\n }\n Model: 2, \"Model::Moved\", \"Null\" {\n"
+								 "  Properties70: {\n   P: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",4,5,6\n  }\n }\n}\n"
+								 "Connections: {\n C: \"OO\",1,0\n C: \"OO\",2,0\n}\n";
+		ASSERT_TRUE(Load(text)) << myFile.GetError();
+		EXPECT_EQ(myFile.GetNode("Plain").EvaluateLocalTransform().GetT(), FbxVector4(1, 2, 3));
+		EXPECT_EQ(myFile.GetNode("Moved").EvaluateLocalTransform().GetT(), FbxVector4(4, 5, 6));
+	}
+
 	TEST_F(FbxSceneFromText, TreesDeeperThanTheLimitAreRefused)
 	{
 		std::string objects;
