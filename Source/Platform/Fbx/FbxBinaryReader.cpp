@@ -160,7 +160,7 @@ namespace Platform
 			}
 
 			template<typename Stored, typename Wide>
-			FbxValue::Storage ReadArray()
+			std::vector<Wide> ReadArray()
 			{
 				const std::uint32_t count = myCursor.Read<std::uint32_t>();
 				const std::uint32_t encoding = myCursor.Read<std::uint32_t>();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -16,7 +17,12 @@ namespace Platform
 		using Storage = std::variant<std::int64_t, double, std::string, std::vector<std::int64_t>, std::vector<double>>;
 
 		FbxValue() = default;
-		explicit FbxValue(Storage aStorage) : myStorage(std::move(aStorage)) {}
+		// Built straight from one of the alternatives, never through a moved variant.
+		template<typename T>
+			requires(!std::is_same_v<std::remove_cvref_t<T>, FbxValue>)
+		explicit FbxValue(T&& aValue) : myStorage(std::forward<T>(aValue))
+		{
+		}
 
 		bool IsNumber() const;
 		bool IsString() const { return std::holds_alternative<std::string>(myStorage); }
