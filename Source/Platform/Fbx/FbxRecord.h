@@ -26,7 +26,6 @@ namespace Platform
 
 		bool IsNumber() const;
 		bool IsString() const { return std::holds_alternative<std::string>(myStorage); }
-		bool IsArray() const;
 
 		// A value of another kind reads as zero, an empty string or an empty array.
 		std::int64_t AsInteger() const;
@@ -51,6 +50,8 @@ namespace Platform
 		std::vector<FbxRecord> children;
 
 		const FbxRecord* FindChild(std::string_view aName) const;
+		// The first value of the first child of that name, or an empty value.
+		const FbxValue& GetChildValue(std::string_view aName) const;
 		// The value at anIndex, or an empty value when the record has fewer.
 		const FbxValue& GetValue(std::size_t anIndex) const;
 		bool operator==(const FbxRecord& aRecord) const = default;

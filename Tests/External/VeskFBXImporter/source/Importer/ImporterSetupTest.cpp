@@ -33,7 +33,14 @@ namespace
 	TEST(FBXImporterLifecycle, DestroyTwiceAndInitialiseAgain)
 	{
 		FBXImporter::InitImporter();
+		const FbxIOSettings* settings = FBXImporter::GetInternals().ioSettings;
+		ASSERT_NE(settings, nullptr);
+		EXPECT_STREQ(settings->GetName(), "VESK");
+		EXPECT_FALSE(settings->GetBoolProp("Import|AdvOptGrp|FileFormat|Fbx|Texture", true));
+		EXPECT_FALSE(settings->GetBoolProp("Import|AdvOptGrp|FileFormat|Fbx|ExtractEmbeddedData", true));
+		EXPECT_EQ(FBXImporter::GetInternals().axisSystem, FbxAxisSystem(FbxAxisSystem::eDirectX));
 		FBXImporter::InitImporter();
+		EXPECT_EQ(FBXImporter::GetInternals().ioSettings, settings);
 		FBXImporter::DestroyImporter();
 		FBXImporter::DestroyImporter();
 		EXPECT_EQ(FBXImporter::GetInternals().manager, nullptr);
