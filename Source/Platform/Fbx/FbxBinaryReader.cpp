@@ -108,6 +108,7 @@ namespace Platform
 				const std::span<const std::uint8_t> name = myCursor.Take(nameLength);
 				aRecord.name.assign(name.begin(), name.end());
 				const std::size_t valuesStart = myCursor.GetOffset();
+				BinaryCursor::Require(endOffset >= valuesStart, "a record ends inside its own header");
 				BinaryCursor::Require(valueBytes <= endOffset - valuesStart, "a record's values run past its end");
 				BinaryCursor::Require(valueCount <= valueBytes, "a record names more values than it has bytes");
 				aRecord.values.reserve(static_cast<std::size_t>(valueCount));
