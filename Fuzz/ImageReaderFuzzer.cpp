@@ -1,6 +1,6 @@
 // libFuzzer entry for the DDS and Targa readers: any bytes give an image whose levels hold exactly
 // the bytes their size needs, or an error; never a read or write outside the input or the image.
-// Built and run by Tools/fuzz-images.sh.
+// Built and run by Tools/fuzz.sh.
 
 #include "Platform/Graphics/FormatTable.h"
 #include "Platform/Image/DdsReader.h"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in their own tree and runs each for a bounded time
+# (seconds, default 30; the image readers get half), seeded with the test files. A crash, leak, hang
+# or runaway allocation fails the run and leaves the input in build/fuzz.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-30}
+build="$root/build/fuzz"
+mkdir -p "$build"
+if ! CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON > "$build.log" 2>&1 ||
+   ! cmake --build "$build" >> "$build.log" 2>&1; then
+  cat "$build.log"
+  echo "The fuzz targets did not build"
+  exit 1
+fi
+
+# fuzz NAME SECONDS MAX_LEN SEED_FOLDERS...
+fuzz() {
+  local name=$1 time=$2 max_len=$3
+  shift 3
+  mkdir -p "$build/corpus-$name"
+  echo "Fuzzing $name for $time s"
+  (cd "$build" && "./Fuzz/$name" -max_total_time="$time" -rss_limit_mb=2048 -timeout=10 -max_len="$max_len" \
+    -print_final_stats=1 "$build/corpus-$name" "$@" 2> "$build/$name.log") ||
+    { tail -n 60 "$build/$name.log"; echo "$name failed"; exit 1; }
+  grep -E "^(Done|stat::number_of_executed_units)" "$build/$name.log" || true
+}
+
+fuzz FbxReaderFuzzer "$seconds" 131072 "$root/Tests/Platform/Fbx/Data" "$root/Tests/External/VeskFBXImporter/Data"
+fuzz ImageReaderFuzzer $((seconds / 2)) 65536 "$root/Tests/Platform/Image/Data"
