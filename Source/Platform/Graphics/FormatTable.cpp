@@ -13,13 +13,18 @@ namespace Platform
 		constexpr FormatInfo Color(DXGI_FORMAT aFamily, unsigned aStorage, unsigned anUploadFormat, unsigned anUploadType,
 			std::uint32_t aBytesPerTexel, bool anIsTypeless = false)
 		{
-			return {aFamily, aStorage, 0, anUploadFormat, anUploadType, aBytesPerTexel, anIsTypeless, false, false};
+			return {aFamily, aStorage, 0, anUploadFormat, anUploadType, 1, aBytesPerTexel, anIsTypeless, false, false};
+		}
+
+		constexpr FormatInfo Blocks(DXGI_FORMAT aFamily, unsigned aStorage, std::uint32_t aBytesPerBlock, bool anIsTypeless = false)
+		{
+			return {aFamily, aStorage, 0, 0, 0, 4, aBytesPerBlock, anIsTypeless, false, false};
 		}
 
 		// Formats of the 32-bit float family: colour storage unless the resource is bound for depth.
 		constexpr FormatInfo Red32(bool anIsTypeless, bool anIsDepthView)
 		{
-			return {DXGI_FORMAT_R32_TYPELESS, anIsDepthView ? 0u : GL_R32F, GL_DEPTH_COMPONENT32F, GL_RED, GL_FLOAT, 4,
+			return {DXGI_FORMAT_R32_TYPELESS, anIsDepthView ? 0u : GL_R32F, GL_DEPTH_COMPONENT32F, GL_RED, GL_FLOAT, 1, 4,
 				anIsTypeless, anIsDepthView, false};
 		}
 
@@ -27,7 +32,7 @@ namespace Platform
 		// its bits out differently, so it takes no initial data.
 		constexpr FormatInfo DepthStencil24(bool anIsTypeless, bool anIsDepthView)
 		{
-			return {DXGI_FORMAT_R24G8_TYPELESS, 0, GL_DEPTH24_STENCIL8, 0, 0, 4, anIsTypeless, anIsDepthView, true};
+			return {DXGI_FORMAT_R24G8_TYPELESS, 0, GL_DEPTH24_STENCIL8, 0, 0, 1, 4, anIsTypeless, anIsDepthView, true};
 		}
 
 		const std::array ourFormats = {
@@ -49,7 +54,33 @@ namespace Platform
 			std::pair{DXGI_FORMAT_R24G8_TYPELESS, DepthStencil24(true, false)},
 			std::pair{DXGI_FORMAT_D24_UNORM_S8_UINT, DepthStencil24(false, true)},
 			std::pair{DXGI_FORMAT_R24_UNORM_X8_TYPELESS, DepthStencil24(false, false)},
+			std::pair{DXGI_FORMAT_BC1_TYPELESS, Blocks(DXGI_FORMAT_BC1_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8, true)},
+			std::pair{DXGI_FORMAT_BC1_UNORM, Blocks(DXGI_FORMAT_BC1_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8)},
+			std::pair{DXGI_FORMAT_BC1_UNORM_SRGB, Blocks(DXGI_FORMAT_BC1_TYPELESS, GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT1_EXT, 8)},
+			std::pair{DXGI_FORMAT_BC2_TYPELESS, Blocks(DXGI_FORMAT_BC2_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16, true)},
+			std::pair{DXGI_FORMAT_BC2_UNORM, Blocks(DXGI_FORMAT_BC2_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16)},
+			std::pair{DXGI_FORMAT_BC2_UNORM_SRGB, Blocks(DXGI_FORMAT_BC2_TYPELESS, GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT3_EXT, 16)},
+			std::pair{DXGI_FORMAT_BC3_TYPELESS, Blocks(DXGI_FORMAT_BC3_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16, true)},
+			std::pair{DXGI_FORMAT_BC3_UNORM, Blocks(DXGI_FORMAT_BC3_TYPELESS, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16)},
+			std::pair{DXGI_FORMAT_BC3_UNORM_SRGB, Blocks(DXGI_FORMAT_BC3_TYPELESS, GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT5_EXT, 16)},
+			std::pair{DXGI_FORMAT_BC4_TYPELESS, Blocks(DXGI_FORMAT_BC4_TYPELESS, GL_COMPRESSED_RED_RGTC1, 8, true)},
+			std::pair{DXGI_FORMAT_BC4_UNORM, Blocks(DXGI_FORMAT_BC4_TYPELESS, GL_COMPRESSED_RED_RGTC1, 8)},
+			std::pair{DXGI_FORMAT_BC4_SNORM, Blocks(DXGI_FORMAT_BC4_TYPELESS, GL_COMPRESSED_SIGNED_RED_RGTC1, 8)},
+			std::pair{DXGI_FORMAT_BC5_TYPELESS, Blocks(DXGI_FORMAT_BC5_TYPELESS, GL_COMPRESSED_RG_RGTC2, 16, true)},
+			std::pair{DXGI_FORMAT_BC5_UNORM, Blocks(DXGI_FORMAT_BC5_TYPELESS, GL_COMPRESSED_RG_RGTC2, 16)},
+			std::pair{DXGI_FORMAT_BC5_SNORM, Blocks(DXGI_FORMAT_BC5_TYPELESS, GL_COMPRESSED_SIGNED_RG_RGTC2, 16)},
+			std::pair{DXGI_FORMAT_BC6H_TYPELESS, Blocks(DXGI_FORMAT_BC6H_TYPELESS, GL_COMPRESSED_RGB_BPTC_UNSIGNED_FLOAT, 16, true)},
+			std::pair{DXGI_FORMAT_BC6H_UF16, Blocks(DXGI_FORMAT_BC6H_TYPELESS, GL_COMPRESSED_RGB_BPTC_UNSIGNED_FLOAT, 16)},
+			std::pair{DXGI_FORMAT_BC6H_SF16, Blocks(DXGI_FORMAT_BC6H_TYPELESS, GL_COMPRESSED_RGB_BPTC_SIGNED_FLOAT, 16)},
+			std::pair{DXGI_FORMAT_BC7_TYPELESS, Blocks(DXGI_FORMAT_BC7_TYPELESS, GL_COMPRESSED_RGBA_BPTC_UNORM, 16, true)},
+			std::pair{DXGI_FORMAT_BC7_UNORM, Blocks(DXGI_FORMAT_BC7_TYPELESS, GL_COMPRESSED_RGBA_BPTC_UNORM, 16)},
+			std::pair{DXGI_FORMAT_BC7_UNORM_SRGB, Blocks(DXGI_FORMAT_BC7_TYPELESS, GL_COMPRESSED_SRGB_ALPHA_BPTC_UNORM, 16)},
 		};
+
+		std::uint32_t CountBlocks(std::uint32_t aTexels, std::uint32_t aBlockSide)
+		{
+			return std::max<std::uint32_t>(1, (aTexels + aBlockSide - 1) / aBlockSide);
+		}
 	}
 
 	const FormatInfo* FindFormat(DXGI_FORMAT aFormat)
@@ -57,5 +88,11 @@ namespace Platform
 		const auto found = std::find_if(ourFormats.begin(), ourFormats.end(),
 			[aFormat](const auto& anEntry) { return anEntry.first == aFormat; });
 		return found != ourFormats.end() ? &found->second : nullptr;
+	}
+
+	LevelBytes MeasureLevel(const FormatInfo& aFormat, std::uint32_t aWidth, std::uint32_t aHeight)
+	{
+		return {std::size_t{CountBlocks(aWidth, aFormat.blockSide)} * aFormat.bytesPerBlock,
+			CountBlocks(aHeight, aFormat.blockSide)};
 	}
 }

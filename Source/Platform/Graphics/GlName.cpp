@@ -29,4 +29,29 @@ namespace Platform
 	{
 		glDeleteFramebuffers(1, &aName);
 	}
+
+	void DeleteGlBuffer(unsigned aName)
+	{
+		glDeleteBuffers(1, &aName);
+	}
+
+	void DeleteGlProgram(unsigned aName)
+	{
+		glDeleteProgram(aName);
+	}
+
+	void DeleteGlSampler(unsigned aName)
+	{
+		glDeleteSamplers(1, &aName);
+	}
+
+	void DeleteGlVertexArray(unsigned aName)
+	{
+		glDeleteVertexArrays(1, &aName);
+	}
+
+	void DeleteGlProgramPipeline(unsigned aName)
+	{
+		glDeleteProgramPipelines(1, &aName);
+	}
 }

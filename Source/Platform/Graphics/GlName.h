@@ -21,4 +21,9 @@ namespace Platform
 
 	void DeleteGlTexture(unsigned aName);
 	void DeleteGlFramebuffer(unsigned aName);
+	void DeleteGlBuffer(unsigned aName);
+	void DeleteGlProgram(unsigned aName);
+	void DeleteGlSampler(unsigned aName);
+	void DeleteGlVertexArray(unsigned aName);
+	void DeleteGlProgramPipeline(unsigned aName);
 }

@@ -1,71 +1,14 @@
 #include "Platform/Graphics/GlPipelineDefaults.h"
 
+#include "Platform/Graphics/GlStateApplication.h"
+
 #include <epoxy/gl.h>
 
 namespace Platform
 {
-	namespace
-	{
-		GLenum ToGl(D3D11_COMPARISON_FUNC aFunction)
-		{
-			switch (aFunction)
-			{
-			case D3D11_COMPARISON_NEVER:
-				return GL_NEVER;
-			case D3D11_COMPARISON_LESS:
-				return GL_LESS;
-			case D3D11_COMPARISON_EQUAL:
-				return GL_EQUAL;
-			case D3D11_COMPARISON_LESS_EQUAL:
-				return GL_LEQUAL;
-			case D3D11_COMPARISON_GREATER:
-				return GL_GREATER;
-			case D3D11_COMPARISON_NOT_EQUAL:
-				return GL_NOTEQUAL;
-			case D3D11_COMPARISON_GREATER_EQUAL:
-				return GL_GEQUAL;
-			case D3D11_COMPARISON_ALWAYS:
-				return GL_ALWAYS;
-			}
-			return GL_ALWAYS;
-		}
-
-		GLenum ToGl(D3D11_STENCIL_OP anOperation)
-		{
-			switch (anOperation)
-			{
-			case D3D11_STENCIL_OP_KEEP:
-				return GL_KEEP;
-			case D3D11_STENCIL_OP_ZERO:
-				return GL_ZERO;
-			case D3D11_STENCIL_OP_REPLACE:
-				return GL_REPLACE;
-			case D3D11_STENCIL_OP_INCR_SAT:
-				return GL_INCR;
-			case D3D11_STENCIL_OP_DECR_SAT:
-				return GL_DECR;
-			case D3D11_STENCIL_OP_INVERT:
-				return GL_INVERT;
-			case D3D11_STENCIL_OP_INCR:
-				return GL_INCR_WRAP;
-			case D3D11_STENCIL_OP_DECR:
-				return GL_DECR_WRAP;
-			}
-			return GL_KEEP;
-		}
-
-		void ApplyStencilFace(GLenum aFace, const D3D11_DEPTH_STENCILOP_DESC& aFaceDescription, UINT aReference,
-			UINT8 aReadMask)
-		{
-			glStencilFuncSeparate(aFace, ToGl(aFaceDescription.StencilFunc), static_cast<GLint>(aReference), aReadMask);
-			glStencilOpSeparate(aFace, ToGl(aFaceDescription.StencilFailOp), ToGl(aFaceDescription.StencilDepthFailOp),
-				ToGl(aFaceDescription.StencilPassOp));
-		}
-	}
-
 	void ApplyDirect3DConventions()
 	{
-		glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+		glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
 		glEnable(GL_FRAMEBUFFER_SRGB);
 		glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
 		glEnable(GL_PRIMITIVE_RESTART_FIXED_INDEX);
@@ -75,22 +18,21 @@ namespace Platform
 
 	void ApplyDirect3DDefaultState()
 	{
-		// With the lower-left origin, triangles keep the winding they have in clip space, where
-		// Direct3D's clockwise-on-screen front faces turn counter-clockwise.
-		glEnable(GL_CULL_FACE);
-		glCullFace(GL_BACK);
-		glFrontFace(GL_CCW);
-		glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-		glDisable(GL_POLYGON_OFFSET_FILL);
-		glDisable(GL_DEPTH_CLAMP);
 		glDisable(GL_SCISSOR_TEST);
-		glDisable(GL_BLEND);
-		glBlendFunc(GL_ONE, GL_ZERO);
-		glBlendEquation(GL_FUNC_ADD);
-		glBlendColor(1.0f, 1.0f, 1.0f, 1.0f);
-		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-		glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+		ApplyBlendState(DefaultBlendDescription(), nullptr);
 		ApplyDepthStencilState(DefaultDepthStencilDescription(), 0);
+		ApplyRasterizerState(DefaultRasterizerDescription());
+	}
+
+	D3D11_BLEND_DESC DefaultBlendDescription()
+	{
+		D3D11_BLEND_DESC description{FALSE, FALSE, {}};
+		for (D3D11_RENDER_TARGET_BLEND_DESC& target : description.RenderTarget)
+		{
+			target = {FALSE, D3D11_BLEND_ONE, D3D11_BLEND_ZERO, D3D11_BLEND_OP_ADD, D3D11_BLEND_ONE, D3D11_BLEND_ZERO,
+				D3D11_BLEND_OP_ADD, D3D11_COLOR_WRITE_ENABLE_ALL};
+		}
+		return description;
 	}
 
 	D3D11_DEPTH_STENCIL_DESC DefaultDepthStencilDescription()
@@ -101,28 +43,15 @@ namespace Platform
 			D3D11_DEFAULT_STENCIL_WRITE_MASK, face, face};
 	}
 
-	void ApplyDepthStencilState(const D3D11_DEPTH_STENCIL_DESC& aDescription, UINT aStencilReference)
+	D3D11_RASTERIZER_DESC DefaultRasterizerDescription()
 	{
-		if (aDescription.DepthEnable)
-		{
-			glEnable(GL_DEPTH_TEST);
-			glDepthFunc(ToGl(aDescription.DepthFunc));
-			glDepthMask(aDescription.DepthWriteMask == D3D11_DEPTH_WRITE_MASK_ALL ? GL_TRUE : GL_FALSE);
-		}
-		else
-		{
-			glDisable(GL_DEPTH_TEST);
-		}
-		if (aDescription.StencilEnable)
-		{
-			glEnable(GL_STENCIL_TEST);
-			ApplyStencilFace(GL_FRONT, aDescription.FrontFace, aStencilReference, aDescription.StencilReadMask);
-			ApplyStencilFace(GL_BACK, aDescription.BackFace, aStencilReference, aDescription.StencilReadMask);
-			glStencilMask(aDescription.StencilWriteMask);
-		}
-		else
-		{
-			glDisable(GL_STENCIL_TEST);
-		}
+		return {D3D11_FILL_SOLID, D3D11_CULL_BACK, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE, FALSE};
+	}
+
+	D3D11_SAMPLER_DESC DefaultSamplerDescription()
+	{
+		return {D3D11_FILTER_MIN_MAG_MIP_LINEAR, D3D11_TEXTURE_ADDRESS_CLAMP, D3D11_TEXTURE_ADDRESS_CLAMP,
+			D3D11_TEXTURE_ADDRESS_CLAMP, 0.0f, 1, D3D11_COMPARISON_NEVER, {1.0f, 1.0f, 1.0f, 1.0f}, -D3D11_FLOAT32_MAX,
+			D3D11_FLOAT32_MAX};
 	}
 }

@@ -1,7 +1,6 @@
 #include "Platform/Graphics/ReadBack.h"
 
 #include "Platform/Graphics/DeviceContext.h"
-#include "Platform/Graphics/Origin.h"
 #include "Platform/Graphics/SwapChain.h"
 #include "Platform/Graphics/Texture2D.h"
 
@@ -26,7 +25,6 @@ namespace Platform
 				std::vector<std::uint8_t>(std::size_t{description.Width} * description.Height * ourBytesPerPixel)};
 			glGetTextureImage(aTexture.GetGlTexture()->value, 0, GL_RGBA, GL_UNSIGNED_BYTE,
 				static_cast<GLsizei>(pixels.rgba.size()), pixels.rgba.data());
-			FlipRows(pixels.rgba, std::size_t{description.Width} * ourBytesPerPixel);
 			return pixels;
 		}
 	}

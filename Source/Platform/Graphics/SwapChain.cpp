@@ -80,9 +80,11 @@ namespace Platform
 		SDL_GL_GetDrawableSize(window, &windowWidth, &windowHeight);
 		{
 			// The buffer's bytes are already sRGB-encoded: copied as they are, not decoded and re-encoded.
+			// Its first row is the top of the picture and the window's the bottom: the one place rows
+			// turn over (see ApplyDirect3DConventions).
 			const ScissorSuspension scissor;
 			glDisable(GL_FRAMEBUFFER_SRGB);
-			glBlitNamedFramebuffer(framebuffer, 0, 0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+			glBlitNamedFramebuffer(framebuffer, 0, 0, 0, width, height, 0, windowHeight, windowWidth, 0, GL_COLOR_BUFFER_BIT,
 				width == windowWidth && height == windowHeight ? GL_NEAREST : GL_LINEAR);
 			glEnable(GL_FRAMEBUFFER_SRGB);
 		}

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace Platform
 {
@@ -14,11 +13,14 @@ namespace Platform
 		struct LevelTexels
 		{
 			UINT level;
-			std::vector<unsigned char> bytes;
+			std::vector<std::uint8_t> bytes;
 		};
 
-		constexpr UINT ourBindFlags = D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET | D3D11_BIND_DEPTH_STENCIL;
+		// Unordered access is accepted for the textures that ask for it, though no view offers it.
+		constexpr UINT ourBindFlags = D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET | D3D11_BIND_DEPTH_STENCIL |
+			D3D11_BIND_UNORDERED_ACCESS;
 		constexpr UINT ourMiscFlags = D3D11_RESOURCE_MISC_GENERATE_MIPS;
+		constexpr UINT ourMipGenerationBinding = D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET;
 
 		HRESULT Refuse(const char* aWhat, unsigned aValue)
 		{
@@ -60,7 +62,7 @@ namespace Platform
 		{
 			const bool depthBound = (aDescription.BindFlags & D3D11_BIND_DEPTH_STENCIL) != 0;
 			const bool colorBound = (aDescription.BindFlags & D3D11_BIND_RENDER_TARGET) != 0;
-			if ((depthBound && colorBound) || (colorBound && aFormat.colorStorage == 0))
+			if ((depthBound && colorBound) || (colorBound && (aFormat.colorStorage == 0 || aFormat.IsCompressed())))
 			{
 				return 0;
 			}
@@ -74,18 +76,13 @@ namespace Platform
 			for (UINT level = 0; level < aDescription.MipLevels; ++level)
 			{
 				const D3D11_SUBRESOURCE_DATA& data = anInitialData[level];
-				const std::size_t rowBytes = std::size_t{std::max(aDescription.Width >> level, 1u)} * aFormat.bytesPerTexel;
-				const UINT rows = std::max(aDescription.Height >> level, 1u);
-				if (data.pSysMem == nullptr || data.SysMemPitch < rowBytes)
+				const LevelBytes size =
+					MeasureLevel(aFormat, std::max(aDescription.Width >> level, 1u), std::max(aDescription.Height >> level, 1u));
+				if (data.pSysMem == nullptr || data.SysMemPitch < size.rowBytes)
 				{
 					return E_INVALIDARG;
 				}
-				LevelTexels& texels = aLevels.emplace_back(LevelTexels{level, std::vector<unsigned char>(rowBytes * rows)});
-				for (UINT row = 0; row < rows; ++row)
-				{
-					std::memcpy(texels.bytes.data() + row * rowBytes,
-						static_cast<const unsigned char*>(data.pSysMem) + std::size_t{row} * data.SysMemPitch, rowBytes);
-				}
+				aLevels.push_back(LevelTexels{level, CopyRows(data.pSysMem, data.SysMemPitch, size)});
 			}
 			return S_OK;
 		}
@@ -108,12 +105,41 @@ namespace Platform
 					glTextureParameteri(texture->value, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(description.MipLevels) - 1);
 					for (const LevelTexels& texels : levels)
 					{
-						glTextureSubImage2D(texture->value, static_cast<GLint>(texels.level), 0, 0,
-							static_cast<GLsizei>(std::max(description.Width >> texels.level, 1u)),
-							static_cast<GLsizei>(std::max(description.Height >> texels.level, 1u)), format->uploadFormat,
-							format->uploadType, texels.bytes.data());
+						const D3D11_BOX whole{0, 0, 0, std::max(description.Width >> texels.level, 1u),
+							std::max(description.Height >> texels.level, 1u), 1};
+						UploadTexels(texture->value, *format, texels.level, whole, texels.bytes);
 					}
 				});
+		}
+	}
+
+	std::vector<std::uint8_t> CopyRows(const void* aSource, std::size_t aSourcePitch, const LevelBytes& aSize)
+	{
+		std::vector<std::uint8_t> bytes(aSize.Total());
+		for (std::uint32_t row = 0; row < aSize.rowCount; ++row)
+		{
+			std::memcpy(bytes.data() + row * aSize.rowBytes, static_cast<const std::uint8_t*>(aSource) + row * aSourcePitch,
+				aSize.rowBytes);
+		}
+		return bytes;
+	}
+
+	void UploadTexels(unsigned aTexture, const FormatInfo& aFormat, UINT aLevel, const D3D11_BOX& aBox,
+		const std::vector<std::uint8_t>& aBytes)
+	{
+		const GLint level = static_cast<GLint>(aLevel);
+		const GLint left = static_cast<GLint>(aBox.left);
+		const GLint top = static_cast<GLint>(aBox.top);
+		const GLsizei width = static_cast<GLsizei>(aBox.right - aBox.left);
+		const GLsizei height = static_cast<GLsizei>(aBox.bottom - aBox.top);
+		if (aFormat.IsCompressed())
+		{
+			glCompressedTextureSubImage2D(aTexture, level, left, top, width, height, aFormat.colorStorage,
+				static_cast<GLsizei>(aBytes.size()), aBytes.data());
+		}
+		else
+		{
+			glTextureSubImage2D(aTexture, level, left, top, width, height, aFormat.uploadFormat, aFormat.uploadType, aBytes.data());
 		}
 	}
 
@@ -123,7 +149,7 @@ namespace Platform
 		D3D11_TEXTURE2D_DESC description = aDescription;
 		if (description.Width == 0 || description.Height == 0 || description.Width > D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION ||
 			description.Height > D3D11_REQ_TEXTURE2D_U_OR_V_DIMENSION || description.ArraySize == 0 ||
-			(description.BindFlags & ~(ourBindFlags | D3D11_BIND_UNORDERED_ACCESS)) != 0)
+			(description.BindFlags & ~ourBindFlags) != 0)
 		{
 			return E_INVALIDARG;
 		}
@@ -150,19 +176,20 @@ namespace Platform
 		{
 			return Refuse("sample count", description.SampleDesc.Count);
 		}
-		if ((description.BindFlags & ~ourBindFlags) != 0 || (description.MiscFlags & ~ourMiscFlags) != 0)
+		if ((description.MiscFlags & ~ourMiscFlags) != 0)
 		{
-			return Refuse("bind or misc flag set", description.BindFlags | description.MiscFlags);
+			return Refuse("misc flag set", description.MiscFlags);
 		}
+		const bool generatesMips = (description.MiscFlags & D3D11_RESOURCE_MISC_GENERATE_MIPS) != 0;
 		const unsigned storage = ChooseStorage(description, *format);
-		if (storage == 0)
+		if (storage == 0 || (generatesMips && (description.BindFlags & ourMipGenerationBinding) != ourMipGenerationBinding))
 		{
 			return E_INVALIDARG;
 		}
 		std::vector<LevelTexels> levels;
 		if (anInitialData != nullptr)
 		{
-			if (format->uploadFormat == 0 || storage == format->depthStorage)
+			if (!format->TakesTexels() || storage == format->depthStorage)
 			{
 				return Refuse("initial data for depth format", description.Format);
 			}

@@ -5,10 +5,19 @@
 #include "Platform/Graphics/FormatTable.h"
 #include "Platform/Graphics/GlName.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Platform
 {
+	// The rows of a level or a box of it, aSourcePitch bytes apart in the source, packed tight.
+	std::vector<std::uint8_t> CopyRows(const void* aSource, std::size_t aSourcePitch, const LevelBytes& aSize);
+
+	// Fills a box of one level from tightly packed rows. Render thread only.
+	void UploadTexels(unsigned aTexture, const FormatInfo& aFormat, UINT aLevel, const D3D11_BOX& aBox,
+		const std::vector<std::uint8_t>& aBytes);
+
 	// A 2D texture: its description at once, its GL texture once the render thread ran the work
 	// posted at creation.
 	class Texture2D final : public ComObject<ID3D11Texture2D>

@@ -109,7 +109,7 @@ namespace Platform
 			}
 			aLayout.format = static_cast<DXGI_FORMAT>(field(0));
 			aLayout.dataOffset = ExtendedHeaderOffset + ExtendedHeaderSize;
-			return FindImageLayout(GetFormatWithAlpha(aLayout.format))
+			return FindImageFormat(GetFormatWithAlpha(aLayout.format)) != nullptr
 				? ""
 				: "the DXGI format " + std::to_string(field(0)) + " is not supported";
 		}
@@ -176,7 +176,7 @@ namespace Platform
 		const DXGI_FORMAT storedFormat = aForceSrgb ? MakeSrgb(layout.format) : layout.format;
 		DecodedImage image;
 		image.format = GetFormatWithAlpha(storedFormat);
-		const ImageLayout pixelLayout = FindImageLayout(image.format).value();
+		const FormatInfo& storage = *FindImageFormat(image.format);
 		image.width = header.width;
 		image.height = header.height;
 		std::size_t offset = layout.dataOffset;
@@ -185,16 +185,16 @@ namespace Platform
 			MipLevel mip;
 			mip.width = std::max<std::uint32_t>(header.width >> level, 1);
 			mip.height = std::max<std::uint32_t>(header.height >> level, 1);
-			const LevelSize size = MeasureLevel(pixelLayout, mip.width, mip.height);
-			if (size.byteCount > aData.size() - offset)
+			const LevelBytes size = MeasureLevel(storage, mip.width, mip.height);
+			if (size.Total() > aData.size() - offset)
 			{
 				return ImageFailure("the DDS data is truncated: mip level " + std::to_string(level) + " needs " +
-					std::to_string(size.byteCount) + " bytes, " + std::to_string(aData.size() - offset) + " remain");
+					std::to_string(size.Total()) + " bytes, " + std::to_string(aData.size() - offset) + " remain");
 			}
-			mip.rowPitch = size.rowPitch;
+			mip.rowPitch = static_cast<std::uint32_t>(size.rowBytes);
 			mip.bytes.assign(aData.begin() + static_cast<std::ptrdiff_t>(offset),
-				aData.begin() + static_cast<std::ptrdiff_t>(offset + size.byteCount));
-			offset += size.byteCount;
+				aData.begin() + static_cast<std::ptrdiff_t>(offset + size.Total()));
+			offset += size.Total();
 			image.mips.push_back(std::move(mip));
 		}
 		if (storedFormat != image.format)

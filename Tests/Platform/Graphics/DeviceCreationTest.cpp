@@ -1,6 +1,5 @@
 #include "GraphicsTestFixture.h"
 
-#include "Platform/Graphics/ComObject.h"
 #include "Platform/Window/WinUser.h"
 
 #include <epoxy/gl.h>
@@ -11,18 +10,6 @@
 
 namespace
 {
-	// A depth-stencil state as the engine's read-only one describes it, from outside the device.
-	class ReadOnlyDepthState final : public Platform::ComObject<ID3D11DepthStencilState>
-	{
-	public:
-		void GetDesc(D3D11_DEPTH_STENCIL_DESC* aDescription) override
-		{
-			*aDescription = D3D11_DEPTH_STENCIL_DESC{TRUE, D3D11_DEPTH_WRITE_MASK_ZERO, D3D11_COMPARISON_LESS, FALSE, 0, 0,
-				{D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP, D3D11_COMPARISON_ALWAYS},
-				{D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP, D3D11_STENCIL_OP_KEEP, D3D11_COMPARISON_ALWAYS}};
-		}
-	};
-
 	GLint GetInteger(GLenum aName)
 	{
 		GLint value = 0;
@@ -45,7 +32,7 @@ namespace
 		EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
 		EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
 		EXPECT_EQ(GetInteger(GL_CULL_FACE_MODE), GL_BACK);
-		EXPECT_EQ(GetInteger(GL_FRONT_FACE), GL_CCW);
+		EXPECT_EQ(GetInteger(GL_FRONT_FACE), GL_CW);
 		EXPECT_FALSE(glIsEnabled(GL_BLEND));
 		EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
 	}
@@ -102,13 +89,18 @@ TEST_F(GraphicsTest, HasNoInformationQueueWithoutADebugLayer)
 TEST_F(GraphicsTest, FollowsDirect3DConventionsAndDefaults)
 {
 	myContext->Flush();
-	EXPECT_EQ(GetInteger(GL_CLIP_ORIGIN), GL_LOWER_LEFT);
+	EXPECT_EQ(GetInteger(GL_CLIP_ORIGIN), GL_UPPER_LEFT);
 	EXPECT_EQ(GetInteger(GL_CLIP_DEPTH_MODE), GL_ZERO_TO_ONE);
 	EXPECT_TRUE(glIsEnabled(GL_FRAMEBUFFER_SRGB));
 	ExpectDirect3DDefaults();
 
+	// The engine's read-only state leaves the stencil fields zero, which counts only with stencil on.
+	D3D11_DEPTH_STENCIL_DESC description{};
+	description.DepthEnable = TRUE;
+	description.DepthWriteMask = D3D11_DEPTH_WRITE_MASK_ZERO;
+	description.DepthFunc = D3D11_COMPARISON_LESS;
 	ComPtr<ID3D11DepthStencilState> readOnly;
-	readOnly.Attach(new ReadOnlyDepthState);
+	ASSERT_EQ(myDevice->CreateDepthStencilState(&description, readOnly.GetAddressOf()), S_OK);
 	myContext->OMSetDepthStencilState(readOnly.Get(), 0);
 	EXPECT_EQ(GetBoolean(GL_DEPTH_WRITEMASK), GL_FALSE);
 	myContext->OMSetDepthStencilState(nullptr, 0);

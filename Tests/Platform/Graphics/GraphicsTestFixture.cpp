@@ -65,9 +65,15 @@ testing::AssertionResult AllPixelsNear(const Platform::Pixels& aPixels, const Rg
 	{
 		return testing::AssertionFailure() << "the picture is empty";
 	}
-	for (UINT y = 0; y < aPixels.height; ++y)
+	return RectangleNear(aPixels, 0, 0, aPixels.width, aPixels.height, aColor, aTolerance);
+}
+
+testing::AssertionResult RectangleNear(const Platform::Pixels& aPixels, UINT aLeft, UINT aTop, UINT aRight, UINT aBottom,
+	const Rgba& aColor, int aTolerance)
+{
+	for (UINT y = aTop; y < aBottom; ++y)
 	{
-		for (UINT x = 0; x < aPixels.width; ++x)
+		for (UINT x = aLeft; x < aRight; ++x)
 		{
 			const Rgba pixel = PixelAt(aPixels, x, y);
 			for (std::size_t channel = 0; channel < 4; ++channel)
@@ -148,7 +154,7 @@ RawDraw::RawDraw()
 		uniform float depth;
 		void main()
 		{
-			const vec2 corners[3] = vec2[](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+			const vec2 corners[3] = vec2[](vec2(-1.0, -1.0), vec2(-1.0, 3.0), vec2(3.0, -1.0));
 			gl_Position = vec4(corners[gl_VertexID], depth, 1.0);
 		})");
 	const GLuint fragmentShader = CompileShader(GL_FRAGMENT_SHADER, R"(#version 450 core

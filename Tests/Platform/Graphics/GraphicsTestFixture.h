@@ -23,6 +23,9 @@ Rgba PixelAt(const Platform::Pixels& aPixels, UINT anX, UINT aY);
 
 // Every pixel of the picture within aTolerance of the colour, per channel.
 testing::AssertionResult AllPixelsNear(const Platform::Pixels& aPixels, const Rgba& aColor, int aTolerance = 0);
+// The same for the pixels from (aLeft, aTop) up to, not including, (aRight, aBottom).
+testing::AssertionResult RectangleNear(const Platform::Pixels& aPixels, UINT aLeft, UINT aTop, UINT aRight, UINT aBottom,
+	const Rgba& aColor, int aTolerance = 0);
 
 // A device with its swap chain on a 320 by 200 window, made on the test's thread, which is
 // therefore the render thread.
@@ -59,7 +62,7 @@ public:
 	RawDraw& operator=(const RawDraw&) = delete;
 
 	// A triangle covering the whole viewport at the given clip-space depth, in one colour on the
-	// first two targets.
+	// first two targets; clockwise on screen, the front face by default.
 	void FullViewport(float aDepth, const std::array<float, 4>& aColor) const;
 
 private:

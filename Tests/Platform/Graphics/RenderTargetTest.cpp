@@ -118,7 +118,9 @@ TEST_F(GraphicsTest, RefusesTexturesDirect3DRefusesAndNamesWhatThisPlatformLacks
 				aDescription.CPUAccessFlags = D3D11_CPU_ACCESS_WRITE;
 			},
 			E_INVALIDARG},
-		{"block-compressed", [](D3D11_TEXTURE2D_DESC& aDescription) { aDescription.Format = DXGI_FORMAT_BC1_UNORM; }, E_NOTIMPL},
+		{"block-compressed render target",
+			[](D3D11_TEXTURE2D_DESC& aDescription) { aDescription.Format = DXGI_FORMAT_BC1_UNORM; }, E_INVALIDARG},
+		{"format", [](D3D11_TEXTURE2D_DESC& aDescription) { aDescription.Format = DXGI_FORMAT_R10G10B10A2_UNORM; }, E_NOTIMPL},
 		{"array", [](D3D11_TEXTURE2D_DESC& aDescription) { aDescription.ArraySize = 6; }, E_NOTIMPL},
 		{"multisampled", [](D3D11_TEXTURE2D_DESC& aDescription) { aDescription.SampleDesc.Count = 4; }, E_NOTIMPL},
 		{"staging",

@@ -1,77 +1,59 @@
 #pragma once
 
+#include "Engine/brin/drawers/SpriteBatchScope.h"
 #include "Engine/brin/drawers/SpriteInstanceData.h"
+#include "Platform/Graphics/ComPtr.h"
+#include "Platform/Graphics/D3D11.h"
 
+#include <array>
 #include <cstddef>
-#include <type_traits>
+#include <cstdint>
+#include <memory>
 
 namespace Vesk
 {
-	class SpriteDrawer;
+	class GraphicsStateStack;
+	class SpriteShader;
 
-	// An open sprite batch; closing it (destruction) draws what it holds.
-	class SpriteBatchScope
+	// The quad every sprite is drawn from: position, then the vertex index.
+	struct SpriteVertex
 	{
-	public:
-		explicit SpriteBatchScope(SpriteDrawer& aDrawer);
-		~SpriteBatchScope();
-		SpriteBatchScope(SpriteBatchScope&& anOther) noexcept;
-		SpriteBatchScope(const SpriteBatchScope&) = delete;
-		SpriteBatchScope& operator=(const SpriteBatchScope&) = delete;
-		SpriteBatchScope& operator=(SpriteBatchScope&&) = delete;
-
-		void Draw2D(const Sprite2DInstanceData& aSprite);
-		void Draw2D(const Sprite2DInstanceData* someSprites, std::size_t aCount);
-		// Records that begin with their instance data, such as the render buffer's commands.
-		template <typename Command>
-			requires std::is_base_of_v<Sprite2DInstanceData, Command>
-		void Draw2D(const Command* someCommands, std::size_t aCount);
-		template <typename Command>
-			requires std::is_base_of_v<Sprite3DInstanceData, Command>
-		void Draw3D(const Command* someCommands, std::size_t aCount);
-
-	private:
-		void Draw2DRecord(const Sprite2DInstanceData& aSprite);
-		void Draw3DRecord(const Sprite3DInstanceData& aSprite);
-
-		SpriteDrawer* mySpriteDrawer;
-		std::size_t myInstanceCount = 0;
+		float myPosition[4];
+		uint32_t myIndex[4];
 	};
+	static_assert(sizeof(SpriteVertex) == 32);
 
-	// Draws textured quads in batches. For now a batch draws nothing.
+	// Draws textured quads, one instanced draw call for up to BATCH_SIZE sprites that share a
+	// texture and shader. Screen sprites and world sprites differ only in how their placement is
+	// built. Render thread only.
 	class SpriteDrawer
 	{
 	public:
+		static constexpr std::size_t BATCH_SIZE = 1024;
+		static constexpr UINT VertexCount = 6;
+
+		SpriteDrawer();
+		~SpriteDrawer();
+		SpriteDrawer(const SpriteDrawer&) = delete;
+		SpriteDrawer& operator=(const SpriteDrawer&) = delete;
+
+		// False, leaving the drawer unloaded, when its buffers or the default sprite shader cannot be made.
 		bool Init();
 		bool IsLoaded() const { return myIsLoaded; }
 
-		// One batch at a time.
+		// Binds the batch's shader, textures and the current render state; one batch at a time.
 		SpriteBatchScope BeginBatch(const SpriteSharedData& aSharedData);
 
 	private:
 		friend class SpriteBatchScope;
 
+		GraphicsStateStack& GetGraphicsStateStack() const;
+
+		Microsoft::WRL::ComPtr<ID3D11Buffer> myVertexBuffer;
+		Microsoft::WRL::ComPtr<ID3D11Buffer> myInstanceBuffer;
+		std::array<SpriteVertex, VertexCount> myVertices;
+		std::unique_ptr<SpriteShader> myDefaultShader;
 		bool myIsLoaded = false;
 		bool myIsInBatch = false;
 	};
-
-	template <typename Command>
-		requires std::is_base_of_v<Sprite2DInstanceData, Command>
-	void SpriteBatchScope::Draw2D(const Command* someCommands, std::size_t aCount)
-	{
-		for (std::size_t index = 0; index < aCount; ++index)
-		{
-			Draw2DRecord(someCommands[index]);
-		}
-	}
-
-	template <typename Command>
-		requires std::is_base_of_v<Sprite3DInstanceData, Command>
-	void SpriteBatchScope::Draw3D(const Command* someCommands, std::size_t aCount)
-	{
-		for (std::size_t index = 0; index < aCount; ++index)
-		{
-			Draw3DRecord(someCommands[index]);
-		}
-	}
 }

@@ -6,6 +6,8 @@
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 
+#include <iostream>
+
 namespace Vesk
 {
 	GraphicsEngine::GraphicsEngine() = default;
@@ -15,8 +17,14 @@ namespace Vesk
 	bool GraphicsEngine::Init()
 	{
 		DX11::BackBuffer->SetAsActiveTarget(nullptr);
+		// Without its shaders every sprite and text would fail mid-run, so the start fails instead.
 		mySpriteDrawer = std::make_unique<SpriteDrawer>();
-		mySpriteDrawer->Init();
+		if (!mySpriteDrawer->Init())
+		{
+			std::cerr << "The sprite drawer cannot start: its buffers or the shaders \"shaders/instanced_sprite_shader_VS.cso\" "
+						 "and \"shaders/sprite_shader_PS.cso\" could not be made.\n";
+			return false;
+		}
 		myModelDrawer = std::make_unique<ModelDrawer>();
 		myModelDrawer->Init();
 		myLineDrawer = std::make_unique<LineDrawer>();

@@ -1,0 +1,58 @@
+#include "EngineFixture.h"
+
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/GraphicsEngine.h"
+#include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/loaders/TextureManager.h"
+
+void EngineTest::SetUp()
+{
+	myOutputFolder = std::filesystem::current_path();
+	myDataFolder.emplace(TARNWICK_DATA_DIR);
+	Vesk::EngineCreateParameters parameters;
+	parameters.windowSize = { ourWidth, ourHeight };
+	parameters.renderSize = { ourWidth, ourHeight };
+	parameters.targetSize = { ourWidth, ourHeight };
+	parameters.windowStyle = 0;
+	parameters.clearColor = { 0.5f, 0.5f, 0.5f, 1.0f };
+	parameters.title = L"Engine test";
+	parameters.debugFeatures = 0;
+	ASSERT_TRUE(Vesk::Engine::Start(parameters));
+}
+
+void EngineTest::TearDown()
+{
+	Vesk::Engine::Shutdown();
+	myDataFolder.reset();
+}
+
+void EngineTest::BeginFrame()
+{
+	ASSERT_TRUE(Vesk::Engine::GetInstance()->BeginFrame());
+}
+
+Platform::Pixels EngineTest::ReadFrame()
+{
+	return Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
+}
+
+Vesk::GraphicsStateStack& EngineTest::GetStateStack()
+{
+	return Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetGraphicsStateStack();
+}
+
+Vesk::SpriteDrawer& EngineTest::GetSpriteDrawer()
+{
+	return Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetSpriteDrawer();
+}
+
+Vesk::TextureManager& EngineTest::GetTextureManager()
+{
+	return *Vesk::Engine::GetInstance()->GetTextureManager();
+}
+
+Vesk::TextureResource* EngineTest::LoadFixture(const std::string& aName)
+{
+	return GetTextureManager().GetTexture(std::string(TARNWICK_TEST_DATA) + "/Engine/brin/drawers/Data/" + aName, true, false);
+}
