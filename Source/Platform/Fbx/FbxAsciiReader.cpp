@@ -1,0 +1,279 @@
+#include "Platform/Fbx/FbxAsciiReader.h"
+
+#include "Platform/Fbx/FbxLimits.h"
+
+#include <charconv>
+#include <cctype>
+
+namespace Platform
+{
+	namespace
+	{
+		struct ReadFailure
+		{
+			std::string message;
+		};
+
+		bool IsNameCharacter(char aCharacter)
+		{
+			return std::isalnum(static_cast<unsigned char>(aCharacter)) != 0 || aCharacter == '_' || aCharacter == '|' ||
+				aCharacter == '-' || aCharacter == '.';
+		}
+
+		class AsciiParser
+		{
+		public:
+			explicit AsciiParser(std::string_view aText) : myText(aText) {}
+
+			void ReadRecordList(std::vector<FbxRecord>& aRecords, int aDepth)
+			{
+				Require(aDepth <= MaximumFbxRecordNesting, "records are nested too deeply");
+				for (;;)
+				{
+					SkipSpace(true);
+					if (AtEnd())
+					{
+						Require(aDepth == 0, "the file ends inside a record");
+						return;
+					}
+					if (Peek() == '}')
+					{
+						Require(aDepth > 0, "a '}' closes no record");
+						++myOffset;
+						return;
+					}
+					FbxRecord record;
+					ReadRecord(record, aDepth);
+					aRecords.push_back(std::move(record));
+				}
+			}
+
+			std::uint32_t GetBannerVersion() const
+			{
+				constexpr std::string_view banner = "; FBX ";
+				if (myText.substr(0, banner.size()) != banner)
+				{
+					return 0;
+				}
+				const std::string_view rest = myText.substr(banner.size(), 5);
+				if (rest.size() < 5 || !std::isdigit(static_cast<unsigned char>(rest[0])) || rest[1] != '.' ||
+					!std::isdigit(static_cast<unsigned char>(rest[2])) || rest[3] != '.' ||
+					!std::isdigit(static_cast<unsigned char>(rest[4])))
+				{
+					return 0;
+				}
+				return static_cast<std::uint32_t>((rest[0] - '0') * 1000 + (rest[2] - '0') * 100 + (rest[4] - '0') * 10);
+			}
+
+		private:
+			bool AtEnd() const { return myOffset >= myText.size(); }
+			char Peek() const { return myText[myOffset]; }
+
+			static void Require(bool aCondition, const std::string& aMessage)
+			{
+				if (!aCondition)
+				{
+					throw ReadFailure{ aMessage };
+				}
+			}
+
+			std::string Where() const
+			{
+				std::size_t line = 1;
+				for (std::size_t i = 0; i < myOffset && i < myText.size(); ++i)
+				{
+					line += myText[i] == '\n' ? 1 : 0;
+				}
+				return " (line " + std::to_string(line) + ")";
+			}
+
+			void SkipSpace(bool aSkipLines)
+			{
+				while (!AtEnd())
+				{
+					const char character = Peek();
+					if (character == ';')
+					{
+						while (!AtEnd() && Peek() != '\n')
+						{
+							++myOffset;
+						}
+					}
+					else if (character == ' ' || character == '\t' || character == '\r' || (aSkipLines && character == '\n'))
+					{
+						++myOffset;
+					}
+					else
+					{
+						return;
+					}
+				}
+			}
+
+			std::string ReadName()
+			{
+				const std::size_t start = myOffset;
+				while (!AtEnd() && IsNameCharacter(Peek()))
+				{
+					++myOffset;
+				}
+				Require(myOffset > start && !AtEnd() && Peek() == ':', "expected a record name and ':'" + Where());
+				const std::string name(myText.substr(start, myOffset - start));
+				++myOffset;
+				return name;
+			}
+
+			void ReadRecord(FbxRecord& aRecord, int aDepth)
+			{
+				aRecord.name = ReadName();
+				for (;;)
+				{
+					SkipSpace(false);
+					if (AtEnd() || Peek() == '\n' || Peek() == '}')
+					{
+						return;
+					}
+					if (Peek() == '{')
+					{
+						++myOffset;
+						ReadRecordList(aRecord.children, aDepth + 1);
+						return;
+					}
+					if (Peek() == '*')
+					{
+						aRecord.values.push_back(ReadArray());
+						return;
+					}
+					aRecord.values.push_back(ReadScalar());
+					SkipSpace(false);
+					if (!AtEnd() && Peek() == ',')
+					{
+						++myOffset;
+						SkipSpace(true);
+					}
+				}
+			}
+
+			FbxValue ReadScalar()
+			{
+				if (Peek() == '"')
+				{
+					const std::size_t end = myText.find('"', myOffset + 1);
+					Require(end != std::string_view::npos, "a string is not closed" + Where());
+					std::string text(myText.substr(myOffset + 1, end - myOffset - 1));
+					myOffset = end + 1;
+					return FbxValue(std::move(text));
+				}
+				const std::size_t start = myOffset;
+				while (!AtEnd() && Peek() != ',' && Peek() != '\n' && Peek() != '{' && Peek() != '}' && Peek() != ' ' &&
+					Peek() != '\t' && Peek() != '\r')
+				{
+					++myOffset;
+				}
+				Require(myOffset > start, "expected a value" + Where());
+				const std::string_view token = myText.substr(start, myOffset - start);
+				std::int64_t integer = 0;
+				const auto [integerEnd, integerError] = std::from_chars(token.data(), token.data() + token.size(), integer);
+				if (integerError == std::errc() && integerEnd == token.data() + token.size())
+				{
+					return FbxValue(integer);
+				}
+				double number = 0.0;
+				const auto [numberEnd, numberError] = std::from_chars(token.data(), token.data() + token.size(), number);
+				if (numberError == std::errc() && numberEnd == token.data() + token.size())
+				{
+					return FbxValue(number);
+				}
+				// Bare words such as the booleans T and F.
+				return FbxValue(std::string(token));
+			}
+
+			FbxValue ReadArray()
+			{
+				++myOffset;
+				const FbxValue count = ReadScalar();
+				Require(count.IsNumber() && count.AsInteger() >= 0, "an array's length is not a count" + Where());
+				SkipSpace(true);
+				Require(!AtEnd() && Peek() == '{', "an array has no '{'" + Where());
+				++myOffset;
+				SkipSpace(true);
+				std::vector<std::int64_t> integers;
+				std::vector<double> numbers;
+				bool allIntegers = true;
+				if (!AtEnd() && Peek() != '}')
+				{
+					Require(ReadName() == "a", "an array's values do not start with 'a:'" + Where());
+					for (;;)
+					{
+						SkipSpace(true);
+						const FbxValue value = ReadScalar();
+						Require(value.IsNumber(), "an array holds something other than numbers" + Where());
+						allIntegers = allIntegers && !std::holds_alternative<double>(value.GetStorage());
+						integers.push_back(value.AsInteger());
+						numbers.push_back(value.AsNumber());
+						SkipSpace(true);
+						if (AtEnd() || Peek() != ',')
+						{
+							break;
+						}
+						++myOffset;
+					}
+					SkipSpace(true);
+				}
+				Require(!AtEnd() && Peek() == '}', "an array is not closed" + Where());
+				++myOffset;
+				return allIntegers ? FbxValue(std::move(integers)) : FbxValue(std::move(numbers));
+			}
+
+			std::string_view myText;
+			std::size_t myOffset = 0;
+		};
+
+		std::uint32_t FindHeaderVersion(const FbxRecord& aRoot)
+		{
+			const FbxRecord* header = aRoot.FindChild("FBXHeaderExtension");
+			const FbxRecord* version = header != nullptr ? header->FindChild("FBXVersion") : nullptr;
+			return version != nullptr ? static_cast<std::uint32_t>(version->GetValue(0).AsInteger()) : 0;
+		}
+	}
+
+	bool IsFbxAscii(std::string_view aText)
+	{
+		std::size_t start = aText.find_first_not_of(" \t\r\n");
+		if (start == std::string_view::npos)
+		{
+			return false;
+		}
+		const std::string_view text = aText.substr(start);
+		return text.starts_with("; FBX ") || text.starts_with("FBXHeaderExtension:");
+	}
+
+	bool ReadFbxAscii(std::string_view aText, FbxDocument& aDocument, std::string& anError)
+	{
+		if (!IsFbxAscii(aText))
+		{
+			anError = "the file is not ASCII FBX";
+			return false;
+		}
+		try
+		{
+			AsciiParser parser(aText);
+			FbxDocument document;
+			parser.ReadRecordList(document.root.children, 0);
+			const std::uint32_t headerVersion = FindHeaderVersion(document.root);
+			document.version = headerVersion != 0 ? headerVersion : parser.GetBannerVersion();
+			if (document.version < 7000 || document.version >= 8000)
+			{
+				anError = "ASCII FBX version " + std::to_string(document.version) + " is not supported (7.x only)";
+				return false;
+			}
+			aDocument = std::move(document);
+			return true;
+		}
+		catch (const ReadFailure& failure)
+		{
+			anError = failure.message;
+			return false;
+		}
+	}
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/Fbx/FbxRecord.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace Platform
+{
+	bool IsFbxBinary(std::span<const std::uint8_t> aData);
+
+	// Reads binary FBX 7.x: 32-bit record headers before version 7500, 64-bit from it on, arrays
+	// raw or zlib-compressed. Every offset and length is checked against the data; the first
+	// problem found stops the read and is described in anError.
+	bool ReadFbxBinary(std::span<const std::uint8_t> aData, FbxDocument& aDocument, std::string& anError);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Platform
+{
+	// Bounds that keep a hostile file from exhausting the stack or the memory.
+	constexpr int MaximumFbxRecordNesting = 64;
+	constexpr int MaximumFbxNodeDepth = 256;
+	// All arrays of one file together, once decoded.
+	constexpr std::size_t MaximumFbxArrayBytes = std::size_t{ 1 } << 30;
+	// Deflate cannot shrink data by more than about 1032 to 1.
+	constexpr std::size_t MaximumZlibRatio = 1032;
+	constexpr std::size_t MaximumFbxFileBytes = std::size_t{ 1 } << 30;
+	constexpr long long MaximumFbxFrameCount = 1000000;
+}

@@ -1,0 +1,3 @@
+#include "Platform/Fbx/FbxNodeAttribute.h"
+
+const FbxClassId FbxNodeAttribute::ClassId{ "FbxNodeAttribute", &FbxObject::ClassId };

@@ -1,0 +1,151 @@
+#include "ImporterTestSupport.h"
+
+#include "TemporaryFolder.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+	using namespace ImporterTestSupport;
+
+	using LoadCall = std::function<void(const std::string&)>;
+
+	const LoadCall LoadModelCall = [](const std::string& aPath)
+	{
+		FBXImporter::FBXModel model;
+		FBXImporter::LoadModel(aPath, model, false, true);
+	};
+
+	const LoadCall LoadAnimationCall = [](const std::string& aPath)
+	{
+		FBXImporter::FBXAnimation animation;
+		FBXImporter::LoadAnimation(aPath, animation);
+	};
+
+	TEST(FBXImporterLifecycle, LoadsBeforeInitialisationNameTheMissingStep)
+	{
+		const std::string path = DataPath("cube.fbx");
+		EXPECT_EQ(GetRuntimeError([&] { LoadModelCall(path); }), "Failed to create the FBX Importer! Did you call InitImporter()?");
+		EXPECT_EQ(GetRuntimeError([&] { LoadAnimationCall(path); }).rfind("Failed to create the FBX Importer! Error was: ", 0), 0u);
+	}
+
+	TEST(FBXImporterLifecycle, DestroyTwiceAndInitialiseAgain)
+	{
+		FBXImporter::InitImporter();
+		FBXImporter::InitImporter();
+		FBXImporter::DestroyImporter();
+		FBXImporter::DestroyImporter();
+		EXPECT_EQ(FBXImporter::GetInternals().manager, nullptr);
+		FBXImporter::InitImporter();
+		FBXImporter::FBXModel model;
+		EXPECT_TRUE(FBXImporter::LoadModel(DataPath("cube.fbx"), model, false, true));
+		EXPECT_EQ(model.meshes.size(), 1u);
+		FBXImporter::DestroyImporter();
+	}
+
+	class FBXImporterErrors : public ImporterTest
+	{
+	};
+
+	TEST_F(FBXImporterErrors, FailuresCarryTheirMessages)
+	{
+		TemporaryFolder folder;
+		const std::string text = folder.Write("notes.fbx", "just some notes\n").string();
+		const std::string missing = (folder.GetPath() / "missing.fbx").string();
+		std::ifstream blender(BlenderPath("static_textured.fbx"), std::ios::binary);
+		const std::string bytes(std::istreambuf_iterator<char>(blender), {});
+		const std::string truncated = folder.Write("truncated.fbx", bytes.substr(0, bytes.size() / 2)).string();
+
+		struct Case
+		{
+			std::string path;
+			LoadCall load;
+			std::string expectedStart;
+		};
+		const Case cases[] = {
+			{ missing, LoadModelCall, "FBX File not found! (" + missing + ")" },
+			{ missing, LoadAnimationCall, "FBX File not found! (" + missing + ")" },
+			{ text, LoadModelCall, "Failed to initialize the FBX Importer! Error was: Unexpected file type." },
+			{ truncated, LoadModelCall, "Failed to import the model. The file is corrupt: " },
+			{ truncated, LoadAnimationCall, "Failed to import the animation. The file is corrupt: " },
+			{ DataPath("no_uv.fbx"), LoadModelCall, "Cannot load FBX file! No UV layers are present in the file." },
+			{ DataPath("duplicate_bones.fbx"), LoadModelCall, "Found more than one bone with the same name [Other:Hip]!" },
+			{ DataPath("cube.fbx"), LoadAnimationCall, "The file [" + DataPath("cube.fbx") + "] has no skeleton!" },
+			{ DataPath("bones_only.fbx"), LoadAnimationCall, "The file [" + DataPath("bones_only.fbx") + "] has no animation stack!" },
+		};
+		for (const Case& failure : cases)
+		{
+			const std::string message = GetRuntimeError([&] { failure.load(failure.path); });
+			EXPECT_EQ(message.rfind(failure.expectedStart, 0), 0u) << "got: " << message;
+		}
+	}
+
+	TEST_F(FBXImporterErrors, InvalidReferenceModeIsAPlainExceptionAndLeavesTheModelUntouched)
+	{
+		FBXImporter::FBXModel model;
+		model.name = "before";
+		try
+		{
+			FBXImporter::LoadModel(DataPath("invalid_reference.fbx"), model, false, true);
+			FAIL() << "no exception";
+		}
+		catch (const std::runtime_error&)
+		{
+			FAIL() << "thrown as a runtime error";
+		}
+		catch (const std::exception& error)
+		{
+			EXPECT_STREQ(error.what(), "Invalid Reference Mode!");
+		}
+		EXPECT_EQ(model.name, "before");
+		EXPECT_TRUE(model.meshes.empty());
+	}
+
+	TEST_F(FBXImporterErrors, EachLoadReleasesItsSceneEvenWhenItThrows)
+	{
+		for (int i = 0; i < 3; ++i)
+		{
+			GetRuntimeError([] { LoadModelCall(DataPath("duplicate_bones.fbx")); });
+			LoadModelCall(DataPath("cube.fbx"));
+		}
+		// The IO settings remain; no importer or scene outlives its load.
+		EXPECT_EQ(FBXImporter::GetInternals().manager->GetObjectCount(), 1);
+	}
+
+	TEST(FBXImporterConvertMatrix, KeepsTheTranslationInRowFour)
+	{
+		const Vesk::Matrix4x4 matrix = FBXImporter::ConvertMatrix(FbxAMatrix(FbxVector4(1.0, 2.0, 3.0), FbxVector4(0.0, 0.0, 0.0), FbxVector4(1.0, 1.0, 1.0)));
+		EXPECT_EQ(matrix, (Vesk::Matrix4x4{ 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1 }));
+	}
+
+	class FBXImporterUnits : public ImporterTest
+	{
+	};
+
+	// Models and clips authored in metres arrive in centimetres, so a clip moves its model as far
+	// as it was meant to.
+	TEST_F(FBXImporterUnits, MetreFilesAreConvertedForModelsAndClips)
+	{
+		const FBXImporter::FBXModel model = LoadModel(DataPath("metres.fbx"));
+		ASSERT_EQ(model.meshes.size(), 1u);
+		EXPECT_FLOAT_EQ(model.meshes[0].box.max[0], 100.0f);
+		EXPECT_FLOAT_EQ(model.skeleton.bones[0].bindPoseInverse(2, 4), -100.0f);
+
+		const FBXImporter::FBXAnimation animation = LoadAnimation(DataPath("metres.fbx"));
+		ASSERT_EQ(animation.frameCount, 11u);
+		const Vesk::Matrix4x4& last = animation.frames.back().localTransforms.at("Root");
+		EXPECT_NEAR(last(4, 1), 200.0f, 1e-3f);
+		EXPECT_NEAR(last(4, 2), 100.0f, 1e-3f);
+	}
+
+	// Files are turned into the engine's left-handed Y-up axes: a right-handed file's +Z flips.
+	TEST_F(FBXImporterUnits, AxesAreTurnedIntoTheEngineFrame)
+	{
+		const FBXImporter::FBXModel model = LoadModel(DataPath("metres.fbx"));
+		const auto& vertices = model.meshes.at(0).vertices;
+		ASSERT_EQ(vertices.size(), 3u);
+		EXPECT_NEAR(vertices[2].position[2], 100.0f, 1e-3f);
+		EXPECT_NEAR(vertices[2].normal[2], -1.0f, 1e-6f);
+	}
+}
