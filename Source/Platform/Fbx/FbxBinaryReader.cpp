@@ -74,7 +74,8 @@ namespace Platform
 		public:
 			explicit BinaryParser(BinaryCursor& aCursor) : myCursor(aCursor) {}
 
-			// Reads records until the null record or anEnd.
+			// Reads records until the null record or anEnd. The file's own list must end with the
+			// null record, so that a file cut between two records is not taken for a whole one.
 			void ReadRecordList(std::vector<FbxRecord>& aRecords, std::size_t anEnd, int aDepth)
 			{
 				BinaryCursor::Require(aDepth <= MaximumFbxRecordNesting, "records are nested too deeply");
@@ -87,6 +88,7 @@ namespace Platform
 					}
 					aRecords.push_back(std::move(record));
 				}
+				BinaryCursor::Require(aDepth > 0, "the file ends before its closing record");
 			}
 
 		private:
