@@ -1,0 +1,47 @@
+#include "ModelSceneFixture.h"
+
+#include "../graphics/ReferencePicture.h"
+#include "Engine/brin/drawers/ModelDrawer.h"
+#include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/models/Model.h"
+#include "Engine/brin/settings/AssetPaths.h"
+
+#include <gtest/gtest.h>
+
+using Vesk::ModelDrawer;
+using Vesk::ModelFactory;
+
+namespace
+{
+	std::wstring FixtureTexture(const std::string& aName)
+	{
+		return Vesk::NarrowToWide(std::string(TARNWICK_TEST_DATA) + "/Engine/brin/drawers/Data/" + aName);
+	}
+
+	Vesk::Transform Placed(const CommonUtilities::Vector3f& aPosition, const CommonUtilities::Vector3f& aRotation = {},
+		const CommonUtilities::Vector3f& aScale = { 1, 1, 1 })
+	{
+		return Vesk::Transform(aPosition, aRotation, aScale);
+	}
+}
+
+class ModelDrawingTest : public ModelSceneTest
+{
+};
+
+TEST_F(ModelDrawingTest, BuiltInCubeAndPlaneWithTheCubesShadow)
+{
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	Vesk::ModelInstance cube = ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	cube.SetTransform(Placed({ 0, 50, 0 }, { 0, 30, 0 }));
+	const Platform::Pixels picture = RenderFrame(
+		[&](bool aLightPass)
+		{
+			for (const Vesk::ModelInstance* model : { &floor, &cube })
+			{
+				GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+			}
+		});
+	EXPECT_TRUE(MatchesReference(picture, "model_cube_and_plane", myOutputFolder));
+}
