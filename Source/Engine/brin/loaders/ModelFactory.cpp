@@ -20,9 +20,14 @@ namespace Vesk
 		void PrintError(const std::exception& anError, int aDepth = 0)
 		{
 			std::cerr << std::string(static_cast<std::size_t>(aDepth) * 2, ' ') << anError.what() << '\n';
+			const auto* nested = dynamic_cast<const std::nested_exception*>(&anError);
+			if (nested == nullptr || !nested->nested_ptr())
+			{
+				return;
+			}
 			try
 			{
-				std::rethrow_if_nested(anError);
+				nested->rethrow_nested();
 			}
 			catch (const std::exception& aCause)
 			{

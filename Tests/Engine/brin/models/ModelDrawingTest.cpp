@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Vesk::ModelDrawer;
 using Vesk::ModelFactory;
 
@@ -44,4 +46,25 @@ TEST_F(ModelDrawingTest, BuiltInCubeAndPlaneWithTheCubesShadow)
 			}
 		});
 	EXPECT_TRUE(MatchesReference(picture, "model_cube_and_plane", myOutputFolder));
+}
+
+TEST_F(ModelDrawingTest, TexturedStaticModelFromAFileWithItsShadow)
+{
+	const std::wstring path = Vesk::NarrowToWide(std::string(TARNWICK_TEST_DATA) + "/Platform/Fbx/Data/static_textured.fbx");
+	Vesk::ModelInstance model = ModelFactory::GetInstance().GetModelInstance(path, "Textured", L"Textures/PlayerTexture.dds", L"", L"");
+	ASSERT_NE(model.GetModel(), nullptr);
+	const Vesk::MeshBounds& bounds = model.GetModel()->GetMeshes().front().myBounds;
+	const float scale = 60.0f / std::max(bounds.myRadius, 0.001f);
+	model.SetTransform(Placed({ 0, 60, 0 }, { 0, 20, 0 }, { scale, scale, scale }));
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	const Platform::Pixels picture = RenderFrame(
+		[&](bool aLightPass)
+		{
+			for (const Vesk::ModelInstance* instance : { &floor, &model })
+			{
+				GetModelDrawer().DrawWithShader(*instance, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+			}
+		});
+	EXPECT_TRUE(MatchesReference(picture, "model_textured_static", myOutputFolder));
 }
