@@ -1,6 +1,6 @@
 #include "ModelSceneFixture.h"
 
-#include "../graphics/ReferencePicture.h"
+#include "ReferencePicture.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/models/Model.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../graphics/EngineFixture.h"
+#include "EngineFixture.h"
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/ShadowPass.h"
 
