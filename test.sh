@@ -9,4 +9,5 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWI
 cmake --build "$build"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+"$root/Tools/fuzz.sh" 30
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

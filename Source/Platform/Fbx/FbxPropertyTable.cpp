@@ -4,9 +4,18 @@
 
 namespace Platform
 {
-	FbxPropertyTable::FbxPropertyTable(const FbxRecord& anObject)
+	FbxPropertyTable::FbxPropertyTable(const FbxRecord& anObject, const FbxRecord* aTemplate)
 	{
-		const FbxRecord* properties = anObject.FindChild("Properties70");
+		Add(anObject);
+		if (aTemplate != nullptr)
+		{
+			Add(*aTemplate);
+		}
+	}
+
+	void FbxPropertyTable::Add(const FbxRecord& aRecord)
+	{
+		const FbxRecord* properties = aRecord.FindChild("Properties70");
 		if (properties == nullptr)
 		{
 			return;

@@ -11,10 +11,12 @@
 namespace Platform
 {
 	// The "Properties70" block of an object: P: "Name", "Type", "Label", "Flags", values...
+	// Files leave out the values their object type's template gives; those come from aTemplate,
+	// the type's "PropertyTemplate" record.
 	class FbxPropertyTable
 	{
 	public:
-		explicit FbxPropertyTable(const FbxRecord& anObject);
+		explicit FbxPropertyTable(const FbxRecord& anObject, const FbxRecord* aTemplate = nullptr);
 
 		bool Has(std::string_view aName) const;
 		std::optional<double> FindNumber(std::string_view aName) const;
@@ -32,6 +34,7 @@ namespace Platform
 		}
 
 	private:
+		void Add(const FbxRecord& aRecord);
 		const FbxRecord* Find(std::string_view aName) const;
 
 		std::unordered_map<std::string, const FbxRecord*> myEntries;

@@ -69,6 +69,7 @@ namespace Platform
 
 			void Build(const FbxDocument& aDocument)
 			{
+				ReadTemplates(aDocument.root);
 				ReadGlobalSettings(aDocument.root);
 				if (const FbxRecord* objects = aDocument.root.FindChild("Objects"))
 				{
@@ -107,6 +108,29 @@ namespace Platform
 				FbxNode::ETransformChannel channel;
 			};
 
+			void ReadTemplates(const FbxRecord& aRoot)
+			{
+				const FbxRecord* definitions = aRoot.FindChild("Definitions");
+				if (definitions == nullptr)
+				{
+					return;
+				}
+				for (const FbxRecord& type : definitions->children)
+				{
+					const FbxRecord* propertyTemplate = type.FindChild("PropertyTemplate");
+					if (type.name == "ObjectType" && propertyTemplate != nullptr)
+					{
+						myTemplates.try_emplace(type.GetValue(0).AsString(), propertyTemplate);
+					}
+				}
+			}
+
+			FbxPropertyTable GetProperties(const FbxRecord& anObject) const
+			{
+				const auto found = myTemplates.find(anObject.name);
+				return FbxPropertyTable(anObject, found != myTemplates.end() ? found->second : nullptr);
+			}
+
 			void ReadGlobalSettings(const FbxRecord& aRoot)
 			{
 				const FbxRecord* record = aRoot.FindChild("GlobalSettings");
@@ -114,7 +138,7 @@ namespace Platform
 				{
 					return;
 				}
-				const FbxPropertyTable table(*record);
+				const FbxPropertyTable table = GetProperties(*record);
 				const auto axis = [&table](const char* anAxis, const char* aSign, int aDefault)
 				{
 					return FbxAxisSystem::Axis{ static_cast<int>(std::clamp<std::int64_t>(table.GetInteger(anAxis, aDefault), -1, 3)),
@@ -202,7 +226,7 @@ namespace Platform
 				if (aRecord.name == "Material")
 				{
 					FbxSurfaceMaterial* material = myScene.CreateObject<FbxSurfaceMaterial>();
-					FbxPropertyTable(aRecord).ForEachName([material](const std::string& aProperty) { material->DeclareProperty(aProperty); });
+					GetProperties(aRecord).ForEachName([material](const std::string& aProperty) { material->DeclareProperty(aProperty); });
 					myScene.AddMaterial(material);
 					return material;
 				}
@@ -226,7 +250,7 @@ namespace Platform
 			FbxObject* CreateModel(const FbxRecord& aRecord, const std::string& aSubclass)
 			{
 				FbxNode* node = myScene.CreateNode();
-				const FbxPropertyTable table(aRecord);
+				const FbxPropertyTable table = GetProperties(aRecord);
 				FbxNodeTransform& transform = node->GetTransformValues();
 				transform.translation = table.GetVector("Lcl Translation", transform.translation);
 				transform.rotation = table.GetVector("Lcl Rotation", transform.rotation);
@@ -254,7 +278,7 @@ namespace Platform
 					return myScene.CreateObject<FbxNodeAttribute>(type);
 				}
 				FbxLODGroup* group = myScene.CreateObject<FbxLODGroup>();
-				const FbxPropertyTable table(aRecord);
+				const FbxPropertyTable table = GetProperties(aRecord);
 				for (int level = 0;; ++level)
 				{
 					const std::optional<double> threshold = table.FindNumber("Thresholds|Level" + std::to_string(level));
@@ -309,7 +333,7 @@ namespace Platform
 			{
 				if (aRecord.name == "AnimationStack")
 				{
-					const FbxPropertyTable table(aRecord);
+					const FbxPropertyTable table = GetProperties(aRecord);
 					const std::optional<double> start = table.FindNumber("LocalStart");
 					const std::optional<double> stop = table.FindNumber("LocalStop");
 					if (start && stop)
@@ -327,7 +351,7 @@ namespace Platform
 				if (aRecord.name == "AnimationCurveNode")
 				{
 					FbxAnimCurveNode* node = myScene.CreateObject<FbxAnimCurveNode>();
-					const FbxPropertyTable table(aRecord);
+					const FbxPropertyTable table = GetProperties(aRecord);
 					for (int channel = 0; channel < 3; ++channel)
 					{
 						node->SetChannelDefault(channel, table.GetNumber(std::string("d|") + "XYZ"[channel], 0.0));
@@ -633,6 +657,7 @@ namespace Platform
 			}
 
 			FbxScene& myScene;
+			std::unordered_map<std::string, const FbxRecord*> myTemplates;
 			std::unordered_map<std::int64_t, FbxObject*> myObjects;
 			std::unordered_map<FbxNode*, Model> myModels;
 			std::vector<FbxNode*> myConnectionOrder;
