@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 using Vesk::AnimationPlayer;
@@ -34,6 +35,24 @@ namespace
 		{ L"A_golem_run.fbx", 16 }, { L"A_golem_damage.fbx", 2 }, { L"A_golem_death.fbx", 2 },
 		{ L"A_golem_introStandingupp.fbx", 2 }, { L"A_golem_getItem.fbx", 2 },
 	};
+
+	// Pixels with any channel more than 3/255 apart.
+	std::size_t CountDifferingPixels(const Platform::Pixels& aFirst, const Platform::Pixels& aSecond)
+	{
+		std::size_t count = 0;
+		for (std::size_t pixel = 0; pixel + 3 < aFirst.rgba.size(); pixel += 4)
+		{
+			for (std::size_t channel = 0; channel < 3; ++channel)
+			{
+				if (std::abs(aFirst.rgba[pixel + channel] - aSecond.rgba[pixel + channel]) > 3)
+				{
+					++count;
+					break;
+				}
+			}
+		}
+		return count;
+	}
 
 	bool IsFinite(const Vesk::Matrix4x4& aMatrix)
 	{
@@ -111,7 +130,10 @@ TEST_F(GolemTest, SkinnedGolemAnimatesOnScreen)
 	Vesk::AnimatedModelInstance golem = LoadGolem();
 	ASSERT_NE(golem.GetModel(), nullptr);
 	golem.SetTransform(Vesk::Transform({ 0, 0, 0 }, { 0, 200, 0 }, { 1, 1, 1 }));
-	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", L"Textures/PlayerTexture.dds", L"", L"");
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured",
+		Vesk::NarrowToWide(std::string(TARNWICK_TEST_DATA) + "/Engine/brin/drawers/Data/checker.dds"), L"", L"");
+	myCamera.SetPosition({ 0.0f, 110.0f, -170.0f });
+	myCamera.SetRotation({ 20.0f, 0.0f, 0.0f });
 	floor.SetTransform(Vesk::Transform({ 0, 0, 0 }, {}, { 5, 1, 5 }));
 	AnimationPlayer run = ModelFactory::GetInstance().GetAnimationPlayer(L"Animations/Golem/A_golem_run.fbx", golem.GetModel());
 	run.SetLooping(true);
@@ -131,5 +153,5 @@ TEST_F(GolemTest, SkinnedGolemAnimatesOnScreen)
 
 	EXPECT_TRUE(MatchesReference(first, "golem_run_start", myOutputFolder));
 	EXPECT_TRUE(MatchesReference(second, "golem_run_quarter_second", myOutputFolder));
-	EXPECT_FALSE(MatchesReference(first, "golem_run_quarter_second", myOutputFolder));
+	EXPECT_GT(CountDifferingPixels(first, second), first.width * first.height / 100);
 }
