@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Vesk::ModelDrawer;
 using Vesk::ModelFactory;
 
@@ -82,13 +84,24 @@ TEST_F(ModelDrawerTest, InstancesOfOneModelKeepTheirColours)
 				GetModelDrawer().DrawWithShader(right, ModelDrawer::GetShader("Textured_No_Lighting"), true);
 			}
 		});
-	// The error texture (magenta and black) tints by each colour: red and blue survive, green does not.
-	const Rgba leftPixel = PixelAt(picture, 64 - 20, 64);
-	const Rgba rightPixel = PixelAt(picture, 64 + 20, 64);
-	EXPECT_EQ(leftPixel[2], 0) << "left is red";
-	EXPECT_EQ(rightPixel[0], 0) << "right is blue";
-	EXPECT_EQ(leftPixel[1], 0);
-	EXPECT_EQ(rightPixel[1], 0);
-	EXPECT_GT(leftPixel[0], 100);
-	EXPECT_GT(rightPixel[2], 100);
+	// The error texture (magenta and black) tinted by each colour: only red is left on the left and
+	// only blue on the right.
+	const auto strongest = [&](std::uint32_t aLeft, int aChannel)
+	{
+		int strongestValue = 0;
+		for (std::uint32_t y = 58; y < 70; ++y)
+		{
+			for (std::uint32_t x = aLeft; x < aLeft + 12; ++x)
+			{
+				strongestValue = std::max<int>(strongestValue, PixelAt(picture, x, y)[static_cast<std::size_t>(aChannel)]);
+			}
+		}
+		return strongestValue;
+	};
+	EXPECT_GT(strongest(40, 0), 100);
+	EXPECT_EQ(strongest(40, 1), 0);
+	EXPECT_EQ(strongest(40, 2), 0);
+	EXPECT_EQ(strongest(76, 0), 0);
+	EXPECT_EQ(strongest(76, 1), 0);
+	EXPECT_GT(strongest(76, 2), 100);
 }
