@@ -4,7 +4,9 @@
 #include "Engine/brin/graphics/DynamicBuffer.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 
 ShadowPass* ShadowPass::ourInstance = nullptr;
@@ -75,7 +77,7 @@ ShadowPass::~ShadowPass()
 bool ShadowPass::Init()
 {
 	ourInstance = this;
-	myDepthBuffer = Vesk::DepthBuffer::Create(ourMapSize, ourMapSize);
+	myDepthBuffer = Vesk::DepthBuffer::Create(ourStoredSize, ourStoredSize);
 	myCameraBuffer = Vesk::CreateDynamicBuffer(sizeof(ShadowCameraConstants), D3D11_BIND_CONSTANT_BUFFER);
 	if (!myCameraBuffer)
 	{
@@ -94,11 +96,17 @@ void ShadowPass::Render(const ModelPass& aModelPass)
 {
 	myCamera.SetPosition(myLightPosition);
 	myCamera.SetRotation(myLightRotation);
-	const D3D11_VIEWPORT& viewport = myDepthBuffer.GetViewport();
 	myCamera.myNearPlane = ourNearPlane;
 	myCamera.myFarPlane = ourFarPlane;
-	myCamera.SetOrthographicProjection(0.0f, myUnitsPerTexel * viewport.Width, 0.0f, myUnitsPerTexel * viewport.Height, ourNearPlane,
-		ourFarPlane);
+	Vesk::Matrix4x4 focus;
+	focus(4, 1) = myFocus.x;
+	focus(4, 2) = myFocus.y;
+	focus(4, 3) = myFocus.z;
+	const Vesk::Matrix4x4 focusInLight = focus * Vesk::Matrix4x4::GetFastInverse(myCamera.myTransform.GetMatrix());
+	const float left = WindowOrigin(focusInLight(4, 1));
+	const float bottom = WindowOrigin(focusInLight(4, 2));
+	const float side = myUnitsPerTexel * static_cast<float>(ourStoredSize);
+	myCamera.SetOrthographicProjection(left, left + side, bottom, bottom + side, ourNearPlane, ourFarPlane);
 
 	myDepthBuffer.Clear(1.0f, 0);
 	myDepthBuffer.SetAsActiveTarget();
@@ -122,6 +130,18 @@ void ShadowPass::SetLightPosition(const CommonUtilities::Vector3f& aPosition)
 void ShadowPass::SetLightRotation(const CommonUtilities::Vector3f& aRotation)
 {
 	myLightRotation = aRotation;
+}
+
+void ShadowPass::SetFocus(const CommonUtilities::Vector3f& aFocus)
+{
+	myFocus = aFocus;
+}
+
+float ShadowPass::WindowOrigin(float aFocus) const
+{
+	const float halfWindow = static_cast<float>(ourStoredSize / 2);
+	const float texel = std::floor(aFocus / myUnitsPerTexel - halfWindow);
+	return std::clamp(texel, 0.0f, static_cast<float>(ourMapSize - ourStoredSize)) * myUnitsPerTexel;
 }
 
 bool ShadowPass::WriteCameraBuffer()

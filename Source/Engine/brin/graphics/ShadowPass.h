@@ -17,6 +17,11 @@ namespace Vesk
 
 // Renders the directional light's depth map with an orthographic camera that sits at the bottom-left
 // corner of the area it covers, and publishes the light's matrices and colour (b6) for the main pass.
+//
+// The map covers 16384 by 16384 texels of 3 units each. The software renderer cannot clear a
+// gibibyte every frame and stay playable, so only a window of 4096 by 4096 of those texels is
+// stored: the one around the focus (the point the view is on), on the same texel grid. Casters
+// outside the window cast nothing, and points outside it are lit.
 class ShadowPass
 {
 public:
@@ -24,6 +29,7 @@ public:
 	using ModelPass = std::function<void(Vesk::GraphicsStateStack& aGraphicsState)>;
 
 	static constexpr uint32_t ourMapSize = 16384;
+	static constexpr uint32_t ourStoredSize = 4096;
 	static ShadowPass* ourInstance;
 
 	ShadowPass() = default;
@@ -39,12 +45,16 @@ public:
 	// Logic thread.
 	void SetLightPosition(const CommonUtilities::Vector3f& aPosition);
 	void SetLightRotation(const CommonUtilities::Vector3f& aRotation);
+	// Render thread: the world point the stored window is centred on.
+	void SetFocus(const CommonUtilities::Vector3f& aFocus);
 
 	ID3D11ShaderResourceView* GetShadowMap() const { return myDepthBuffer.GetShaderResourceView(); }
 	ID3D11SamplerState* GetComparisonSampler() const { return myComparisonSampler.Get(); }
 	const Vesk::Camera& GetCamera() const { return myCamera; }
 
 private:
+	// The stored window's offset from the light camera, in units, snapped to whole texels and kept inside the map.
+	float WindowOrigin(float aFocus) const;
 	bool WriteCameraBuffer();
 	bool WriteLightBuffer();
 
@@ -55,6 +65,7 @@ private:
 	Microsoft::WRL::ComPtr<ID3D11SamplerState> myComparisonSampler;
 	CommonUtilities::Vector3f myLightPosition;
 	CommonUtilities::Vector3f myLightRotation;
+	CommonUtilities::Vector3f myFocus;
 	float myUnitsPerTexel = 3.0f;
 	CommonUtilities::Color myLightColor{ 1.0f, 1.0f, 1.0f, 1.0f };
 };

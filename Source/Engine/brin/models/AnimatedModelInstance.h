@@ -16,8 +16,6 @@ namespace Vesk
 	class Model;
 	class ModelShader;
 
-	using BoneMatrices = std::array<Matrix4x4, MAX_ANIMATION_BONES>;
-
 	// A placed skinned model with its skinning matrices; a value that the render buffer copies every frame.
 	class AnimatedModelInstance
 	{
@@ -37,7 +35,7 @@ namespace Vesk
 
 		// Poses the instance's skeleton with the player's local pose.
 		void UpdateAnimation(const AnimationPlayer& aPlayer);
-		const BoneMatrices& GetBoneMatrices() const { return myBoneMatrices; }
+		const JointMatrices& GetBoneMatrices() const { return myBoneMatrices; }
 
 		void Render(ModelShader& aShader) const;
 
@@ -50,6 +48,6 @@ namespace Vesk
 		Transform myTransform;
 		std::shared_ptr<Model> myModel;
 		ModelTextures myTextures;
-		BoneMatrices myBoneMatrices{};
+		JointMatrices myBoneMatrices{};
 	};
 }

@@ -181,7 +181,7 @@ namespace Vesk
 		}
 	}
 
-	void AnimationPlayer::ComputeSkinning(const Model& aModel, const PoseBuffer& aPose, std::array<Matrix4x4, MAX_ANIMATION_BONES>& anOutMatrices)
+	void AnimationPlayer::ComputeSkinning(const Model& aModel, const PoseBuffer& aPose, JointMatrices& anOutMatrices)
 	{
 		const std::vector<Joint>& joints = aModel.GetSkeleton().Joints;
 		const std::size_t count = std::min({ static_cast<std::size_t>(aPose.myJointCount), joints.size(), MAX_ANIMATION_BONES });

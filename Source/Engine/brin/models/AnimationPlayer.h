@@ -20,8 +20,6 @@ namespace Vesk
 		Finished = 5,
 	};
 
-	using JointMatrices = std::array<Matrix4x4, MAX_ANIMATION_BONES>;
-
 	// Global joint matrices between the pose walk and the skinning.
 	struct PoseBuffer
 	{
@@ -63,7 +61,7 @@ namespace Vesk
 		static void UpdateJoint(const Model& aModel, const JointMatrices& aLocalPose, PoseBuffer& anOutPose, std::size_t aJoint,
 			const Matrix4x4& aParent);
 		// Inverse bind matrix times global matrix per joint; entries past the joint count stay.
-		static void ComputeSkinning(const Model& aModel, const PoseBuffer& aPose, std::array<Matrix4x4, MAX_ANIMATION_BONES>& anOutMatrices);
+		static void ComputeSkinning(const Model& aModel, const PoseBuffer& aPose, JointMatrices& anOutMatrices);
 
 	private:
 		void AdvanceClock(float aDeltaTime);

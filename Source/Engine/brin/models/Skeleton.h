@@ -2,6 +2,7 @@
 
 #include "Engine/brin/math/Matrix4x4.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,9 @@
 namespace Vesk
 {
 	inline constexpr std::size_t MAX_ANIMATION_BONES = 64;
+
+	// One matrix per joint index.
+	using JointMatrices = std::array<Matrix4x4, MAX_ANIMATION_BONES>;
 
 	struct Joint
 	{

@@ -234,6 +234,7 @@ bool ThreadManager::RenderFrame()
 	Vesk::Engine* engine = Vesk::Engine::GetInstance();
 	Vesk::GraphicsStateStack& graphicsState = GetGraphicsEngine().GetGraphicsStateStack();
 	graphicsState.SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
+	myShadowPass->SetFocus(myCamera3D.myTransform.GetPosition());
 	myShadowPass->Render([this](Vesk::GraphicsStateStack& aLightState) { RenderModels(true, aLightState); });
 	if (!engine->BeginFrame())
 	{

@@ -242,7 +242,7 @@ TEST(AnimationPlayerTest, SkinningMatricesFollowTheTree)
 		player.Update(0.0f);
 		Vesk::PoseBuffer pose;
 		AnimationPlayer::UpdatePose(*model, player.GetLocalPose(), player.GetJointCount(), pose);
-		Vesk::BoneMatrices bonesOut{};
+		Vesk::JointMatrices bonesOut{};
 		AnimationPlayer::ComputeSkinning(*model, pose, bonesOut);
 		for (std::size_t joint = 0; joint < test.myJoints; ++joint)
 		{
