@@ -68,3 +68,36 @@ TEST_F(ModelDrawingTest, TexturedStaticModelFromAFileWithItsShadow)
 		});
 	EXPECT_TRUE(MatchesReference(picture, "model_textured_static", myOutputFolder));
 }
+
+// The stored part of the shadow map follows the focus: a caster near it shadows the floor, and
+// the same caster with the focus far away casts nothing, the floor there counting as lit.
+TEST_F(ModelDrawingTest, ShadowsFollowTheFocus)
+{
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	Vesk::ModelInstance cube = ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	cube.SetTransform(Placed({ 0, 50, 0 }, { 0, 30, 0 }));
+	const auto draw = [&](bool aLightPass)
+	{
+		for (const Vesk::ModelInstance* model : { &floor, &cube })
+		{
+			GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+		}
+	};
+	const auto brightness = [](const Platform::Pixels& aPicture)
+	{
+		int sum = 0;
+		for (std::uint32_t y = 80; y < 92; ++y)
+		{
+			for (std::uint32_t x = 70; x < 82; ++x)
+			{
+				sum += PixelAt(aPicture, x, y)[1];
+			}
+		}
+		return sum;
+	};
+	const int shadowed = brightness(RenderFrame(draw));
+	myShadowPass->SetFocus({ 30000.0f, 0.0f, 30000.0f });
+	const int unshadowed = brightness(RenderFrame(draw));
+	EXPECT_LT(shadowed * 3, unshadowed * 2);
+}
