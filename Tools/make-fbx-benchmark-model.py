@@ -7,6 +7,9 @@ import sys
 
 import bpy
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fbx_blender_common import BAKE_SETTINGS, EXPORT_SETTINGS, bind_by_height, make_tube, reset_scene
+
 out_dir = os.path.abspath(sys.argv[sys.argv.index("--") + 1])
 os.makedirs(out_dir, exist_ok=True)
 BONES = 20
@@ -14,13 +17,7 @@ SEGMENTS = 100
 RINGS = 101
 HEIGHT = 200.0
 
-bpy.ops.wm.read_factory_settings(use_empty=True)
-scene = bpy.context.scene
-scene.unit_settings.system = 'METRIC'
-scene.unit_settings.scale_length = 0.01
-scene.render.fps = 30
-scene.frame_start = 0
-scene.frame_end = 29
+scene = reset_scene(0, 29)
 
 bpy.ops.object.armature_add(enter_editmode=True, location=(0.0, 0.0, 0.0))
 armature = bpy.context.active_object
@@ -36,43 +33,16 @@ for index in range(1, BONES):
     previous = bone
 bpy.ops.object.mode_set(mode='OBJECT')
 
-vertices = []
-for ring in range(RINGS):
-    z = HEIGHT * ring / (RINGS - 1)
-    for segment in range(SEGMENTS):
-        angle = 2.0 * math.pi * segment / SEGMENTS
-        vertices.append((20.0 * math.cos(angle), 20.0 * math.sin(angle), z))
-faces = []
-for ring in range(RINGS - 1):
-    for segment in range(SEGMENTS):
-        a = ring * SEGMENTS + segment
-        b = ring * SEGMENTS + (segment + 1) % SEGMENTS
-        faces.append((a, b, b + SEGMENTS, a + SEGMENTS))
-mesh = bpy.data.meshes.new("BodyMesh")
-mesh.from_pydata(vertices, [], faces)
-mesh.update()
-mesh.uv_layers.new(name="UVMap")
+mesh, vertices = make_tube("BodyMesh", SEGMENTS, RINGS, 20.0, HEIGHT)
 for loop in mesh.loops:
     x, y, z = vertices[loop.vertex_index]
     mesh.uv_layers[0].data[loop.index].uv = (math.atan2(y, x) / (2.0 * math.pi) + 0.5, z / HEIGHT)
 body = bpy.data.objects.new("Body", mesh)
 scene.collection.objects.link(body)
-body.parent = armature
-body.modifiers.new("Armature", 'ARMATURE').object = armature
-groups = [body.vertex_groups.new(name="Bone%02d" % index) for index in range(BONES)]
-for index, (_, _, z) in enumerate(vertices):
-    t = min(z / step, BONES - 1.0)
-    lower = min(int(t), BONES - 1)
-    weight = t - lower
-    groups[lower].add([index], 1.0 - weight, 'REPLACE')
-    if lower + 1 < BONES and weight > 0.0:
-        groups[lower + 1].add([index], weight, 'REPLACE')
+bind_by_height(body, armature, ["Bone%02d" % index for index in range(BONES)], vertices, step)
 
-settings = dict(use_selection=False, apply_unit_scale=True, apply_scale_options='FBX_SCALE_NONE', bake_space_transform=False,
-    add_leaf_bones=False, bake_anim_step=1.0, bake_anim_simplify_factor=0.0, bake_anim_use_all_actions=False,
-    bake_anim_use_nla_strips=False, bake_anim_force_startend_keying=True)
 bpy.ops.export_scene.fbx(filepath=os.path.join(out_dir, "bench_character.fbx"), object_types={'ARMATURE', 'MESH'},
-    bake_anim=False, **settings)
+    bake_anim=False, **EXPORT_SETTINGS)
 
 bpy.context.view_layer.objects.active = armature
 for clip in range(15):
@@ -87,4 +57,4 @@ for clip in range(15):
             pose_bone.keyframe_insert("rotation_euler", frame=frame)
     bpy.ops.object.mode_set(mode='OBJECT')
     bpy.ops.export_scene.fbx(filepath=os.path.join(out_dir, "bench_clip_%02d.fbx" % clip), object_types={'ARMATURE'},
-        bake_anim=True, **settings)
+        **EXPORT_SETTINGS, **BAKE_SETTINGS)

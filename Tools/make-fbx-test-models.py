@@ -7,24 +7,16 @@ import sys
 
 import bpy
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fbx_blender_common import BAKE_SETTINGS, EXPORT_SETTINGS, bind_by_height, make_tube, reset_scene
+
 out_dir = os.path.abspath(sys.argv[sys.argv.index("--") + 1])
 os.makedirs(os.path.join(out_dir, "Textures"), exist_ok=True)
 
 
-def reset_scene():
-    bpy.ops.wm.read_factory_settings(use_empty=True)
-    scene = bpy.context.scene
-    scene.unit_settings.system = 'METRIC'
-    scene.unit_settings.scale_length = 0.01
-    scene.render.fps = 30
-    return scene
-
-
 def export(name, **extra):
-    bpy.ops.export_scene.fbx(
-        filepath=os.path.join(out_dir, name), use_selection=False, apply_unit_scale=True,
-        apply_scale_options='FBX_SCALE_NONE', bake_space_transform=False, add_leaf_bones=False,
-        object_types={'ARMATURE', 'MESH', 'EMPTY'}, path_mode='RELATIVE', **extra)
+    bpy.ops.export_scene.fbx(filepath=os.path.join(out_dir, name), object_types={'ARMATURE', 'MESH', 'EMPTY'},
+        **EXPORT_SETTINGS, **extra)
 
 
 def make_image(name, colour):
@@ -73,9 +65,7 @@ def static_textured_mesh():
 
 def skinned_animated_mesh():
     """A tube bound to a three-bone chain, one baked clip, a socket and an event empty."""
-    scene = reset_scene()
-    scene.frame_start = 1
-    scene.frame_end = 20
+    scene = reset_scene(1, 20)
     bpy.ops.object.armature_add(enter_editmode=True, location=(0.0, 0.0, 0.0))
     armature = bpy.context.active_object
     armature.name = "Armature"
@@ -89,42 +79,13 @@ def skinned_animated_mesh():
     head.head, head.tail, head.parent = (0.0, 0.0, 80.0), (0.0, 0.0, 120.0), spine
     bpy.ops.object.mode_set(mode='OBJECT')
 
-    segments, rings, height = 8, 7, 120.0
-    vertices = []
-    for ring in range(rings):
-        z = height * ring / (rings - 1)
-        for segment in range(segments):
-            angle = 2.0 * math.pi * segment / segments
-            vertices.append((15.0 * math.cos(angle), 15.0 * math.sin(angle), z))
-    faces = []
-    for ring in range(rings - 1):
-        for segment in range(segments):
-            a = ring * segments + segment
-            b = ring * segments + (segment + 1) % segments
-            faces.append((a, b, b + segments, a + segments))
-    mesh = bpy.data.meshes.new("BodyMesh")
-    mesh.from_pydata(vertices, [], faces)
-    mesh.update()
-    mesh.uv_layers.new(name="UVMap")
+    mesh, vertices = make_tube("BodyMesh", 8, 7, 15.0, 120.0)
     for index, loop_uv in enumerate(mesh.uv_layers[0].data):
         loop_uv.uv = ((index % 4) / 4.0, (index // 4 % 6) / 6.0)
     mesh.materials.append(textured_material("Skin", (0.8, 0.6, 0.5, 1.0)))
     body = bpy.data.objects.new("Body", mesh)
     scene.collection.objects.link(body)
-    body.parent = armature
-    modifier = body.modifiers.new("Armature", 'ARMATURE')
-    modifier.object = armature
-    groups = {name: body.vertex_groups.new(name=name) for name in ("Hip", "Spine", "Head")}
-    for index, (_, _, z) in enumerate(vertices):
-        t = z / height * 3.0
-        lower = min(int(t), 2)
-        names = ("Hip", "Spine", "Head")
-        weight = t - lower
-        if lower < 2 and weight > 0.0:
-            groups[names[lower]].add([index], 1.0 - weight, 'REPLACE')
-            groups[names[lower + 1]].add([index], weight, 'REPLACE')
-        else:
-            groups[names[lower]].add([index], 1.0, 'REPLACE')
+    bind_by_height(body, armature, ("Hip", "Spine", "Head"), vertices, 40.0)
 
     socket = bpy.data.objects.new("Hand_socket", None)
     scene.collection.objects.link(socket)
@@ -155,8 +116,7 @@ def skinned_animated_mesh():
             pose[name].keyframe_insert("rotation_euler", frame=frame)
     bpy.ops.object.mode_set(mode='OBJECT')
     armature.animation_data.action.name = "Bend"
-    export("skinned_animated.fbx", bake_anim=True, bake_anim_step=1.0, bake_anim_simplify_factor=0.0,
-        bake_anim_use_all_actions=False, bake_anim_use_nla_strips=False, bake_anim_force_startend_keying=True)
+    export("skinned_animated.fbx", **BAKE_SETTINGS)
 
 
 static_textured_mesh()

@@ -9,12 +9,6 @@ const FbxClassId FbxAnimCurveNode::ClassId{ "FbxAnimCurveNode", &FbxObject::Clas
 const FbxClassId FbxAnimLayer::ClassId{ "FbxAnimLayer", &FbxObject::ClassId };
 const FbxClassId FbxAnimStack::ClassId{ "FbxAnimStack", &FbxObject::ClassId };
 
-const FbxAnimCurve::Key& FbxAnimCurve::KeyGet(int anIndex) const
-{
-	CU_ASSERT(anIndex >= 0 && anIndex < KeyGetCount() && "Curve key out of range");
-	return myKeys[static_cast<std::size_t>(anIndex)];
-}
-
 void FbxAnimCurve::SetKeys(std::vector<Key> aKeys)
 {
 	CU_ASSERT(std::is_sorted(aKeys.begin(), aKeys.end(), [](const Key& a, const Key& b) { return a.time < b.time; }) &&

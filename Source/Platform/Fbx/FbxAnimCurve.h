@@ -44,7 +44,6 @@ public:
 	};
 
 	int KeyGetCount() const { return static_cast<int>(myKeys.size()); }
-	const Key& KeyGet(int anIndex) const;
 	// Keys must come in time order.
 	void SetKeys(std::vector<Key> aKeys);
 

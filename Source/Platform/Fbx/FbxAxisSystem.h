@@ -42,7 +42,6 @@ public:
 	// scene's. Handedness changes mirror the geometry; winding order is kept, so faces that were
 	// counter-clockwise seen from outside become clockwise.
 	void DeepConvertScene(FbxScene* aScene) const;
-	void ConvertScene(FbxScene* aScene) const { DeepConvertScene(aScene); }
 
 	bool operator==(const FbxAxisSystem& aSystem) const = default;
 

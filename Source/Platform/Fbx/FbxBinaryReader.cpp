@@ -108,6 +108,7 @@ namespace Platform
 				const std::span<const std::uint8_t> name = myCursor.Take(nameLength);
 				aRecord.name.assign(name.begin(), name.end());
 				const std::size_t valuesStart = myCursor.GetOffset();
+				BinaryCursor::Require(endOffset >= valuesStart, "a record ends inside its own header");
 				BinaryCursor::Require(valueBytes <= endOffset - valuesStart, "a record's values run past its end");
 				BinaryCursor::Require(valueCount <= valueBytes, "a record names more values than it has bytes");
 				aRecord.values.reserve(static_cast<std::size_t>(valueCount));
@@ -160,7 +161,7 @@ namespace Platform
 			}
 
 			template<typename Stored, typename Wide>
-			FbxValue::Storage ReadArray()
+			std::vector<Wide> ReadArray()
 			{
 				const std::uint32_t count = myCursor.Read<std::uint32_t>();
 				const std::uint32_t encoding = myCursor.Read<std::uint32_t>();

@@ -13,13 +13,6 @@ namespace Platform
 			throw FbxSceneError("geometry " + QuoteFbxName(aMesh.GetName()) + ": " + aProblem);
 		}
 
-		const FbxValue& GetArray(const FbxRecord& aRecord, std::string_view aName)
-		{
-			static const FbxValue empty;
-			const FbxRecord* child = aRecord.FindChild(aName);
-			return child != nullptr ? child->GetValue(0) : empty;
-		}
-
 		int CheckedIndex(std::int64_t aValue, const FbxMesh& aMesh)
 		{
 			if (aValue < std::numeric_limits<int>::min() || aValue > std::numeric_limits<int>::max())
@@ -31,7 +24,7 @@ namespace Platform
 
 		void ReadControlPoints(const FbxRecord& aGeometry, FbxMesh& aMesh)
 		{
-			const std::vector<double> values = GetArray(aGeometry, "Vertices").AsNumbers();
+			const std::vector<double> values = aGeometry.GetChildValue("Vertices").AsNumbers();
 			if (values.size() % 3 != 0)
 			{
 				Fail(aMesh, "the vertex array does not hold whole points");
@@ -46,7 +39,7 @@ namespace Platform
 
 		void ReadPolygons(const FbxRecord& aGeometry, FbxMesh& aMesh)
 		{
-			const std::vector<std::int64_t>& values = GetArray(aGeometry, "PolygonVertexIndex").AsIntegers();
+			const std::vector<std::int64_t>& values = aGeometry.GetChildValue("PolygonVertexIndex").AsIntegers();
 			std::vector<int> polygonVertices;
 			std::vector<int> starts{ 0 };
 			polygonVertices.reserve(values.size());
@@ -148,7 +141,7 @@ namespace Platform
 				}
 				else
 				{
-					const std::vector<double> values = GetArray(record, aValuesName).AsNumbers();
+					const std::vector<double> values = record.GetChildValue(aValuesName).AsNumbers();
 					if (values.size() % Width != 0)
 					{
 						Fail(aMesh, std::string(aRecordName) + " does not hold whole values");
@@ -160,7 +153,7 @@ namespace Platform
 						direct.push_back(aMake(&values[i]));
 					}
 				}
-				ReadIndices(GetArray(record, anIndexName), *element, aMesh);
+				ReadIndices(record.GetChildValue(anIndexName), *element, aMesh);
 				const std::string problem =
 					element->Check(aMesh.GetControlPointsCount(), aMesh.GetPolygonVertexCount(), aMesh.GetPolygonCount());
 				if (!problem.empty())

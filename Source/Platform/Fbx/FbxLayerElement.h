@@ -89,14 +89,12 @@ public:
 	// entry aSources[i]. Applies to the index array, or to the values when read directly.
 	void Remap(const std::vector<int>& aSources);
 
-protected:
-	virtual void RemapDirect(const std::vector<int>& aSources) = 0;
-
-public:
-
 	// Why the arrays cannot serve the mapping for a mesh of these sizes, or empty when they can:
 	// every entry a read can reach must exist (an index of -1 stands for no value).
 	std::string Check(int aControlPointCount, int aPolygonVertexCount, int aPolygonCount) const;
+
+protected:
+	virtual void RemapDirect(const std::vector<int>& aSources) = 0;
 
 private:
 	EMappingMode myMappingMode = eNone;

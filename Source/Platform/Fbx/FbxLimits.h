@@ -12,5 +12,7 @@ namespace Platform
 	// Deflate cannot shrink data by more than about 1032 to 1.
 	constexpr std::size_t MaximumZlibRatio = 1032;
 	constexpr std::size_t MaximumFbxFileBytes = std::size_t{ 1 } << 30;
-	constexpr long long MaximumFbxFrameCount = 1000000;
+	// Sampled transforms of one clip (frames times bones and sockets): a minute at 30 frames per
+	// second for 64 bones and some sockets is well below; a hostile take length is not.
+	constexpr long long MaximumFbxAnimationSamples = 4000000;
 }

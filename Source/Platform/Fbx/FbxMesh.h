@@ -21,7 +21,6 @@ public:
 	FbxMesh() : FbxNodeAttribute(eMesh) {}
 
 	int GetControlPointsCount() const { return static_cast<int>(myControlPoints.size()); }
-	const FbxVector4* GetControlPoints() const { return myControlPoints.data(); }
 	FbxVector4 GetControlPointAt(int anIndex) const;
 
 	int GetPolygonCount() const { return static_cast<int>(myPolygonStarts.size()) - 1; }
@@ -34,11 +33,9 @@ public:
 
 	int GetUVLayerCount() const { return GetElementUVCount(); }
 	int GetElementUVCount() const { return static_cast<int>(myUVs.size()); }
-	int GetElementNormalCount() const { return static_cast<int>(myNormals.size()); }
 	int GetElementTangentCount() const { return static_cast<int>(myTangents.size()); }
 	int GetElementBinormalCount() const { return static_cast<int>(myBinormals.size()); }
 	int GetElementVertexColorCount() const { return static_cast<int>(myColors.size()); }
-	int GetElementMaterialCount() const { return static_cast<int>(myMaterials.size()); }
 	// Each returns null for an index past its elements.
 	const FbxGeometryElementUV* GetElementUV(int anIndex = 0) const { return Find(myUVs, anIndex); }
 	const FbxGeometryElementNormal* GetElementNormal(int anIndex = 0) const { return Find(myNormals, anIndex); }

@@ -11,10 +11,9 @@ class FbxProperty
 {
 public:
 	FbxProperty() = default;
-	FbxProperty(std::string aName, std::vector<FbxObject*> aSources) : myName(std::move(aName)), mySources(std::move(aSources)), myValid(true) {}
+	explicit FbxProperty(std::vector<FbxObject*> aSources) : mySources(std::move(aSources)), myValid(true) {}
 
 	bool IsValid() const { return myValid; }
-	const char* GetName() const { return myName.c_str(); }
 
 	int GetSrcObjectCount(const FbxCriteria& aCriteria) const { return CountObjectsOfClass(mySources, aCriteria); }
 	FbxObject* GetSrcObject(const FbxCriteria& aCriteria, int anIndex = 0) const
@@ -23,7 +22,6 @@ public:
 	}
 
 private:
-	std::string myName;
 	std::vector<FbxObject*> mySources;
 	bool myValid = false;
 };

@@ -9,12 +9,6 @@ namespace Platform
 		return std::holds_alternative<std::int64_t>(myStorage) || std::holds_alternative<double>(myStorage);
 	}
 
-	bool FbxValue::IsArray() const
-	{
-		return std::holds_alternative<std::vector<std::int64_t>>(myStorage) ||
-			std::holds_alternative<std::vector<double>>(myStorage);
-	}
-
 	std::int64_t FbxValue::AsInteger() const
 	{
 		if (const auto* integer = std::get_if<std::int64_t>(&myStorage))
@@ -81,6 +75,13 @@ namespace Platform
 		const auto found = std::find_if(children.begin(), children.end(),
 			[aName](const FbxRecord& aChild) { return aChild.name == aName; });
 		return found != children.end() ? &*found : nullptr;
+	}
+
+	const FbxValue& FbxRecord::GetChildValue(std::string_view aName) const
+	{
+		static const FbxValue empty;
+		const FbxRecord* child = FindChild(aName);
+		return child != nullptr ? child->GetValue(0) : empty;
 	}
 
 	const FbxValue& FbxRecord::GetValue(std::size_t anIndex) const

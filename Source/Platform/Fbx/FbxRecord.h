@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -16,11 +17,15 @@ namespace Platform
 		using Storage = std::variant<std::int64_t, double, std::string, std::vector<std::int64_t>, std::vector<double>>;
 
 		FbxValue() = default;
-		explicit FbxValue(Storage aStorage) : myStorage(std::move(aStorage)) {}
+		// Built straight from one of the alternatives, never through a moved variant.
+		template<typename T>
+			requires(!std::is_same_v<std::remove_cvref_t<T>, FbxValue>)
+		explicit FbxValue(T&& aValue) : myStorage(std::forward<T>(aValue))
+		{
+		}
 
 		bool IsNumber() const;
 		bool IsString() const { return std::holds_alternative<std::string>(myStorage); }
-		bool IsArray() const;
 
 		// A value of another kind reads as zero, an empty string or an empty array.
 		std::int64_t AsInteger() const;
@@ -45,6 +50,8 @@ namespace Platform
 		std::vector<FbxRecord> children;
 
 		const FbxRecord* FindChild(std::string_view aName) const;
+		// The first value of the first child of that name, or an empty value.
+		const FbxValue& GetChildValue(std::string_view aName) const;
 		// The value at anIndex, or an empty value when the record has fewer.
 		const FbxValue& GetValue(std::size_t anIndex) const;
 		bool operator==(const FbxRecord& aRecord) const = default;

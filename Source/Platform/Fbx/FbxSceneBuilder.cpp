@@ -17,13 +17,6 @@ namespace Platform
 {
 	namespace
 	{
-		const FbxValue& GetChildValue(const FbxRecord& aRecord, std::string_view aName)
-		{
-			static const FbxValue empty;
-			const FbxRecord* child = aRecord.FindChild(aName);
-			return child != nullptr ? child->GetValue(0) : empty;
-		}
-
 		FbxAMatrix ReadMatrix(const FbxRecord& aRecord, std::string_view aName, const std::string& anOwner)
 		{
 			const FbxRecord* child = aRecord.FindChild(aName);
@@ -233,7 +226,7 @@ namespace Platform
 				if (aRecord.name == "Texture")
 				{
 					FbxFileTexture* texture = myScene.CreateObject<FbxFileTexture>();
-					texture->SetFileNames(GetChildValue(aRecord, "FileName").AsString(), GetChildValue(aRecord, "RelativeFilename").AsString());
+					texture->SetFileNames(aRecord.GetChildValue("FileName").AsString(), aRecord.GetChildValue("RelativeFilename").AsString());
 					return texture;
 				}
 				if (aRecord.name == "LayeredTexture")
@@ -304,8 +297,8 @@ namespace Platform
 				}
 				FbxCluster* cluster = myScene.CreateObject<FbxCluster>();
 				const std::string owner = "cluster " + QuoteFbxName(aName);
-				const std::vector<std::int64_t>& indices = GetChildValue(aRecord, "Indexes").AsIntegers();
-				const std::vector<double> weights = GetChildValue(aRecord, "Weights").AsNumbers();
+				const std::vector<std::int64_t>& indices = aRecord.GetChildValue("Indexes").AsIntegers();
+				const std::vector<double> weights = aRecord.GetChildValue("Weights").AsNumbers();
 				if (indices.size() != weights.size())
 				{
 					throw FbxSceneError(owner + " has " + std::to_string(indices.size()) + " indices but " + std::to_string(weights.size()) + " weights");
@@ -368,15 +361,15 @@ namespace Platform
 			FbxObject* CreateCurve(const FbxRecord& aRecord, const std::string& aName)
 			{
 				const std::string owner = "animation curve " + QuoteFbxName(aName);
-				const std::vector<std::int64_t>& times = GetChildValue(aRecord, "KeyTime").AsIntegers();
-				const std::vector<double> values = GetChildValue(aRecord, "KeyValueFloat").AsNumbers();
+				const std::vector<std::int64_t>& times = aRecord.GetChildValue("KeyTime").AsIntegers();
+				const std::vector<double> values = aRecord.GetChildValue("KeyValueFloat").AsNumbers();
 				if (times.size() != values.size())
 				{
 					throw FbxSceneError(owner + " has " + std::to_string(times.size()) + " key times but " + std::to_string(values.size()) + " values");
 				}
-				const std::vector<std::int64_t>& flags = GetChildValue(aRecord, "KeyAttrFlags").AsIntegers();
-				const std::vector<double> data = GetChildValue(aRecord, "KeyAttrDataFloat").AsNumbers();
-				const std::vector<std::int64_t>& counts = GetChildValue(aRecord, "KeyAttrRefCount").AsIntegers();
+				const std::vector<std::int64_t>& flags = aRecord.GetChildValue("KeyAttrFlags").AsIntegers();
+				const std::vector<double> data = aRecord.GetChildValue("KeyAttrDataFloat").AsNumbers();
+				const std::vector<std::int64_t>& counts = aRecord.GetChildValue("KeyAttrRefCount").AsIntegers();
 
 				std::vector<FbxAnimCurve::Key> keys(times.size());
 				std::size_t key = 0;

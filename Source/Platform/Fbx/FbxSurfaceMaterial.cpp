@@ -11,7 +11,7 @@ FbxProperty FbxSurfaceMaterial::FindProperty(const char* aName) const
 	const auto connected = myConnections.find(name);
 	if (connected != myConnections.end())
 	{
-		return FbxProperty(name, connected->second);
+		return FbxProperty(connected->second);
 	}
-	return myDeclared.contains(name) ? FbxProperty(name, {}) : FbxProperty();
+	return myDeclared.contains(name) ? FbxProperty(std::vector<FbxObject*>()) : FbxProperty();
 }

@@ -15,13 +15,23 @@ namespace
 
 	constexpr double Tolerance = 1e-4;
 
-	const aiScene* ReadWithAssimp(Assimp::Importer& anImporter, const std::string& aPath)
+	// One Blender file read by our reader and by the other importer.
+	struct BothReadings
 	{
-		anImporter.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-		const aiScene* scene = anImporter.ReadFile(aPath, 0);
-		EXPECT_NE(scene, nullptr) << anImporter.GetErrorString();
-		return scene;
-	}
+		bool Load(const std::string& aFile)
+		{
+			importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+			theirs = importer.ReadFile(DataPath(aFile), 0);
+			EXPECT_NE(theirs, nullptr) << importer.GetErrorString();
+			const bool loaded = ours.Load(DataPath(aFile));
+			EXPECT_TRUE(loaded) << ours.GetError();
+			return loaded && theirs != nullptr;
+		}
+
+		ImportedFile ours;
+		Assimp::Importer importer;
+		const aiScene* theirs = nullptr;
+	};
 
 	void ExpectNear(const FbxVector4& anOurs, const aiVector3D& aTheirs, const std::string& aWhat)
 	{
@@ -60,11 +70,10 @@ namespace
 	// Every corner of every polygon of each material: position, normal and all UV sets.
 	void CompareMeshCorners(const std::string& aFile, const char* aNodeName, int anExpectedUVSets)
 	{
-		ImportedFile ours;
-		ASSERT_TRUE(ours.Load(DataPath(aFile))) << ours.GetError();
-		Assimp::Importer importer;
-		const aiScene* theirs = ReadWithAssimp(importer, DataPath(aFile));
-		ASSERT_NE(theirs, nullptr);
+		BothReadings readings;
+		ASSERT_TRUE(readings.Load(aFile));
+		ImportedFile& ours = readings.ours;
+		const aiScene* theirs = readings.theirs;
 
 		FbxNode& node = ours.GetNode(aNodeName);
 		const FbxMesh& mesh = *node.GetMesh();
@@ -124,11 +133,10 @@ namespace
 
 	TEST(FbxAssimpComparison, NodePlacementMatches)
 	{
-		ImportedFile ours;
-		ASSERT_TRUE(ours.Load(DataPath("static_textured.fbx")));
-		Assimp::Importer importer;
-		const aiScene* theirs = ReadWithAssimp(importer, DataPath("static_textured.fbx"));
-		ASSERT_NE(theirs, nullptr);
+		BothReadings readings;
+		ASSERT_TRUE(readings.Load("static_textured.fbx"));
+		ImportedFile& ours = readings.ours;
+		const aiScene* theirs = readings.theirs;
 		const aiNode* rock = theirs->mRootNode->FindNode("Rock");
 		ASSERT_NE(rock, nullptr);
 		ExpectNear(ours.GetNode("Rock").EvaluateLocalTransform(), rock->mTransformation, "Rock");
@@ -137,11 +145,10 @@ namespace
 	// The inverse bind matrix of each bone: from the mesh's space into the bone's.
 	TEST(FbxAssimpComparison, BoneOffsetsMatch)
 	{
-		ImportedFile ours;
-		ASSERT_TRUE(ours.Load(DataPath("skinned_animated.fbx")));
-		Assimp::Importer importer;
-		const aiScene* theirs = ReadWithAssimp(importer, DataPath("skinned_animated.fbx"));
-		ASSERT_NE(theirs, nullptr);
+		BothReadings readings;
+		ASSERT_TRUE(readings.Load("skinned_animated.fbx"));
+		ImportedFile& ours = readings.ours;
+		const aiScene* theirs = readings.theirs;
 
 		const FbxMesh& mesh = *ours.GetNode("Body").GetMesh();
 		const FbxSkin& skin = *static_cast<const FbxSkin*>(mesh.GetDeformer(0, FbxDeformer::eSkin));
@@ -173,11 +180,10 @@ namespace
 	// Every key the other importer sampled, against our evaluation at the same time.
 	TEST(FbxAssimpComparison, SampledLocalTransformsMatch)
 	{
-		ImportedFile ours;
-		ASSERT_TRUE(ours.Load(DataPath("skinned_animated.fbx")));
-		Assimp::Importer importer;
-		const aiScene* theirs = ReadWithAssimp(importer, DataPath("skinned_animated.fbx"));
-		ASSERT_NE(theirs, nullptr);
+		BothReadings readings;
+		ASSERT_TRUE(readings.Load("skinned_animated.fbx"));
+		ImportedFile& ours = readings.ours;
+		const aiScene* theirs = readings.theirs;
 		ASSERT_GE(theirs->mNumAnimations, 1u);
 		const aiAnimation& animation = *theirs->mAnimations[0];
 		const double ticksPerSecond = animation.mTicksPerSecond > 0.0 ? animation.mTicksPerSecond : 25.0;

@@ -139,6 +139,7 @@ namespace
 		const Case cases[] = {
 			{ "end offset past the file", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(27, 1u << 30); }, "outside its parent" },
 			{ "end offset before the record", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(27, 20); }, "outside its parent" },
+			{ "end offset inside the header", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(27, 30); }, "ends inside its own header" },
 			{ "value bytes past the end", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(43, 1u << 20); }, "values run past its end" },
 			{ "huge value count", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(35, ~0ull); }, "more values than it has bytes" },
 			{ "huge array length", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint32_t>(aTest.ArrayOffset() + 1, 0x7fffffffu); }, "larger than any model" },

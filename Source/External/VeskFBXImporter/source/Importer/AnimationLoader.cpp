@@ -121,9 +121,14 @@ namespace FBXImporter
 			const FbxTime::EMode mode = scene->GetGlobalSettings().GetTimeMode();
 			const std::int64_t first = take != nullptr ? take->mLocalTimeSpan.GetStart().GetFrameCount(mode) : 0;
 			const std::int64_t last = take != nullptr ? take->mLocalTimeSpan.GetStop().GetFrameCount(mode) : -1;
-			if (take == nullptr || last < first || last - first >= Platform::MaximumFbxFrameCount)
+			if (take == nullptr || last < first)
 			{
 				Throw("The file [" + aPath + "] has no usable animation time span!");
+			}
+			const long long tracks = static_cast<long long>(skeleton.bones.size() + sockets.size());
+			if (last - first >= Platform::MaximumFbxAnimationSamples / tracks)
+			{
+				Throw("The file [" + aPath + "] has more animation frames than a clip can hold!");
 			}
 
 			anOut.name = aPath;

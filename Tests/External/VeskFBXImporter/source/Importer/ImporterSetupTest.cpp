@@ -33,7 +33,14 @@ namespace
 	TEST(FBXImporterLifecycle, DestroyTwiceAndInitialiseAgain)
 	{
 		FBXImporter::InitImporter();
+		const FbxIOSettings* settings = FBXImporter::GetInternals().ioSettings;
+		ASSERT_NE(settings, nullptr);
+		EXPECT_STREQ(settings->GetName(), "VESK");
+		EXPECT_FALSE(settings->GetBoolProp("Import|AdvOptGrp|FileFormat|Fbx|Texture", true));
+		EXPECT_FALSE(settings->GetBoolProp("Import|AdvOptGrp|FileFormat|Fbx|ExtractEmbeddedData", true));
+		EXPECT_EQ(FBXImporter::GetInternals().axisSystem, FbxAxisSystem(FbxAxisSystem::eDirectX));
 		FBXImporter::InitImporter();
+		EXPECT_EQ(FBXImporter::GetInternals().ioSettings, settings);
 		FBXImporter::DestroyImporter();
 		FBXImporter::DestroyImporter();
 		EXPECT_EQ(FBXImporter::GetInternals().manager, nullptr);
@@ -78,6 +85,30 @@ namespace
 		{
 			const std::string message = GetRuntimeError([&] { failure.load(failure.path); });
 			EXPECT_EQ(message.rfind(failure.expectedStart, 0), 0u) << "got: " << message;
+		}
+	}
+
+	TEST_F(FBXImporterErrors, UnusableTakesAreRefused)
+	{
+		std::ifstream source(DataPath("skeleton.fbx"));
+		const std::string text(std::istreambuf_iterator<char>(source), {});
+		const std::string stop = "P: \"LocalStop\", \"KTime\", \"Time\", \"\",61581544000";
+		ASSERT_NE(text.find(stop), std::string::npos);
+		struct Case
+		{
+			const char* stopTicks;
+			const char* reason;
+		};
+		const Case cases[] = { { "0", "has no usable animation time span!" },
+			{ "15395386000000000", "has more animation frames than a clip can hold!" } };
+		TemporaryFolder folder;
+		for (const Case& test : cases)
+		{
+			std::string changed = text;
+			changed.replace(changed.find(stop), stop.size(), "P: \"LocalStop\", \"KTime\", \"Time\", \"\"," + std::string(test.stopTicks));
+			const std::string path = folder.Write("take.fbx", changed).string();
+			const std::string message = GetRuntimeError([&] { LoadAnimationCall(path); });
+			EXPECT_EQ(message, "The file [" + path + "] " + test.reason);
 		}
 	}
 

@@ -63,6 +63,15 @@ namespace
 		}
 	}
 
+	TEST_F(FBXSkeletonImport, FileWithoutMeshesLeavesTheModelUntouched)
+	{
+		FBXImporter::FBXModel model;
+		model.name = "before";
+		EXPECT_TRUE(FBXImporter::LoadModel(DataPath("bones_only.fbx"), model, false, true));
+		EXPECT_EQ(model.name, "before");
+		EXPECT_TRUE(model.skeleton.bones.empty());
+	}
+
 	class FBXMaterialImport : public ImporterTest
 	{
 	};
