@@ -1,10 +1,13 @@
 #include "Engine/brin/models/ModelInstance.h"
 
+#include "Engine/brin/models/ModelRendering.h"
+
 namespace Vesk
 {
 	void ModelInstance::Init(const std::shared_ptr<Model>& aModel)
 	{
 		myModel = aModel;
+		myTextures.SetErrorAlbedo();
 	}
 
 	std::shared_ptr<Model> ModelInstance::GetModel() const
@@ -40,5 +43,15 @@ namespace Vesk
 	const std::string& ModelInstance::GetShaderName() const
 	{
 		return myShaderName;
+	}
+
+	void ModelInstance::SetTextures(const Model& aModel, std::wstring anAlbedo, std::wstring aNormal, std::wstring aMaterial)
+	{
+		myTextures.Set(aModel, anAlbedo, aNormal, aMaterial);
+	}
+
+	void ModelInstance::Render(ModelShader& aShader, bool aUsePixelShader) const
+	{
+		RenderModel({ myModel.get(), myColor, myTransform, myTextures, nullptr }, aShader, aUsePixelShader);
 	}
 }

@@ -10,6 +10,9 @@
 #include "Engine/brin/drawers/ModelDrawer.h"
 #include "Engine/brin/drawers/SpriteDrawer.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/DynamicBuffer.h"
+#include "Engine/brin/models/AnimatedModelInstance.h"
+#include "Engine/brin/models/ModelInstance.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/settings/AssetPaths.h"
@@ -19,6 +22,8 @@
 #include "Game/Engine/Components/Camera2D.h"
 #include "Platform/Window/WinUser.h"
 
+#include <array>
+#include <iostream>
 #include <string>
 
 ThreadManager* ThreadManager::ourInstance = nullptr;
@@ -26,6 +31,9 @@ ThreadManager* ThreadManager::ourInstance = nullptr;
 namespace
 {
 	const std::string ourCursorFile = "Sprites/cursor.cur";
+	constexpr UINT ourModelConstantSlot = 7;
+	constexpr UINT ourShadowMapSlot = 16;
+	constexpr UINT ourShadowSamplerSlot = 8;
 
 	Vesk::GraphicsEngine& GetGraphicsEngine()
 	{
@@ -48,6 +56,10 @@ void ThreadManager::Run(CommonUtilities::InputHandler* anInputHandler, CommonUti
 	CommonUtilities::ActionManager* anActionManager, CommonUtilities::InputFocusStack* anInputFocusStack)
 {
 	LoadCursor();
+	if (!CreateModelConstantBuffer())
+	{
+		return;
+	}
 	myShadowPass = std::make_unique<ShadowPass>();
 	myShadowPass->Init();
 	myInputHandler = anInputHandler;
@@ -58,6 +70,7 @@ void ThreadManager::Run(CommonUtilities::InputHandler* anInputHandler, CommonUti
 	myGameWorld.Init();
 	myDebugger.Update();
 	SettleWindow();
+	CreateDepthStates();
 	RenderLoop();
 }
 
@@ -75,7 +88,6 @@ void ThreadManager::SetBeforePresent(const std::function<void()>& aHook)
 void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack&)
 {
 	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
-	const Vesk::ModelInstance* onTop = nullptr;
 	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
 	{
 		if (aLightPass)
@@ -83,7 +95,9 @@ void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack
 			drawer.DrawAnimatedWithShader(model, Vesk::ModelDrawer::GetShader("Animated_Light"));
 			continue;
 		}
-		if (const auto shader = Vesk::ModelDrawer::GetShader(model.GetShaderName()))
+		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
+		WriteModelConstants(model.shaderParams);
+		if (shader)
 		{
 			drawer.DrawAnimatedWithShader(model, shader);
 		}
@@ -92,39 +106,93 @@ void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack
 			drawer.DrawAnimated(model);
 		}
 	}
+	// Only the last flagged record is drawn on top: the aiming reticle is the one model that sets the flag.
+	const Vesk::ModelInstance* onTop = nullptr;
 	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
 	{
 		if (model.drawOnTop)
 		{
 			onTop = &model;
-			continue;
 		}
 		if (aLightPass)
 		{
-			drawer.DrawWithShader(model, Vesk::ModelDrawer::GetShader("Light"), false);
+			if (!model.drawOnTop)
+			{
+				drawer.DrawWithShader(model, Vesk::ModelDrawer::GetShader("Light"), false);
+			}
 			continue;
 		}
-		if (const auto shader = Vesk::ModelDrawer::GetShader(model.GetShaderName()))
+		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
+		WriteModelConstants({ 0, 0 });
+		if (!model.drawOnTop)
 		{
-			drawer.DrawWithShader(model, shader, true);
-		}
-		else
-		{
-			drawer.Draw(model);
+			DrawStatic(model, shader);
 		}
 	}
-	if (aLightPass || onTop == nullptr || onTop->GetModel() == nullptr)
+	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOff.Get(), 0);
+	if (!aLightPass && onTop != nullptr && onTop->GetModel() != nullptr)
 	{
-		return;
+		DrawStatic(*onTop, Vesk::ModelDrawer::GetShader(onTop->GetShaderName()));
 	}
-	if (const auto shader = Vesk::ModelDrawer::GetShader(onTop->GetShaderName()))
+	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOn.Get(), 0);
+}
+
+void ThreadManager::DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader)
+{
+	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
+	if (aShader)
 	{
-		drawer.DrawWithShader(*onTop, shader, true);
+		drawer.DrawWithShader(aModel, aShader, true);
 	}
 	else
 	{
-		drawer.Draw(*onTop);
+		drawer.Draw(aModel);
 	}
+}
+
+void ThreadManager::WriteModelConstants(const std::array<int32_t, 2>& someShaderParams)
+{
+	const int32_t constants[4] = { someShaderParams[0], someShaderParams[1], 0, 0 };
+	if (!Vesk::WriteDynamicBuffer(myModelConstantBuffer.Get(), constants))
+	{
+		return;
+	}
+	ID3D11Buffer* const buffer = myModelConstantBuffer.Get();
+	Vesk::DX11::Context->PSSetConstantBuffers(ourModelConstantSlot, 1, &buffer);
+}
+
+bool ThreadManager::CreateModelConstantBuffer()
+{
+	myModelConstantBuffer = Vesk::CreateDynamicBuffer(16, D3D11_BIND_CONSTANT_BUFFER);
+	return myModelConstantBuffer != nullptr;
+}
+
+void ThreadManager::CreateDepthStates()
+{
+	D3D11_DEPTH_STENCIL_DESC description{};
+	description.DepthEnable = FALSE;
+	description.DepthWriteMask = D3D11_DEPTH_WRITE_MASK_ALL;
+	description.DepthFunc = D3D11_COMPARISON_LESS;
+	Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOff.ReleaseAndGetAddressOf());
+	description.DepthEnable = TRUE;
+	if (FAILED(Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOn.ReleaseAndGetAddressOf())))
+	{
+		std::cout << "bad" << std::endl;
+	}
+}
+
+void ThreadManager::BindShadowMap()
+{
+	ID3D11ShaderResourceView* const shadowMap = myShadowPass->GetShadowMap();
+	ID3D11SamplerState* const sampler = myShadowPass->GetComparisonSampler();
+	Vesk::DX11::Context->PSSetShaderResources(ourShadowMapSlot, 1, &shadowMap);
+	Vesk::DX11::Context->PSSetSamplers(ourShadowSamplerSlot, 1, &sampler);
+}
+
+void ThreadManager::UnbindShadowMap()
+{
+	ID3D11ShaderResourceView* const none[2] = {};
+	Vesk::DX11::Context->PSSetShaderResources(ourShadowMapSlot, 2, none);
 }
 
 void ThreadManager::LoadCursor()
@@ -166,6 +234,7 @@ bool ThreadManager::RenderFrame()
 	Vesk::Engine* engine = Vesk::Engine::GetInstance();
 	Vesk::GraphicsStateStack& graphicsState = GetGraphicsEngine().GetGraphicsStateStack();
 	graphicsState.SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
+	myShadowPass->SetFocus(myCamera3D.myTransform.GetPosition());
 	myShadowPass->Render([this](Vesk::GraphicsStateStack& aLightState) { RenderModels(true, aLightState); });
 	if (!engine->BeginFrame())
 	{
@@ -181,7 +250,9 @@ bool ThreadManager::RenderFrame()
 	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadWrite);
 	graphicsState.SetCamera(myCamera3D);
 	Vesk::DX11::BackBuffer->SetAsActiveTarget(Vesk::DX11::DepthBuffer);
+	BindShadowMap();
 	RenderModels(false, graphicsState);
+	UnbindShadowMap();
 
 	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadOnly);
 	DrawWorldSprites(graphicsState);

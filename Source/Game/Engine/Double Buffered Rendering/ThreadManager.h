@@ -7,7 +7,12 @@
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/Other/Debugger.h"
+#include "Platform/Graphics/ComPtr.h"
+#include "Platform/Graphics/D3D11.h"
 #include "Platform/Window/WinTypes.h"
+
+#include <array>
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -24,6 +29,8 @@ namespace CommonUtilities
 namespace Vesk
 {
 	class GraphicsStateStack;
+	class ModelInstance;
+	class ModelShader;
 }
 
 // Owns the frame: the main thread draws (the render loop) while a second thread runs the game (the
@@ -60,10 +67,18 @@ private:
 	bool RenderFrame();
 	void HandOver();
 	void FinishRenderFrame();
+	bool CreateModelConstantBuffer();
+	void CreateDepthStates();
+	void BindShadowMap();
+	void UnbindShadowMap();
+	// Pixel-shader slot 7: the record's two shader words, then eight zero bytes.
+	void WriteModelConstants(const std::array<int32_t, 2>& someShaderParams);
+	void DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader);
 	void DrawWorldSprites(Vesk::GraphicsStateStack& aGraphicsState);
 	void DrawScreenSprites();
 	static void DrawLines(const std::vector<LineCommand>& someLines);
 
+	Microsoft::WRL::ComPtr<ID3D11Buffer> myModelConstantBuffer;
 	GameWorld myGameWorld;
 	RenderBuffer myRenderBuffer;
 	Debugger myDebugger;
@@ -72,6 +87,8 @@ private:
 	CommonUtilities::XInputManager* myXInputManager = nullptr;
 	CommonUtilities::ActionManager* myActionManager = nullptr;
 	CommonUtilities::InputFocusStack* myInputFocusStack = nullptr;
+	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOff;
+	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOn;
 	FrameLoop myFrameLoop;
 	Vesk::Camera myCamera2D;
 	Vesk::Camera myCamera3D;

@@ -1,0 +1,176 @@
+#include <benchmark/benchmark.h>
+
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/drawers/ModelDrawer.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/GraphicsEngine.h"
+#include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/graphics/RenderTarget.h"
+#include "Engine/brin/graphics/ShadowPass.h"
+#include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/math/MatrixFunctions.h"
+#include "Platform/Graphics/ReadBack.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace
+{
+	constexpr int GolemCount = 20;
+	const CommonUtilities::Vector3f ourSunRotation{ 45.0f, 150.0f, 0.0f };
+
+	// The engine on a 1280 by 720 window of the software renderer, started from the data folder,
+	// with the game's shaders for golems and floors and a shadow pass.
+	class ModelScene
+	{
+	public:
+		ModelScene()
+			: myPreviousFolder(std::filesystem::current_path())
+		{
+			setenv("SDL_VIDEODRIVER", "offscreen", 0);
+			std::filesystem::current_path(TARNWICK_DATA_DIR);
+			Vesk::EngineCreateParameters parameters;
+			parameters.windowSize = { 1280, 720 };
+			parameters.title = L"Model benchmark";
+			parameters.debugFeatures = 0;
+			myIsStarted = Vesk::Engine::Start(parameters);
+			if (!myIsStarted)
+			{
+				return;
+			}
+			Vesk::ModelDrawer::CreateShader("Animated_Textured", L"shaders/Animated_WithShadow_VS.cso", L"Shaders/Textured_PS.cso");
+			Vesk::ModelDrawer::CreateShader("Textured", L"shaders/Static_WithShadow_VS.cso", L"Shaders/Textured_PS.cso");
+			Vesk::ModelDrawer::CreateShader("Light", L"shaders/Static_Light_VS.cso", L"Shaders/Textured_PS.cso");
+			Vesk::ModelDrawer::CreateShader("Animated_Light", L"shaders/Animated_Light_VS.cso", L"Shaders/Textured_PS.cso");
+			myShadowPass = std::make_unique<ShadowPass>();
+			myShadowPass->Init();
+			myShadowPass->SetLightRotation(ourSunRotation);
+			myShadowPass->SetLightPosition(SunPosition());
+			PlaceModels();
+			myCamera.SetPerspectiveProjection(70.0f, { 1280.0f, 720.0f }, 10.0f, 5000.0f);
+			myCamera.SetPosition({ 0.0f, 500.0f, -700.0f });
+			myCamera.SetRotation({ 35.0f, 0.0f, 0.0f });
+		}
+
+		~ModelScene()
+		{
+			myShadowPass.reset();
+			Vesk::Engine::Shutdown();
+			std::filesystem::current_path(myPreviousFolder);
+		}
+
+		ModelScene(const ModelScene&) = delete;
+		ModelScene& operator=(const ModelScene&) = delete;
+
+		bool IsStarted() const { return myIsStarted; }
+
+		// Every golem steps its run on, then the shadow pass and the main pass as the render loop runs them.
+		void RenderFrame(bool aWithShadowPass)
+		{
+			for (std::size_t golem = 0; golem < myGolems.size(); ++golem)
+			{
+				myPlayers[golem].Update(1.0f / 60.0f);
+				myGolems[golem].UpdateAnimation(myPlayers[golem]);
+			}
+			Vesk::Engine* engine = Vesk::Engine::GetInstance();
+			Vesk::GraphicsStateStack& state = engine->GetGraphicsEngine()->GetGraphicsStateStack();
+			Vesk::ModelDrawer& drawer = engine->GetGraphicsEngine()->GetModelDrawer();
+			if (aWithShadowPass)
+			{
+				state.SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
+				myShadowPass->Render([&](Vesk::GraphicsStateStack&) { DrawAll(drawer, "Animated_Light", "Light", false); });
+			}
+			engine->BeginFrame();
+			state.SetCamera(myCamera);
+			Vesk::DX11::BackBuffer->SetAsActiveTarget(Vesk::DX11::DepthBuffer);
+			ID3D11ShaderResourceView* const shadowMap = myShadowPass->GetShadowMap();
+			ID3D11SamplerState* const sampler = myShadowPass->GetComparisonSampler();
+			Vesk::DX11::Context->PSSetShaderResources(16, 1, &shadowMap);
+			Vesk::DX11::Context->PSSetSamplers(8, 1, &sampler);
+			DrawAll(drawer, "Animated_Textured", "Textured", true);
+			ID3D11ShaderResourceView* const none = nullptr;
+			Vesk::DX11::Context->PSSetShaderResources(16, 1, &none);
+			// Reading the picture back waits for the software renderer to finish the frame.
+			benchmark::DoNotOptimize(Platform::ReadBackBuffer(Vesk::DX11::SwapChain));
+		}
+
+	private:
+		static CommonUtilities::Vector3f SunPosition()
+		{
+			const Vesk::Matrix4x4 rotation = Vesk::MakeRotationMatrix(ourSunRotation);
+			const float half = static_cast<float>(ShadowPass::ourMapSize) * 1.5f;
+			return { -rotation(1, 1) * half - rotation(2, 1) * half - rotation(3, 1) * 20000.0f,
+				-rotation(1, 2) * half - rotation(2, 2) * half - rotation(3, 2) * 20000.0f,
+				-rotation(1, 3) * half - rotation(2, 3) * half - rotation(3, 3) * 20000.0f };
+		}
+
+		void PlaceModels()
+		{
+			Vesk::ModelFactory& factory = Vesk::ModelFactory::GetInstance();
+			myFloor = factory.GetModelInstance(L"Plane", "Textured", L"Textures/PlayerTexture.dds", L"", L"");
+			myFloor.SetTransform(Vesk::Transform({ 0, 0, 0 }, {}, { 14, 1, 10 }));
+			for (int golem = 0; golem < GolemCount; ++golem)
+			{
+				Vesk::AnimatedModelInstance instance = factory.GetAnimatedModelInstance(L"Animations/Golem/SK_golem.fbx", "Animated_Textured",
+					L"Textures/PlayerTexture.dds", L"", L"");
+				instance.SetTransform(Vesk::Transform({ static_cast<float>(golem % 5) * 220.0f - 440.0f, 0.0f,
+					static_cast<float>(golem / 5) * 200.0f - 300.0f }, { 0.0f, static_cast<float>(golem) * 37.0f, 0.0f }, { 1, 1, 1 }));
+				Vesk::AnimationPlayer player = factory.GetAnimationPlayer(L"Animations/Golem/A_golem_run.fbx", instance.GetModel());
+				player.SetLooping(true);
+				player.SetTime(static_cast<float>(golem) * 0.03f);
+				player.SetState(Vesk::AnimationState::Playing);
+				myGolems.push_back(instance);
+				myPlayers.push_back(player);
+			}
+		}
+
+		void DrawAll(Vesk::ModelDrawer& aDrawer, const char* anAnimatedShader, const char* aStaticShader, bool aMainPass)
+		{
+			const std::shared_ptr<Vesk::ModelShader> animated = Vesk::ModelDrawer::GetShader(anAnimatedShader);
+			for (const Vesk::AnimatedModelInstance& golem : myGolems)
+			{
+				aDrawer.DrawAnimatedWithShader(golem, animated);
+			}
+			aDrawer.DrawWithShader(myFloor, Vesk::ModelDrawer::GetShader(aStaticShader), aMainPass);
+		}
+
+		std::filesystem::path myPreviousFolder;
+		bool myIsStarted = false;
+		std::unique_ptr<ShadowPass> myShadowPass;
+		Vesk::Camera myCamera;
+		Vesk::ModelInstance myFloor;
+		std::vector<Vesk::AnimatedModelInstance> myGolems;
+		std::vector<Vesk::AnimationPlayer> myPlayers;
+	};
+
+	// One engine for the run: the model factory keeps its models, and their buffers, for the whole run.
+	ModelScene& GetScene()
+	{
+		static ModelScene ourScene;
+		return ourScene;
+	}
+
+	// A frame of 20 running golems on a floor at 1280 by 720, with (argument 1) or without the shadow pass.
+	void TwentyGolemsFrame(benchmark::State& aState)
+	{
+		ModelScene& scene = GetScene();
+		if (!scene.IsStarted())
+		{
+			aState.SkipWithError("The engine did not start");
+			return;
+		}
+		const bool withShadows = aState.range(0) != 0;
+		// The first frames compile the shaders and upload the buffers the software renderer was handed.
+		scene.RenderFrame(true);
+		scene.RenderFrame(true);
+		for (auto _ : aState)
+		{
+			scene.RenderFrame(withShadows);
+		}
+		aState.counters["fps"] = benchmark::Counter(static_cast<double>(aState.iterations()), benchmark::Counter::kIsRate);
+	}
+}
+
+BENCHMARK(TwentyGolemsFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

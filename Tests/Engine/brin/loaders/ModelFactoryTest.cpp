@@ -1,0 +1,139 @@
+#include "Engine/brin/loaders/ImportConversion.h"
+#include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/models/Model.h"
+#include "Engine/brin/settings/AssetPaths.h"
+
+#include "EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using Vesk::ModelFactory;
+
+namespace
+{
+	const std::wstring ourGolem = L"Animations/Golem/SK_golem.fbx";
+	const std::wstring ourRun = L"Animations/Golem/A_golem_run.fbx";
+}
+
+class ModelFactoryTest : public EngineTest
+{
+};
+
+// The built-in primitives come without the importer, with the layout their faces and normals give.
+TEST_F(ModelFactoryTest, BuiltInPrimitives)
+{
+	struct Case
+	{
+		const wchar_t* myName;
+		uint32_t myVertices;
+		uint32_t myIndices;
+		std::array<float, 3> myHalfExtents;
+		float myRadius;
+	};
+	for (const Case& test : { Case{ L"Cube", 24, 36, { 50, 50, 50 }, 50 }, Case{ L"Plane", 4, 6, { 50, 0, 50 }, 50 } })
+	{
+		const Vesk::ModelInstance instance = ModelFactory::GetInstance().GetModelInstance(test.myName, "", L"", L"", L"");
+		ASSERT_NE(instance.GetModel(), nullptr);
+		EXPECT_EQ(instance.GetModel(), ModelFactory::GetInstance().GetModel(test.myName));
+		EXPECT_EQ(instance.GetModel()->GetName(), test.myName);
+		ASSERT_EQ(instance.GetModel()->GetMeshes().size(), 1u);
+		const Vesk::MeshData& mesh = instance.GetModel()->GetMeshes().front();
+		EXPECT_EQ(mesh.myVertexCount, test.myVertices);
+		EXPECT_EQ(mesh.myIndexCount, test.myIndices);
+		EXPECT_EQ(mesh.myStride, 180u);
+		EXPECT_EQ(mesh.myBounds.myHalfExtents, test.myHalfExtents);
+		EXPECT_EQ(mesh.myBounds.myRadius, test.myRadius);
+		EXPECT_FALSE(instance.GetModel()->IsSkinned());
+	}
+}
+
+// The box always holds the origin, and the radius is the largest half extent.
+TEST(ModelBoundsTest, BoxHoldsTheOrigin)
+{
+	Vesk::ModelVertex high;
+	high.position = { 10, 20, 30, 1 };
+	Vesk::ModelVertex low;
+	low.position = { 4, -60, 8, 1 };
+	const Vesk::MeshBounds bounds = ModelFactory::ComputeBounds({ high, low });
+	EXPECT_EQ(bounds.myHalfExtents, (std::array<float, 3>{ 5, 40, 15 }));
+	EXPECT_EQ(bounds.myCenter, (std::array<float, 3>{ 5, -20, 15 }));
+	EXPECT_EQ(bounds.myRadius, 40.0f);
+}
+
+// FNV-1a over UTF-16 code units, low byte first; the animation key mixes in the model's address.
+TEST(ModelFactoryHashTest, PathsHashAsUtf16)
+{
+	EXPECT_EQ(ModelFactory::HashPath(L"a"), 0x089be207b544f1e4ull);
+	EXPECT_EQ(ModelFactory::HashPath(L"Cube"), 0x514da8682e604624ull);
+	const auto model = std::make_shared<Vesk::Model>();
+	const uint64_t withModel = ModelFactory::HashAnimationKey({ L"Cube", model });
+	EXPECT_EQ(withModel, ModelFactory::HashAnimationKey({ L"Cube", model }));
+	EXPECT_NE(withModel, ModelFactory::HashAnimationKey({ L"Cube", std::make_shared<Vesk::Model>() }));
+}
+
+// Colour sets that add up to exactly 0 become white; others, even nearly 0, are kept.
+TEST(ModelConversionTest, ZeroSumColourSetsBecomeWhite)
+{
+	FBXImporter::FBXVertex vertex;
+	vertex.colors[0] = { 0.5f, -0.5f, 0.0f, 0.0f };
+	vertex.colors[1] = { 0.0f, 0.0f, 0.0f, 0.001f };
+	vertex.boneIndices = { 3, 1, 0, 63 };
+	const Vesk::ModelVertex converted = Vesk::ConvertVertex(vertex);
+	EXPECT_EQ(converted.colors[0], (std::array<float, 4>{ 1, 1, 1, 1 }));
+	EXPECT_EQ(converted.colors[1], (std::array<float, 4>{ 0, 0, 0, 0.001f }));
+	EXPECT_EQ(converted.colors[2], (std::array<float, 4>{ 1, 1, 1, 1 }));
+	EXPECT_EQ(converted.boneIndices, (std::array<float, 4>{ 3, 1, 0, 63 }));
+}
+
+// Each joint takes its own bone's inverse bind matrix, turned into the row-vector convention.
+TEST(ModelConversionTest, JointsKeepTheirOwnBindMatrices)
+{
+	FBXImporter::FBXSkeleton skeleton;
+	for (int bone = 0; bone < 3; ++bone)
+	{
+		FBXImporter::FBXBone entry;
+		entry.bindPoseInverse(2, 4) = -10.0f * static_cast<float>(bone);
+		entry.shortName = "bone" + std::to_string(bone);
+		entry.parent = bone - 1;
+		if (bone < 2)
+		{
+			entry.children.push_back(static_cast<uint32_t>(bone + 1));
+		}
+		skeleton.bones.push_back(entry);
+	}
+	const Vesk::Skeleton converted = Vesk::ConvertSkeleton(skeleton);
+	ASSERT_EQ(converted.Joints.size(), 3u);
+	for (std::size_t joint = 0; joint < 3; ++joint)
+	{
+		EXPECT_EQ(converted.Joints[joint].myInverseBindMatrix(4, 2), -10.0f * static_cast<float>(joint));
+		EXPECT_EQ(converted.myJointIndexByName.at("bone" + std::to_string(joint)), joint);
+	}
+}
+
+// Models are cached by the path as given; animations by path and model.
+TEST_F(ModelFactoryTest, CachesModelsAndAnimations)
+{
+	ModelFactory& factory = ModelFactory::GetInstance();
+	const std::shared_ptr<Vesk::Model> golem = factory.GetModel(ourGolem);
+	ASSERT_NE(golem, nullptr);
+	EXPECT_EQ(factory.GetModel(ourGolem), golem);
+	EXPECT_TRUE(golem->IsSkinned());
+
+	const Vesk::AnimationPlayer first = factory.GetAnimationPlayer(ourRun, golem);
+	ASSERT_NE(first.GetAnimation(), nullptr);
+	EXPECT_EQ(factory.GetAnimationPlayer(ourRun, golem).GetAnimation(), first.GetAnimation());
+	const std::shared_ptr<Vesk::Model> cube = factory.GetModel(L"Cube");
+	EXPECT_NE(factory.GetAnimationPlayer(ourRun, cube).GetAnimation(), first.GetAnimation());
+	EXPECT_FLOAT_EQ(first.GetFramesPerSecond(), 30.0f);
+}
+
+// What cannot be loaded comes back empty and draws nothing.
+TEST_F(ModelFactoryTest, FailuresGiveEmptyResults)
+{
+	ModelFactory& factory = ModelFactory::GetInstance();
+	EXPECT_EQ(factory.GetModelInstance(L"Models/none.fbx", "", L"", L"", L"").GetModel(), nullptr);
+	EXPECT_EQ(factory.GetAnimatedModelInstance(L"Cube", "", L"", L"", L"").GetModel(), nullptr) << "the cube has no joints";
+	EXPECT_EQ(factory.GetAnimationPlayer(L"Animations/none.fbx", factory.GetModel(L"Cube")).GetAnimation(), nullptr);
+}

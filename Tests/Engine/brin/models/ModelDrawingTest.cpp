@@ -1,0 +1,103 @@
+#include "ModelSceneFixture.h"
+
+#include "ReferencePicture.h"
+#include "Engine/brin/drawers/ModelDrawer.h"
+#include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/models/Model.h"
+#include "Engine/brin/settings/AssetPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using Vesk::ModelDrawer;
+using Vesk::ModelFactory;
+
+namespace
+{
+	std::wstring FixtureTexture(const std::string& aName)
+	{
+		return Vesk::NarrowToWide(std::string(TARNWICK_TEST_DATA) + "/Engine/brin/drawers/Data/" + aName);
+	}
+
+	Vesk::Transform Placed(const CommonUtilities::Vector3f& aPosition, const CommonUtilities::Vector3f& aRotation = {},
+		const CommonUtilities::Vector3f& aScale = { 1, 1, 1 })
+	{
+		return Vesk::Transform(aPosition, aRotation, aScale);
+	}
+}
+
+class ModelDrawingTest : public ModelSceneTest
+{
+};
+
+TEST_F(ModelDrawingTest, BuiltInCubeAndPlaneWithTheCubesShadow)
+{
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	Vesk::ModelInstance cube = ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	cube.SetTransform(Placed({ 0, 50, 0 }, { 0, 30, 0 }));
+	const Platform::Pixels picture = RenderFrame(
+		[&](bool aLightPass)
+		{
+			for (const Vesk::ModelInstance* model : { &floor, &cube })
+			{
+				GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+			}
+		});
+	EXPECT_TRUE(MatchesReference(picture, "model_cube_and_plane", myOutputFolder));
+}
+
+TEST_F(ModelDrawingTest, TexturedStaticModelFromAFileWithItsShadow)
+{
+	const std::wstring path = Vesk::NarrowToWide(std::string(TARNWICK_TEST_DATA) + "/Platform/Fbx/Data/static_textured.fbx");
+	Vesk::ModelInstance model = ModelFactory::GetInstance().GetModelInstance(path, "Textured", L"Textures/PlayerTexture.dds", L"", L"");
+	ASSERT_NE(model.GetModel(), nullptr);
+	const Vesk::MeshBounds& bounds = model.GetModel()->GetMeshes().front().myBounds;
+	const float scale = 60.0f / std::max(bounds.myRadius, 0.001f);
+	model.SetTransform(Placed({ 0, 60, 0 }, { 0, 20, 0 }, { scale, scale, scale }));
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	const Platform::Pixels picture = RenderFrame(
+		[&](bool aLightPass)
+		{
+			for (const Vesk::ModelInstance* instance : { &floor, &model })
+			{
+				GetModelDrawer().DrawWithShader(*instance, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+			}
+		});
+	EXPECT_TRUE(MatchesReference(picture, "model_textured_static", myOutputFolder));
+}
+
+// The stored part of the shadow map follows the focus: a caster near it shadows the floor, and
+// the same caster with the focus far away casts nothing, the floor there counting as lit.
+TEST_F(ModelDrawingTest, ShadowsFollowTheFocus)
+{
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	Vesk::ModelInstance cube = ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	cube.SetTransform(Placed({ 0, 50, 0 }, { 0, 30, 0 }));
+	const auto draw = [&](bool aLightPass)
+	{
+		for (const Vesk::ModelInstance* model : { &floor, &cube })
+		{
+			GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+		}
+	};
+	const auto brightness = [](const Platform::Pixels& aPicture)
+	{
+		int sum = 0;
+		for (std::uint32_t y = 80; y < 92; ++y)
+		{
+			for (std::uint32_t x = 70; x < 82; ++x)
+			{
+				sum += PixelAt(aPicture, x, y)[1];
+			}
+		}
+		return sum;
+	};
+	const int shadowed = brightness(RenderFrame(draw));
+	myShadowPass->SetFocus({ 30000.0f, 0.0f, 30000.0f });
+	const int unshadowed = brightness(RenderFrame(draw));
+	EXPECT_LT(shadowed * 3, unshadowed * 2);
+}

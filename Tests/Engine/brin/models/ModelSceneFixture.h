@@ -1,0 +1,36 @@
+#pragma once
+
+#include "EngineFixture.h"
+#include "Engine/brin/graphics/Camera.h"
+#include "Engine/brin/graphics/ShadowPass.h"
+
+#include <functional>
+#include <memory>
+
+namespace Vesk
+{
+	class ModelDrawer;
+}
+
+// The engine with the game's model shaders registered, a camera looking down at the origin from
+// the front and a sun shining down at a slant whose shadow map covers the origin. A frame runs the
+// shadow pass and then the main pass as the render loop does, each with the same draw callback.
+class ModelSceneTest : public EngineTest
+{
+protected:
+	// Light pass (true) or main pass (false).
+	using DrawModels = std::function<void(bool aLightPass)>;
+
+	void SetUp() override;
+	void TearDown() override;
+
+	Platform::Pixels RenderFrame(const DrawModels& aDraw);
+	Vesk::ModelDrawer& GetModelDrawer();
+
+	// Where the sun, with the given rotation, must stand so that the origin is in the middle of its map.
+	static CommonUtilities::Vector3f SunPositionFor(const CommonUtilities::Vector3f& aRotation);
+
+	Vesk::Camera myCamera;
+	std::unique_ptr<ShadowPass> myShadowPass;
+	CommonUtilities::Vector3f mySunRotation{ 45.0f, 150.0f, 0.0f };
+};
