@@ -167,7 +167,7 @@ namespace
 		for (int depth = 0; depth < 100; ++depth)
 		{
 			record = &record->children.emplace_back();
-			record->name = "N";
+			record->name.push_back('N');
 		}
 		EXPECT_NE(BinaryError(FbxBinaryWriter(7400, false).Write(document)).find("nested too deeply"), std::string::npos);
 	}
