@@ -23,8 +23,8 @@ namespace
 	const std::wstring ourRegularFont = L"Fonts/Bremen Regular.ttf";
 	const std::wstring ourBlackFont = L"Fonts/Amboy Black.otf";
 
-	// A real engine on the offscreen display, working in the repository so that font names resolve
-	// under "data/" as the game's do. The test's thread is the render thread.
+	// A real engine on the offscreen display, working in the data folder as the game does, so that
+	// shader and font names resolve. The test's thread is the render thread.
 	class TextServiceTest : public testing::Test
 	{
 	protected:
@@ -47,7 +47,7 @@ namespace
 			Vesk::GetSettings() = mySavedSettings;
 		}
 
-		ScopedWorkingDirectory myWorkingDirectory{ TARNWICK_DATA_DIR "/.." };
+		ScopedWorkingDirectory myWorkingDirectory{ TARNWICK_DATA_DIR };
 		Vesk::EngineCreateParameters mySavedSettings;
 		Vesk::TextService* myService = nullptr;
 	};
@@ -67,7 +67,7 @@ TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineWhileSomeTextHoldsThem
 	EXPECT_NE(outlined->myAtlasView, regular->myAtlasView);
 	EXPECT_NE(myService->GetOrLoadFont(ourRegularFont, 21, 0), regular);
 	// The key is the name as asked for: another spelling of the same file is another font.
-	EXPECT_NE(myService->GetOrLoadFont(L"data/Fonts/Bremen Regular.ttf", 20, 0), regular);
+	EXPECT_NE(myService->GetOrLoadFont(L"./Fonts/Bremen Regular.ttf", 20, 0), regular);
 
 	std::weak_ptr<Vesk::InternalTextAndFontData> held;
 	{
@@ -141,14 +141,13 @@ TEST_F(TextServiceTest, AFontLoadedOnAnotherThreadReachesItsTextureThroughTheRen
 	EXPECT_EQ(description.MipLevels, 11u);
 	EXPECT_EQ(description.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
 
-	// The read-back turns the rows over, as for a target the engine drew into; an uploaded texture
-	// keeps its rows in the order given, as sampling expects.
+	// Rows count from the top in the atlas, the texture and the read-back alike.
 	const Platform::Pixels pixels = Platform::ReadPixels(Vesk::DX11::Context, texture.Get());
 	ASSERT_EQ(pixels.rgba.size(), font->myAtlasPixels.size() * 4);
 	constexpr std::size_t rowBytes = 1024 * 4;
 	for (std::size_t row = 0; row < 1024; ++row)
 	{
-		ASSERT_EQ(std::memcmp(pixels.rgba.data() + (1023 - row) * rowBytes, font->myAtlasPixels.data() + row * 1024, rowBytes), 0)
+		ASSERT_EQ(std::memcmp(pixels.rgba.data() + row * rowBytes, font->myAtlasPixels.data() + row * 1024, rowBytes), 0)
 			<< "row " << row;
 	}
 }
