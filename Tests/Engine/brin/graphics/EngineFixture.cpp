@@ -17,7 +17,7 @@ void EngineTest::SetUp()
 	parameters.windowStyle = 0;
 	parameters.clearColor = { 0.5f, 0.5f, 0.5f, 1.0f };
 	parameters.title = L"Engine test";
-	parameters.debugFeatures = 0;
+	parameters.debugFeatures = myDebugFeatures;
 	ASSERT_TRUE(Vesk::Engine::Start(parameters));
 }
 

@@ -42,6 +42,8 @@ protected:
 
 	// Where failing comparisons leave their pictures: the folder the test was started in.
 	std::filesystem::path myOutputFolder;
+	// The engine's debug-feature mask, for fixtures that set it before SetUp.
+	uint32_t myDebugFeatures = 0;
 
 private:
 	std::optional<ScopedWorkingDirectory> myDataFolder;
