@@ -7,6 +7,7 @@
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Engine/brin/settings/settings.h"
 #include "PendingMessages.h"
+#include "ScopedWorkingDirectory.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "TemporaryFolder.h"
 
@@ -86,6 +87,8 @@ namespace
 			SetWindowPos(*anEngine.GetHWND(), nullptr, 0, 0, aWidth, aHeight, SWP_NOMOVE | SWP_NOZORDER);
 		}
 
+		// The engine starts from the data folder, as the game does, or its sprite shaders are missing.
+		ScopedWorkingDirectory myDataFolder{ TARNWICK_DATA_DIR };
 		Vesk::EngineCreateParameters myParameters;
 		Vesk::EngineCreateParameters mySavedSettings;
 	};

@@ -109,3 +109,25 @@ TEST_F(GraphicsTest, DepthBufferTestsLessWithDepthFromZeroToOne)
 	draw.FullViewport(0.25f, ourBlue);
 	EXPECT_TRUE(AllPixelsNear(Platform::ReadBackBuffer(mySwapChain.Get()), ourBluePixel));
 }
+
+TEST_F(GraphicsTest, PresentShowsTheTopOfTheBufferAtTheTopOfTheWindow)
+{
+	const ComPtr<ID3D11RenderTargetView> view = CreateBackBufferView();
+	ID3D11RenderTargetView* const views[] = {view.Get()};
+	myContext->OMSetRenderTargets(1, views, nullptr);
+	const D3D11_VIEWPORT topHalf{0.0f, 0.0f, float{ourWidth}, ourHeight / 2.0f, 0.0f, 1.0f};
+	myContext->RSSetViewports(1, &topHalf);
+	Clear(view.Get(), ourBlackPixel);
+	const RawDraw draw;
+	draw.FullViewport(0.5f, ourRed);
+	ASSERT_EQ(mySwapChain->Present(0, 0), S_OK);
+
+	// The window's rows count from its bottom.
+	Rgba top{};
+	Rgba bottom{};
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+	glReadPixels(10, ourHeight - 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, top.data());
+	glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bottom.data());
+	EXPECT_EQ(top, ourRedPixel);
+	EXPECT_EQ(bottom, ourBlackPixel);
+}

@@ -15,7 +15,7 @@ struct DrawTarget
 // Drawing through the device's own pipeline: shaders from GLSL, buffers, states.
 class DrawTest : public GraphicsTest
 {
-protected:
+public:
 	static constexpr UINT ourTargetSize = 64;
 
 	// A triangle over the whole viewport with the texture coordinate uv at location 0, (0, 0) at
@@ -25,6 +25,8 @@ protected:
 	static const char* const ourSamplingPixelShader;
 	// Writes the colour of a block at b0.
 	static const char* const ourColorPixelShader;
+
+protected:
 
 	ComPtr<ID3D11VertexShader> CreateVertexShader(const std::string& aSource);
 	ComPtr<ID3D11PixelShader> CreatePixelShader(const std::string& aSource);

@@ -234,37 +234,37 @@ TEST_F(StateTest, RefusesStateDescriptionsDirect3DRefuses)
 	D3D11_BLEND_DESC blend{FALSE, FALSE, {}};
 	blend.RenderTarget[0] = Blend(static_cast<D3D11_BLEND>(12), D3D11_BLEND_ONE, D3D11_BLEND_OP_ADD);
 	ComPtr<ID3D11BlendState> blendState;
-	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 	blend.RenderTarget[0] = Blend(D3D11_BLEND_ONE, D3D11_BLEND_ONE, static_cast<D3D11_BLEND_OP>(6));
-	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 	blend.RenderTarget[0] = Blend(D3D11_BLEND_ONE, D3D11_BLEND_ONE, D3D11_BLEND_OP_ADD, 16);
-	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 	// Without independent blending only the first target's description counts.
 	blend.RenderTarget[0] = Blend(D3D11_BLEND_ONE, D3D11_BLEND_ONE, D3D11_BLEND_OP_ADD);
 	blend.RenderTarget[3] = Blend(D3D11_BLEND_ONE, static_cast<D3D11_BLEND>(0), D3D11_BLEND_OP_ADD);
-	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.GetAddressOf()), S_OK);
+	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.ReleaseAndGetAddressOf()), S_OK);
 	blend.IndependentBlendEnable = TRUE;
-	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateBlendState(&blend, blendState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 
 	D3D11_DEPTH_STENCIL_DESC depth{};
 	ComPtr<ID3D11DepthStencilState> depthState;
 	depth.DepthEnable = TRUE;
-	EXPECT_EQ(myDevice->CreateDepthStencilState(&depth, depthState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateDepthStencilState(&depth, depthState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 	depth.DepthFunc = D3D11_COMPARISON_LESS;
 	depth.StencilEnable = TRUE;
-	EXPECT_EQ(myDevice->CreateDepthStencilState(&depth, depthState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateDepthStencilState(&depth, depthState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 
 	D3D11_RASTERIZER_DESC rasterizer{D3D11_FILL_SOLID, D3D11_CULL_BACK, FALSE, 0, 0.0f, 0.0f, TRUE, FALSE, FALSE, FALSE};
 	ComPtr<ID3D11RasterizerState> rasterizerState;
 	rasterizer.FillMode = static_cast<D3D11_FILL_MODE>(1);
-	EXPECT_EQ(myDevice->CreateRasterizerState(&rasterizer, rasterizerState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateRasterizerState(&rasterizer, rasterizerState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 	rasterizer.FillMode = D3D11_FILL_SOLID;
 	rasterizer.CullMode = static_cast<D3D11_CULL_MODE>(0);
-	EXPECT_EQ(myDevice->CreateRasterizerState(&rasterizer, rasterizerState.GetAddressOf()), E_INVALIDARG);
+	EXPECT_EQ(myDevice->CreateRasterizerState(&rasterizer, rasterizerState.ReleaseAndGetAddressOf()), E_INVALIDARG);
 	rasterizer.CullMode = D3D11_CULL_NONE;
 	rasterizer.ScissorEnable = TRUE;
 	testing::internal::CaptureStderr();
-	EXPECT_EQ(myDevice->CreateRasterizerState(&rasterizer, rasterizerState.GetAddressOf()), E_NOTIMPL);
+	EXPECT_EQ(myDevice->CreateRasterizerState(&rasterizer, rasterizerState.ReleaseAndGetAddressOf()), E_NOTIMPL);
 	EXPECT_NE(testing::internal::GetCapturedStderr().find("scissor"), std::string::npos);
 
 	struct SamplerCase

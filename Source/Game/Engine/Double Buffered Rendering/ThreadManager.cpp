@@ -14,6 +14,7 @@
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Game/Engine/Double Buffered Rendering/DrawRuns.h"
+#include "Game/Engine/Double Buffered Rendering/SpriteCommandDrawing.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/Camera2D.h"
 #include "Platform/Window/WinUser.h"
@@ -30,14 +31,6 @@ namespace
 	{
 		return *Vesk::Engine::GetInstance()->GetGraphicsEngine();
 	}
-
-	struct WorldSpriteBatchKey
-	{
-		Vesk::SpriteSharedData sharedData;
-		Vesk::SamplerAddressMode addressMode;
-
-		bool operator==(const WorldSpriteBatchKey&) const = default;
-	};
 }
 
 ThreadManager::ThreadManager()
@@ -243,24 +236,12 @@ void ThreadManager::FinishRenderFrame()
 
 void ThreadManager::DrawWorldSprites(Vesk::GraphicsStateStack& aGraphicsState)
 {
-	Vesk::SpriteDrawer& drawer = GetGraphicsEngine().GetSpriteDrawer();
-	ForEachBatch(RenderBuffer::GetWorldSprites(),
-		[](const WorldSpriteCommand& aSprite) { return WorldSpriteBatchKey{ aSprite.mySharedData, aSprite.myAddressMode }; },
-		[&](const WorldSpriteCommand& aFirst, const std::size_t aCount)
-		{
-			aGraphicsState.SetSamplerState(Vesk::SamplerFilter::Bilinear, aFirst.myAddressMode);
-			drawer.BeginBatch(aFirst.mySharedData).Draw3D(&aFirst, aCount);
-		});
+	DrawWorldSpriteCommands(RenderBuffer::GetWorldSprites(), aGraphicsState, GetGraphicsEngine().GetSpriteDrawer());
 }
 
 void ThreadManager::DrawScreenSprites()
 {
-	Vesk::SpriteDrawer& drawer = GetGraphicsEngine().GetSpriteDrawer();
-	ForEachBatch(RenderBuffer::GetSprites(), [](const SpriteCommand& aSprite) { return aSprite.mySharedData; },
-		[&](const SpriteCommand& aFirst, const std::size_t aCount)
-		{
-			drawer.BeginBatch(aFirst.mySharedData).Draw2D(&aFirst, aCount);
-		});
+	DrawScreenSpriteCommands(RenderBuffer::GetSprites(), GetGraphicsEngine().GetSpriteDrawer());
 }
 
 void ThreadManager::DrawLines(const std::vector<LineCommand>& someLines)

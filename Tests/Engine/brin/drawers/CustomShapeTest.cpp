@@ -6,8 +6,8 @@
 #include "Engine/brin/loaders/TextureManager.h"
 #include "Engine/brin/math/Vector4.h"
 
-#include "../graphics/EngineFixture.h"
-#include "../graphics/ReferencePicture.h"
+#include "EngineFixture.h"
+#include "ReferencePicture.h"
 
 #include <gtest/gtest.h>
 

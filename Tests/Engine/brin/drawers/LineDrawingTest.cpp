@@ -5,8 +5,8 @@
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 
-#include "../graphics/EngineFixture.h"
-#include "../graphics/ReferencePicture.h"
+#include "EngineFixture.h"
+#include "ReferencePicture.h"
 #include "AssertionCatcher.h"
 #include "ScopedWorkingDirectory.h"
 #include "TemporaryFolder.h"

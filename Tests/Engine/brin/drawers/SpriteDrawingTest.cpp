@@ -5,8 +5,8 @@
 #include "Engine/brin/loaders/TextureManager.h"
 #include "Engine/brin/loaders/TextureResource.h"
 
-#include "../graphics/EngineFixture.h"
-#include "../graphics/ReferencePicture.h"
+#include "EngineFixture.h"
+#include "ReferencePicture.h"
 #include "AssertionCatcher.h"
 #include "Engine/brin/Engine.h"
 #include "TemporaryFolder.h"

@@ -4,7 +4,7 @@
 #include "Engine/brin/loaders/TextureResource.h"
 #include "Engine/brin/settings/AssetPaths.h"
 
-#include "../graphics/EngineFixture.h"
+#include "EngineFixture.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@ Rgba PixelAt(const Platform::Pixels& aPixels, std::uint32_t anX, std::uint32_t a
 testing::AssertionResult PixelNear(const Platform::Pixels& aPixels, std::uint32_t anX, std::uint32_t aY, const Rgba& aColor,
 	int aTolerance = 3);
 
-// Compares the picture with the reference "Tests/Engine/brin/References/<name>.png": every channel
+// Compares the picture with the reference "Tests/References/<name>.png": every channel
 // within 3/255 on all but 0.1 % of the pixels. A failing comparison writes "<name>.png" and
 // "<name>.difference.png" into aFailureFolder. With TARNWICK_UPDATE_REFERENCES set in the
 // environment the picture becomes the reference instead.

@@ -13,7 +13,7 @@ namespace
 
 	std::filesystem::path ReferencePath(const std::string& aName)
 	{
-		return std::filesystem::path(TARNWICK_TEST_DATA) / "Engine" / "brin" / "References" / (aName + ".png");
+		return std::filesystem::path(TARNWICK_TEST_DATA) / "References" / (aName + ".png");
 	}
 
 	bool WritePng(const std::filesystem::path& aPath, const Platform::Pixels& aPixels)
