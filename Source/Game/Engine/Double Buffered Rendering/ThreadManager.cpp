@@ -55,6 +55,7 @@ void ThreadManager::Run(CommonUtilities::InputHandler* anInputHandler, CommonUti
 	myActionManager = anActionManager;
 	myInputFocusStack = anInputFocusStack;
 
+	myDebugger.Init();
 	myGameWorld.Init();
 	myDebugger.Update();
 	SettleWindow();

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "Game/Engine/Other/CpuUsage.h"
 #include "Game/Engine/Other/Event.h"
+#include "Game/Engine/Other/FrameRateCounter.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
-// The in-game diagnostics service: an overlay of three text columns shown at levels 1 and 2,
-// and a draw mode that runs the debug-draw callbacks that other parts subscribe.
-// F1 cycles the overlay level and F2 toggles the draw mode; Update reads those keys once the
-// input layer is in place, through CycleOverlayLevel and ToggleDrawMode.
+namespace Vesk
+{
+	class PerformanceGraph;
+	class Text;
+}
+
+// The in-game diagnostics service: an overlay of three text columns and a timing graph shown at
+// levels 1 and 2 (F1 cycles them; the graph is taller at level 2), and a draw mode (F2) that runs
+// the debug-draw callbacks that other parts subscribe.
 class Debugger
 {
 public:
@@ -19,9 +27,14 @@ public:
 
 	static Debugger* GetInstance();
 
-	// Runs the draw callbacks, on a copy of their list, while the draw mode is on.
+	// Makes the columns' texts and the timing graph.
+	void Init();
+	// The durations of the last logic and render frames, with the frame's own delta, for the graph.
+	void UpdateTimings(const float& anUpdateSeconds, const float& aRenderSeconds);
+	// Runs the draw callbacks, on a copy of their list, while the draw mode is on; then draws the overlay.
 	void Render();
-	// Once per render frame after Render: starts the columns afresh while the overlay shows.
+	// Once per render frame after Render: reads F1 and F2, then starts the columns afresh with the
+	// statistics while the overlay shows.
 	void Update();
 
 	void CycleOverlayLevel();
@@ -33,6 +46,8 @@ public:
 	static void Log(const int& aColumn, const std::string& aText);
 	static bool IsOverlayEnabled();
 	static Event<>& GetDrawCallbacks();
+	// The process's share of all processors' time in percent; -1 when it cannot be told yet.
+	static float GetCpuUsage();
 
 private:
 	static constexpr int ColumnCount = 3;
@@ -40,8 +55,15 @@ private:
 	static constexpr int DrawModeCount = 2;
 	static Debugger* ourInstance;
 
+	void SetGraphRect();
+	void LogStatistics();
+
 	int myOverlayLevel = 0;
 	int myDrawMode = 0;
 	std::array<std::string, ColumnCount> myColumns;
+	std::array<std::unique_ptr<Vesk::Text>, ColumnCount> myColumnTexts;
+	std::unique_ptr<Vesk::PerformanceGraph> myGraph;
 	Event<> myDrawCallbacks;
+	FrameRateCounter myFrameRate;
+	CpuUsage myCpuUsage;
 };

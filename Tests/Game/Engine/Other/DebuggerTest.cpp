@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssertionCatcher.h"
+#include "CommonUtilities/Input/InputHandler.h"
 #include "Game/Engine/Other/Debugger.h"
 
 #include <string>
@@ -36,6 +37,7 @@ TEST(Debugger, OverlayLevelCyclesThroughThreeLevels)
 
 TEST(Debugger, LogAppendsLinesOnlyWhileTheOverlayShows)
 {
+	CommonUtilities::InputHandler input(nullptr);
 	Debugger debugger;
 	Debugger::Log(0, "hidden");
 	EXPECT_EQ(debugger.GetColumnText(0), "");
@@ -59,8 +61,11 @@ TEST(Debugger, LogAppendsLinesOnlyWhileTheOverlayShows)
 		EXPECT_EQ(debugger.GetColumnText(column), expected[column]) << "column " << column;
 	}
 
+	// Update starts the columns afresh, the statistics first.
 	debugger.Update();
-	for (int column = 0; column < 3; ++column)
+	EXPECT_EQ(debugger.GetColumnText(0).rfind("\nConfig: Retail\nFPS: 0\nMemory: ", 0), 0u) << debugger.GetColumnText(0);
+	EXPECT_NE(debugger.GetColumnText(0).find(" Mb\nCPU: -1%\nDraw Calls: "), std::string::npos) << debugger.GetColumnText(0);
+	for (int column = 1; column < 3; ++column)
 	{
 		EXPECT_EQ(debugger.GetColumnText(column), "");
 	}
