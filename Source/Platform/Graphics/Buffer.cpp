@@ -8,8 +8,8 @@ namespace Platform
 {
 	namespace
 	{
-		constexpr UINT ourBindFlags =
-			D3D11_BIND_VERTEX_BUFFER | D3D11_BIND_INDEX_BUFFER | D3D11_BIND_CONSTANT_BUFFER | D3D11_BIND_SHADER_RESOURCE;
+		// Buffers serve as vertices, indices or constants; no view of a buffer exists on this platform.
+		constexpr UINT ourBindFlags = D3D11_BIND_VERTEX_BUFFER | D3D11_BIND_INDEX_BUFFER | D3D11_BIND_CONSTANT_BUFFER;
 		constexpr UINT ourLargestConstantBuffer = D3D11_REQ_CONSTANT_BUFFER_ELEMENT_COUNT * 16;
 
 		bool IsValid(const D3D11_BUFFER_DESC& aDescription, bool aHasInitialData)

@@ -23,6 +23,19 @@ namespace Platform
 				*anOutput = nullptr;
 			}
 		}
+
+		// Runs a creation that only checks when given no output, and hands its object to the caller.
+		template <typename Implementation, typename Interface, typename Creation>
+		HRESULT Hand(Interface** anOutput, Creation aCreation)
+		{
+			Implementation* object = nullptr;
+			const HRESULT result = aCreation(anOutput != nullptr ? &object : nullptr);
+			if (anOutput != nullptr)
+			{
+				*anOutput = object;
+			}
+			return result;
+		}
 	}
 
 	Device::Device(std::shared_ptr<GlContext> aGlContext, D3D_FEATURE_LEVEL aFeatureLevel)
@@ -40,14 +53,8 @@ namespace Platform
 		{
 			return E_INVALIDARG;
 		}
-		Texture2D* texture = nullptr;
-		const HRESULT result =
-			Texture2D::Create(*aDescription, anInitialData, myGlContext->GetWorkQueue(), aTexture != nullptr ? &texture : nullptr);
-		if (aTexture != nullptr)
-		{
-			*aTexture = texture;
-		}
-		return result;
+		return Hand<Texture2D>(aTexture, [&](Texture2D** anOutput)
+			{ return Texture2D::Create(*aDescription, anInitialData, myGlContext->GetWorkQueue(), anOutput); });
 	}
 
 	HRESULT Device::CreateShaderResourceView(ID3D11Resource* aResource, const D3D11_SHADER_RESOURCE_VIEW_DESC* aDescription,
@@ -79,14 +86,8 @@ namespace Platform
 		{
 			return E_INVALIDARG;
 		}
-		Buffer* buffer = nullptr;
-		const HRESULT result =
-			Buffer::Create(*aDescription, anInitialData, myGlContext->GetWorkQueue(), aBuffer != nullptr ? &buffer : nullptr);
-		if (aBuffer != nullptr)
-		{
-			*aBuffer = buffer;
-		}
-		return result;
+		return Hand<Buffer>(aBuffer, [&](Buffer** anOutput)
+			{ return Buffer::Create(*aDescription, anInitialData, myGlContext->GetWorkQueue(), anOutput); });
 	}
 
 	HRESULT Device::CreateInputLayout(const D3D11_INPUT_ELEMENT_DESC* anElements, UINT anElementCount,
@@ -97,14 +98,8 @@ namespace Platform
 		{
 			return E_INVALIDARG;
 		}
-		InputLayout* layout = nullptr;
-		const HRESULT result =
-			InputLayout::Create(anElements, anElementCount, anInputLayout != nullptr ? &layout : nullptr);
-		if (anInputLayout != nullptr)
-		{
-			*anInputLayout = layout;
-		}
-		return result;
+		return Hand<InputLayout>(anInputLayout,
+			[&](InputLayout** anOutput) { return InputLayout::Create(anElements, anElementCount, anOutput); });
 	}
 
 	HRESULT Device::CreateVertexShader(const void* aShaderBytecode, SIZE_T aBytecodeLength, ID3D11ClassLinkage* aClassLinkage,

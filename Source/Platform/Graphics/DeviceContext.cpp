@@ -61,6 +61,22 @@ namespace Platform
 		}
 	}
 
+	template <typename DrawCall>
+	void DeviceContext::RunDraw(const DrawCall& aDraw)
+	{
+		const std::optional<GLenum> mode = PrepareDraw();
+		if (!mode)
+		{
+			return;
+		}
+		std::optional<ColorWriteSuspension> depthOnly;
+		if (myPixelShader == nullptr)
+		{
+			depthOnly.emplace();
+		}
+		aDraw(*mode);
+	}
+
 	DeviceContext::DeviceContext(std::shared_ptr<GlContext> aGlContext)
 		: myGlContext(std::move(aGlContext))
 		, myDrawFramebuffer(myGlContext->GetWorkQueue())
@@ -186,36 +202,28 @@ namespace Platform
 	void DeviceContext::DrawIndexedInstanced(UINT anIndexCountPerInstance, UINT anInstanceCount, UINT aStartIndexLocation,
 		INT aBaseVertexLocation, UINT aStartInstanceLocation)
 	{
-		const std::optional<GLenum> mode = PrepareDraw();
-		if (!mode || !myVertexInput.HasIndexBuffer())
-		{
-			return;
-		}
-		std::optional<ColorWriteSuspension> depthOnly;
-		if (myPixelShader == nullptr)
-		{
-			depthOnly.emplace();
-		}
-		glDrawElementsInstancedBaseVertexBaseInstance(*mode, static_cast<GLsizei>(anIndexCountPerInstance),
-			myVertexInput.GetIndexType(), reinterpret_cast<const void*>(myVertexInput.GetIndexOffset(aStartIndexLocation)),
-			static_cast<GLsizei>(anInstanceCount), aBaseVertexLocation, aStartInstanceLocation);
+		RunDraw(
+			[&](GLenum aMode)
+			{
+				if (myVertexInput.HasIndexBuffer())
+				{
+					glDrawElementsInstancedBaseVertexBaseInstance(aMode, static_cast<GLsizei>(anIndexCountPerInstance),
+						myVertexInput.GetIndexType(),
+						reinterpret_cast<const void*>(myVertexInput.GetIndexOffset(aStartIndexLocation)),
+						static_cast<GLsizei>(anInstanceCount), aBaseVertexLocation, aStartInstanceLocation);
+				}
+			});
 	}
 
 	void DeviceContext::DrawInstanced(UINT aVertexCountPerInstance, UINT anInstanceCount, UINT aStartVertexLocation,
 		UINT aStartInstanceLocation)
 	{
-		const std::optional<GLenum> mode = PrepareDraw();
-		if (!mode)
-		{
-			return;
-		}
-		std::optional<ColorWriteSuspension> depthOnly;
-		if (myPixelShader == nullptr)
-		{
-			depthOnly.emplace();
-		}
-		glDrawArraysInstancedBaseInstance(*mode, static_cast<GLint>(aStartVertexLocation),
-			static_cast<GLsizei>(aVertexCountPerInstance), static_cast<GLsizei>(anInstanceCount), aStartInstanceLocation);
+		RunDraw(
+			[&](GLenum aMode)
+			{
+				glDrawArraysInstancedBaseInstance(aMode, static_cast<GLint>(aStartVertexLocation),
+					static_cast<GLsizei>(aVertexCountPerInstance), static_cast<GLsizei>(anInstanceCount), aStartInstanceLocation);
+			});
 	}
 
 	void DeviceContext::GSSetShader(ID3D11GeometryShader* aShader, ID3D11ClassInstance* const* /*aClassInstances*/,

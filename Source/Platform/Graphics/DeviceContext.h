@@ -75,6 +75,10 @@ namespace Platform
 	private:
 		// Applies what the draw needs; the GL primitive mode, or nothing when it must not draw.
 		std::optional<unsigned> PrepareDraw();
+		// Prepares and runs a GL draw call given the primitive mode; colour is not written without
+		// a pixel shader.
+		template <typename DrawCall>
+		void RunDraw(const DrawCall& aDraw);
 		void SetShader(ShaderStage aStage, const std::shared_ptr<GlProgram>& aProgram);
 		// Runs the work at once on the render thread; from another thread, queues it.
 		void RunOrQueue(std::function<void()> aWork);

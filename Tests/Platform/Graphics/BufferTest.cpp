@@ -34,12 +34,6 @@ void main()
 }
 )";
 
-	const char* const ourColoredPixelShader = R"(#version 450 core
-layout(location = 0) in vec4 color;
-layout(location = 0) out vec4 target;
-void main() { target = color; }
-)";
-
 	const D3D11_INPUT_ELEMENT_DESC ourColoredLayout[] = {
 		{"POSITION", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0},
 		{"COLOR", 0, DXGI_FORMAT_R32G32B32A32_FLOAT, 0, D3D11_APPEND_ALIGNED_ELEMENT, D3D11_INPUT_PER_VERTEX_DATA, 0},
@@ -65,7 +59,7 @@ protected:
 		const UINT offset = 0;
 		myContext->IASetVertexBuffers(0, 1, &aVertexBuffer, &stride, &offset);
 		myContext->VSSetShader(CreateVertexShader(source).Get(), nullptr, 0);
-		myContext->PSSetShader(CreatePixelShader(ourColoredPixelShader).Get(), nullptr, 0);
+		myContext->PSSetShader(CreatePixelShader(ourInterpolatedColorPixelShader).Get(), nullptr, 0);
 	}
 };
 

@@ -31,6 +31,12 @@ void main()
 }
 )";
 
+const char* const DrawTest::ourInterpolatedColorPixelShader = R"(#version 450 core
+layout(location = 0) in vec4 color;
+layout(location = 0) out vec4 target;
+void main() { target = color; }
+)";
+
 ComPtr<ID3D11VertexShader> DrawTest::CreateVertexShader(const std::string& aSource)
 {
 	ComPtr<ID3D11VertexShader> shader;

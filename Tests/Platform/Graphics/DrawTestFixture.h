@@ -25,6 +25,8 @@ public:
 	static const char* const ourSamplingPixelShader;
 	// Writes the colour of a block at b0.
 	static const char* const ourColorPixelShader;
+	// Writes the colour the vertex shader passes at location 0.
+	static const char* const ourInterpolatedColorPixelShader;
 
 protected:
 

@@ -59,12 +59,6 @@ void main()
 }
 )";
 
-	const char* const ourColorInputPixelShader = R"(#version 450 core
-layout(location = 0) in vec4 color;
-layout(location = 0) out vec4 target;
-void main() { target = color; }
-)";
-
 	// 180 bytes per vertex as the model vertex: position, four colours, four UVs, normal,
 	// tangent, binormal, bones and weights.
 	struct ModelVertex
@@ -157,7 +151,7 @@ TEST_F(InputLayoutTest, FeedsEachInputFromTheElementItsNameStates)
 		CreateBuffer(D3D11_BIND_VERTEX_BUFFER, D3D11_USAGE_DYNAMIC, instances, sizeof(instances));
 	SetVertexBuffers(quad.Get(), sizeof(SpriteVertex), instanceBuffer.Get(), sizeof(SpriteInstance));
 	myContext->VSSetShader(CreateVertexShader(ourSpriteVertexShader).Get(), nullptr, 0);
-	myContext->PSSetShader(CreatePixelShader(ourColorInputPixelShader).Get(), nullptr, 0);
+	myContext->PSSetShader(CreatePixelShader(ourInterpolatedColorPixelShader).Get(), nullptr, 0);
 	myContext->DrawInstanced(6, 2, 0, 0);
 
 	// Each unit quad hangs down and right from its offset: the top-left and the centre quarter.
@@ -197,7 +191,7 @@ TEST_F(InputLayoutTest, BindsOnlyTheInputsTheShaderReadsOfALayoutLargerThanGlAll
 	SetVertexBuffers(vertexBuffer.Get(), sizeof(ModelVertex), worldBuffer.Get(), 64);
 	myContext->IASetIndexBuffer(indexBuffer.Get(), DXGI_FORMAT_R32_UINT, 0);
 	myContext->VSSetShader(CreateVertexShader(ourModelVertexShader).Get(), nullptr, 0);
-	myContext->PSSetShader(CreatePixelShader(ourColorInputPixelShader).Get(), nullptr, 0);
+	myContext->PSSetShader(CreatePixelShader(ourInterpolatedColorPixelShader).Get(), nullptr, 0);
 	myContext->DrawIndexedInstanced(6, 2, 1, 0, 0);
 
 	const Platform::Pixels picture = Read(target);
@@ -320,7 +314,7 @@ void main()
 	const D3D11_INPUT_ELEMENT_DESC position{"POSITION", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0};
 	myContext->IASetInputLayout(CreateLayout(&position, 1, shader).Get());
 	myContext->VSSetShader(CreateVertexShader(shader).Get(), nullptr, 0);
-	myContext->PSSetShader(CreatePixelShader(ourColorInputPixelShader).Get(), nullptr, 0);
+	myContext->PSSetShader(CreatePixelShader(ourInterpolatedColorPixelShader).Get(), nullptr, 0);
 	testing::internal::CaptureStderr();
 	myContext->Draw(3, 0);
 	EXPECT_NE(testing::internal::GetCapturedStderr().find("NORMAL0"), std::string::npos);

@@ -151,6 +151,11 @@ TEST_F(GraphicsTest, RefusesTexturesDirect3DRefusesAndNamesWhatThisPlatformLacks
 	texture->GetDesc(&fullChain);
 	EXPECT_EQ(fullChain.MipLevels, 7u);
 	EXPECT_EQ(myDevice->CreateTexture2D(&fullChain, nullptr, nullptr), S_FALSE);
+
+	// The pixelate effect's texture asks for unordered access too, which it never uses.
+	const D3D11_TEXTURE2D_DESC effectTexture = TextureDescription(DXGI_FORMAT_R8G8B8A8_UNORM_SRGB,
+		D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET | D3D11_BIND_UNORDERED_ACCESS);
+	EXPECT_EQ(myDevice->CreateTexture2D(&effectTexture, nullptr, nullptr), S_FALSE);
 }
 
 TEST_F(GraphicsTest, RefusesViewsTheTextureCannotHave)

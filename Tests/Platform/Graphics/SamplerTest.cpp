@@ -185,13 +185,9 @@ TEST_F(SamplerTest, EmptySlotsReadZeroThroughTheDefaultSampler)
 TEST_F(SamplerTest, AComparisonSamplerComparesWithADepthMapDrawnBefore)
 {
 	// A depth map as the shadow pass makes it: 32-bit typeless, drawn as depth, read as R32_FLOAT.
-	const ComPtr<ID3D11Texture2D> depthTexture =
-		CreateTexture(ourTargetSize, ourTargetSize, DXGI_FORMAT_R32_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE);
-	D3D11_DEPTH_STENCIL_VIEW_DESC depthDescription{};
-	depthDescription.Format = DXGI_FORMAT_D32_FLOAT;
-	depthDescription.ViewDimension = D3D11_DSV_DIMENSION_TEXTURE2D;
-	ComPtr<ID3D11DepthStencilView> depthView;
-	ASSERT_EQ(myDevice->CreateDepthStencilView(depthTexture.Get(), &depthDescription, depthView.GetAddressOf()), S_OK);
+	const ComPtr<ID3D11DepthStencilView> depthView = CreateDepthBufferView(ourTargetSize, ourTargetSize);
+	ComPtr<ID3D11Resource> depthTexture;
+	depthView->GetResource(depthTexture.GetAddressOf());
 	D3D11_SHADER_RESOURCE_VIEW_DESC readDescription{};
 	readDescription.Format = DXGI_FORMAT_R32_FLOAT;
 	readDescription.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;

@@ -40,9 +40,22 @@ namespace
 		BenchmarkEngine(const BenchmarkEngine&) = delete;
 		BenchmarkEngine& operator=(const BenchmarkEngine&) = delete;
 
-		bool IsStarted() const { return myIsStarted; }
+		// Marks the benchmark skipped when the engine did not start.
+		bool IsStarted(benchmark::State& aState) const
+		{
+			if (!myIsStarted)
+			{
+				aState.SkipWithError("the engine did not start");
+			}
+			return myIsStarted;
+		}
 
-		Vesk::SpriteDrawer& GetSpriteDrawer() const { return Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetSpriteDrawer(); }
+		// One batch of all the sprites, with no texture.
+		void Submit(const std::vector<Vesk::Sprite2DInstanceData>& someSprites) const
+		{
+			Vesk::SpriteBatchScope batch = Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetSpriteDrawer().BeginBatch({});
+			batch.Draw2D(someSprites.data(), someSprites.size());
+		}
 
 	private:
 		std::filesystem::path myPreviousFolder;
@@ -89,19 +102,15 @@ namespace
 	// vertex shader for its instances before it returns.
 	void SubmitTenThousandSprites(benchmark::State& aState)
 	{
-		BenchmarkEngine engine;
-		if (!engine.IsStarted())
+		const BenchmarkEngine engine;
+		if (!engine.IsStarted(aState))
 		{
-			aState.SkipWithError("the engine did not start");
 			return;
 		}
 		const std::vector<Vesk::Sprite2DInstanceData> sprites = MakeSprites();
 		for (auto _ : aState)
 		{
-			{
-				Vesk::SpriteBatchScope batch = engine.GetSpriteDrawer().BeginBatch({});
-				batch.Draw2D(sprites.data(), sprites.size());
-			}
+			engine.Submit(sprites);
 			aState.PauseTiming();
 			Vesk::Engine::GetInstance()->BeginFrame();
 			glFinish();
@@ -113,20 +122,16 @@ namespace
 	// Whole frames on the software renderer: clear, 10,000 sprites, present, and wait until drawn.
 	void FramesOfTenThousandSprites(benchmark::State& aState)
 	{
-		BenchmarkEngine engine;
-		if (!engine.IsStarted())
+		const BenchmarkEngine engine;
+		if (!engine.IsStarted(aState))
 		{
-			aState.SkipWithError("the engine did not start");
 			return;
 		}
 		const std::vector<Vesk::Sprite2DInstanceData> sprites = MakeSprites();
 		for (auto _ : aState)
 		{
 			Vesk::Engine::GetInstance()->BeginFrame();
-			{
-				Vesk::SpriteBatchScope batch = engine.GetSpriteDrawer().BeginBatch({});
-				batch.Draw2D(sprites.data(), sprites.size());
-			}
+			engine.Submit(sprites);
 			Vesk::Engine::GetInstance()->EndFrame();
 			glFinish();
 		}

@@ -54,25 +54,21 @@ namespace Vesk
 
 	void GraphicsStateStack::SetBlendState(BlendState aState)
 	{
-		CU_ASSERT(static_cast<uint32_t>(aState) < BlendStateCount && "Unknown blend state");
 		Top().myBlendState = aState;
 	}
 
 	void GraphicsStateStack::SetDepthStencilState(DepthStencilState aState)
 	{
-		CU_ASSERT(static_cast<uint32_t>(aState) < DepthStencilStateCount && "Unknown depth-stencil state");
 		Top().myDepthStencilState = aState;
 	}
 
 	void GraphicsStateStack::SetRasterizerState(RasterizerState aState)
 	{
-		CU_ASSERT(static_cast<uint32_t>(aState) < RasterizerStateCount && "Unknown rasterizer state");
 		Top().myRasterizerState = aState;
 	}
 
 	void GraphicsStateStack::SetSamplerState(SamplerFilter aFilter, SamplerAddressMode anAddressMode)
 	{
-		StateObjectTable::GetSamplerIndex(aFilter, anAddressMode);
 		Top().mySamplerFilter = aFilter;
 		Top().mySamplerAddressMode = anAddressMode;
 	}

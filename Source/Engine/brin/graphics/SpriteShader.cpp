@@ -10,6 +10,14 @@
 
 namespace Vesk
 {
+	namespace
+	{
+		ID3D11ShaderResourceView* ViewOr(const TextureResource* aTexture, ID3D11ShaderResourceView* aDefault)
+		{
+			return aTexture != nullptr ? aTexture->GetShaderResourceView() : aDefault;
+		}
+	}
+
 	SpriteShader::SpriteShader(Engine* anEngine)
 		: Shader(anEngine)
 	{
@@ -40,12 +48,8 @@ namespace Vesk
 		}
 		const TextureManager* textures = myEngine->GetTextureManager();
 		ID3D11ShaderResourceView* const views[] = {
-			aSharedData.myTexture != nullptr ? aSharedData.myTexture->GetShaderResourceView()
-				: textures != nullptr     ? textures->GetWhiteSquare()->GetShaderResourceView()
-										  : nullptr,
-			aSharedData.myNormalMap != nullptr ? aSharedData.myNormalMap->GetShaderResourceView()
-				: textures != nullptr       ? textures->GetDefaultNormalView()
-											: nullptr,
+			ViewOr(aSharedData.myTexture, textures != nullptr ? textures->GetWhiteSquare()->GetShaderResourceView() : nullptr),
+			ViewOr(aSharedData.myNormalMap, textures != nullptr ? textures->GetDefaultNormalView() : nullptr),
 		};
 		ID3D11DeviceContext* context = DX11::Context;
 		context->PSSetShaderResources(1, 2, views);

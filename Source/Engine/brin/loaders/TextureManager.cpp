@@ -38,6 +38,25 @@ namespace Vesk
 			return CreateTextureView(DescribeTexture(aSide, aSide, 1, DXGI_FORMAT_R8G8B8A8_UNORM), &data);
 		}
 
+		struct ResolvedPath
+		{
+			std::wstring myPath;
+			// The file does not exist and the engine's stand-in takes its place.
+			bool myIsStandIn = false;
+		};
+
+		ResolvedPath ResolveTexturePath(const std::wstring& aPath)
+		{
+			if (const std::optional<std::string> found = FindAssetPath(WideToNarrow(aPath)))
+			{
+				return { NarrowToWide(*found), false };
+			}
+			const std::wstring standIn = ResolveAssetPath(aPath);
+			std::cerr << "The texture \"" << WideToNarrow(aPath) << "\" does not exist; \"" << WideToNarrow(standIn)
+					  << "\" stands in for it.\n";
+			return { standIn, true };
+		}
+
 		void ShowFixedSize(TextureResource& aRecord)
 		{
 			aRecord.myNormalizedSize = ourFixedNormalizedSize;
@@ -78,26 +97,16 @@ namespace Vesk
 			return cached;
 		}
 
-		const std::optional<std::string> found = FindAssetPath(WideToNarrow(path));
-		const std::wstring resolved = found ? NarrowToWide(*found) : ResolveAssetPath(path);
-		const bool isFirstFromFile = !IsLoadedFrom(resolved);
-		TextureResource* record = cached;
-		if (record == nullptr)
-		{
-			record = myCache.emplace_back(std::make_unique<TextureResource>()).get();
-		}
+		const ResolvedPath resolved = ResolveTexturePath(path);
+		const bool isFirstFromFile = !IsLoadedFrom(resolved.myPath);
+		TextureResource* record = cached != nullptr ? cached : myCache.emplace_back(std::make_unique<TextureResource>()).get();
 		record->myKey = key;
 		record->myIsSrgb = aSrgb;
-		record->myIsStandIn = !found;
-		if (!found)
-		{
-			std::cerr << "The texture \"" << WideToNarrow(path) << "\" does not exist; \"" << WideToNarrow(resolved)
-					  << "\" stands in for it.\n";
-		}
-		Load(*record, resolved);
+		record->myIsStandIn = resolved.myIsStandIn;
+		Load(*record, resolved.myPath);
 		if (cached == nullptr && isFirstFromFile)
 		{
-			Watch(resolved);
+			Watch(resolved.myPath);
 		}
 		return record;
 	}

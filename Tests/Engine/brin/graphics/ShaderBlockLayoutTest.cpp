@@ -9,8 +9,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -47,14 +47,14 @@ namespace
 	// "pointLights[3].range" is the member "range" of the fourth 48-byte point-light record.
 	std::optional<std::size_t> ExpectedOffset(const MemberOffsets& someMembers, const std::string& aName)
 	{
-		static const std::regex pointLight(R"(pointLights\[(\d+)\]\.(\w+))");
-		std::smatch match;
+		constexpr std::string_view arrayName = "pointLights[";
 		std::string member = aName;
 		std::size_t base = 0;
-		if (std::regex_match(aName, match, pointLight))
+		const std::size_t close = aName.find("].");
+		if (aName.starts_with(arrayName) && close != std::string::npos)
 		{
-			base = std::stoul(match[1].str()) * sizeof(Vesk::PointLightConstants);
-			member = match[2].str();
+			base = std::stoul(aName.substr(arrayName.size(), close - arrayName.size())) * sizeof(Vesk::PointLightConstants);
+			member = aName.substr(close + 2);
 		}
 		const auto found = someMembers.find(member);
 		return found != someMembers.end() ? std::optional(base + found->second) : std::nullopt;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <latch>
 #include <set>
 #include <thread>
 #include <vector>
@@ -220,22 +222,25 @@ TEST_F(TextureManagerTest, AReloadFindsTheRecordByTheFileItCameFrom)
 TEST_F(TextureManagerTest, ThreadsSharingTheCacheGetOneRecordPerPath)
 {
 	std::vector<std::string> paths;
-	for (int index = 0; index < 40; ++index)
+	for (int index = 0; index < 100; ++index)
 	{
 		paths.push_back(myFolder.Write("texture" + std::to_string(index) + ".dds", ReadFile(Fixture("checker.dds"))).string());
 	}
-	std::vector<TextureResource*> fromLogic(paths.size());
-	std::vector<TextureResource*> fromRender(paths.size());
-	std::thread logic([&] {
-		for (std::size_t index = 0; index < paths.size(); ++index)
-		{
-			fromLogic[index] = Get(paths[index]);
-		}
-	});
-	for (std::size_t index = paths.size(); index-- > 0;)
+	// Both threads ask for the same textures in the same order, as a scene load on the logic thread
+	// and a draw on the render thread may.
+	std::latch start(2);
+	const auto askForAll = [&](std::vector<TextureResource*>& someRecords)
 	{
-		fromRender[index] = Get(paths[index]);
-	}
+		start.arrive_and_wait();
+		for (const std::string& path : paths)
+		{
+			someRecords.push_back(Get(path));
+		}
+	};
+	std::vector<TextureResource*> fromLogic;
+	std::vector<TextureResource*> fromRender;
+	std::thread logic(askForAll, std::ref(fromLogic));
+	askForAll(fromRender);
 	logic.join();
 	EXPECT_EQ(fromLogic, fromRender);
 	EXPECT_EQ(std::set<TextureResource*>(fromLogic.begin(), fromLogic.end()).size(), paths.size());
