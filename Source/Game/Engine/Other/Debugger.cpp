@@ -6,6 +6,7 @@
 #include "Engine/brin/graphics/PerformanceGraph.h"
 #include "Engine/brin/Time.h"
 #include "Engine/brin/text/Text.h"
+#include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Platform/System/ProcessStatus.h"
 
@@ -182,4 +183,99 @@ Event<>& Debugger::GetDrawCallbacks()
 float Debugger::GetCpuUsage()
 {
 	return GetInstance()->myCpuUsage.Measure();
+}
+
+void Debugger::DrawLine3D(const CommonUtilities::Vector3f& aFrom, const CommonUtilities::Vector3f& aTo,
+	const CommonUtilities::Color& aColor)
+{
+	if (!IsDrawModeOn())
+	{
+		return;
+	}
+	RenderBuffer::AddLine3D(aFrom, aTo, aColor);
+}
+
+void Debugger::DrawBox(const CommonUtilities::Vector3f& aCenter, const CommonUtilities::Vector3f& aSize,
+	const CommonUtilities::Vector3f& aRotation, const CommonUtilities::Color& aColor, const bool aDiagonals)
+{
+	DrawCube(DebugShapes::GetBoxCorners(aCenter, aSize, aRotation), aSize, aColor, aDiagonals);
+}
+
+void Debugger::DrawAABB(const CommonUtilities::Vector3f& aMin, const CommonUtilities::Vector3f& aMax,
+	const CommonUtilities::Color& aColor, const bool aDiagonals)
+{
+	DrawCube(DebugShapes::GetAABBCorners(aMin, aMax), aMax - aMin, aColor, aDiagonals);
+}
+
+void Debugger::DrawCube(const DebugShapes::BoxCorners& someCorners, const CommonUtilities::Vector3f& aSize,
+	const CommonUtilities::Color& aColor, const bool aDiagonals)
+{
+	if (!IsDrawModeOn())
+	{
+		return;
+	}
+	AddLines(DebugShapes::GetCubeEdges(someCorners, aSize, aDiagonals), aColor);
+}
+
+void Debugger::DrawSphere(const CommonUtilities::Vector3f& aCenter, const float aRadius, const CommonUtilities::Color& aColor,
+	const int& aResolution)
+{
+	CU_ASSERT(aResolution > 0);
+	if (!IsDrawModeOn())
+	{
+		return;
+	}
+	AddLines(DebugShapes::GetSphere(aCenter, aRadius, aResolution), aColor);
+}
+
+void Debugger::DrawCircle2D(const CommonUtilities::Vector2f& aCenter, const float aRadius, const CommonUtilities::Color& aColor,
+	const int& aResolution)
+{
+	CU_ASSERT(aResolution > 0);
+	if (!IsDrawModeOn())
+	{
+		return;
+	}
+	AddLines(DebugShapes::GetCircle(aCenter, aRadius, aResolution), aColor);
+}
+
+void Debugger::DrawRect2D(const CommonUtilities::Vector2f& aPosition, const CommonUtilities::Vector2f& aSize, const float aRotation,
+	const CommonUtilities::Vector2f& aPivot, const CommonUtilities::Color& aColor, const bool aDiagonals)
+{
+	if (!IsDrawModeOn())
+	{
+		return;
+	}
+	AddLines(DebugShapes::GetRect(aPosition, aSize, aRotation, aPivot, aDiagonals), aColor);
+}
+
+void Debugger::DrawRectMinMax2D(const CommonUtilities::Vector2f& aMin, const CommonUtilities::Vector2f& aMax,
+	const CommonUtilities::Color& aColor, const bool aDiagonals)
+{
+	if (!IsDrawModeOn())
+	{
+		return;
+	}
+	AddLines(DebugShapes::GetRectMinMax(aMin, aMax, aDiagonals), aColor);
+}
+
+bool Debugger::IsDrawModeOn()
+{
+	return ourInstance != nullptr && ourInstance->myDrawMode == 1;
+}
+
+void Debugger::AddLines(const std::vector<DebugShapes::Segment2D>& someSegments, const CommonUtilities::Color& aColor)
+{
+	for (const DebugShapes::Segment2D& segment : someSegments)
+	{
+		RenderBuffer::AddLine2D(segment.from, segment.to, aColor);
+	}
+}
+
+void Debugger::AddLines(const std::vector<DebugShapes::Segment3D>& someSegments, const CommonUtilities::Color& aColor)
+{
+	for (const DebugShapes::Segment3D& segment : someSegments)
+	{
+		RenderBuffer::AddLine3D(segment.from, segment.to, aColor);
+	}
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "CommonUtilities/Math/Color.h"
+#include "CommonUtilities/Math/Vector2.h"
+#include "CommonUtilities/Math/Vector3.h"
 #include "Game/Engine/Other/CpuUsage.h"
+#include "Game/Engine/Other/DebugShapes.h"
 #include "Game/Engine/Other/Event.h"
 #include "Game/Engine/Other/FrameRateCounter.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vesk
 {
@@ -49,11 +54,35 @@ public:
 	// The process's share of all processors' time in percent; -1 when it cannot be told yet.
 	static float GetCpuUsage();
 
+	// Shapes become line records in the render buffer, only while the draw mode is on. Angles are
+	// in radians.
+	static void DrawLine3D(const CommonUtilities::Vector3f& aFrom, const CommonUtilities::Vector3f& aTo,
+		const CommonUtilities::Color& aColor);
+	static void DrawBox(const CommonUtilities::Vector3f& aCenter, const CommonUtilities::Vector3f& aSize,
+		const CommonUtilities::Vector3f& aRotation, const CommonUtilities::Color& aColor, const bool aDiagonals);
+	static void DrawAABB(const CommonUtilities::Vector3f& aMin, const CommonUtilities::Vector3f& aMax,
+		const CommonUtilities::Color& aColor, const bool aDiagonals);
+	static void DrawCube(const DebugShapes::BoxCorners& someCorners, const CommonUtilities::Vector3f& aSize,
+		const CommonUtilities::Color& aColor, const bool aDiagonals);
+	static void DrawSphere(const CommonUtilities::Vector3f& aCenter, const float aRadius, const CommonUtilities::Color& aColor,
+		const int& aResolution);
+	static void DrawCircle2D(const CommonUtilities::Vector2f& aCenter, const float aRadius, const CommonUtilities::Color& aColor,
+		const int& aResolution);
+	static void DrawRect2D(const CommonUtilities::Vector2f& aPosition, const CommonUtilities::Vector2f& aSize,
+		const float aRotation, const CommonUtilities::Vector2f& aPivot, const CommonUtilities::Color& aColor,
+		const bool aDiagonals);
+	static void DrawRectMinMax2D(const CommonUtilities::Vector2f& aMin, const CommonUtilities::Vector2f& aMax,
+		const CommonUtilities::Color& aColor, const bool aDiagonals);
+
 private:
 	static constexpr int ColumnCount = 3;
 	static constexpr int OverlayLevelCount = 3;
 	static constexpr int DrawModeCount = 2;
 	static Debugger* ourInstance;
+
+	static bool IsDrawModeOn();
+	static void AddLines(const std::vector<DebugShapes::Segment2D>& someSegments, const CommonUtilities::Color& aColor);
+	static void AddLines(const std::vector<DebugShapes::Segment3D>& someSegments, const CommonUtilities::Color& aColor);
 
 	void SetGraphRect();
 	void LogStatistics();
