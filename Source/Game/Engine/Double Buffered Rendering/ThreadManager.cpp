@@ -156,10 +156,12 @@ void ThreadManager::RenderLoop()
 void ThreadManager::LogicFrame()
 {
 	Vesk::Engine::GetInstance()->Tick();
+	myLogicTimer.Reset();
 	myWindowManager.NotifyResized();
 	myActionManager->Update();
 	myInputFocusStack->Update();
 	myGameWorld.Update();
+	myLogicTimer.Update();
 }
 
 bool ThreadManager::RenderFrame()
@@ -172,6 +174,7 @@ bool ThreadManager::RenderFrame()
 	{
 		return false;
 	}
+	myRenderTimer.Reset();
 	myRenderBuffer.Sort();
 	SetCursor(myCursor);
 
@@ -198,12 +201,14 @@ bool ThreadManager::RenderFrame()
 	}
 	DrawLines(RenderBuffer::GetLines2D());
 	graphicsState.Set2DCamera();
+	myRenderTimer.Update();
 	return true;
 }
 
 void ThreadManager::HandOver()
 {
 	myRenderBuffer.Swap();
+	myDebugger.UpdateTimings(myLogicTimer.GetDeltaTime(), myRenderTimer.GetDeltaTime());
 	myDebugger.Render();
 	myDebugger.Update();
 	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())

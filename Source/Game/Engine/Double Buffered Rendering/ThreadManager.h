@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonUtilities/Other/Timer.h"
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/ShadowPass.h"
 #include "Game/Engine/Double Buffered Rendering/FrameLoop.h"
@@ -73,6 +74,10 @@ private:
 	CommonUtilities::ActionManager* myActionManager = nullptr;
 	CommonUtilities::InputFocusStack* myInputFocusStack = nullptr;
 	FrameLoop myFrameLoop;
+	// Each measures its own thread's frame work alone, without the barrier waits; the render side
+	// reads both between the meetings.
+	CommonUtilities::Timer myLogicTimer;
+	CommonUtilities::Timer myRenderTimer;
 	Vesk::Camera myCamera2D;
 	Vesk::Camera myCamera3D;
 	std::unique_ptr<ShadowPass> myShadowPass;

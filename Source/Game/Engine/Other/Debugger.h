@@ -45,6 +45,8 @@ public:
 	void CycleOverlayLevel();
 	void ToggleDrawMode();
 	const std::string& GetColumnText(const int& aColumn) const;
+	// The timing graph, once Init has made it.
+	const Vesk::PerformanceGraph* GetGraph() const { return myGraph.get(); }
 
 	// Appends "\n" + aText to a column while the overlay shows; columns past the last go to the
 	// last one, negative ones to the first.

@@ -2,6 +2,9 @@
 
 #include "AssertionCatcher.h"
 #include "CommonUtilities/Input/InputHandler.h"
+#include "Engine/brin/Time.h"
+#include "Engine/brin/graphics/PerformanceGraph.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/Other/Debugger.h"
 
 #include <string>
@@ -105,4 +108,26 @@ TEST(Debugger, RenderRunsTheDrawCallbacksOnlyInDrawModeWhateverTheOverlay)
 	debugger.ToggleDrawMode();
 	debugger.Render();
 	EXPECT_TRUE(calls.empty());
+}
+
+TEST(Debugger, TimingsFeedTheGraphOnlyWhileTheOverlayShows)
+{
+	WindowManager windowManager;
+	Debugger debugger;
+	debugger.Init();
+	debugger.UpdateTimings(0.25f, 0.5f);
+	for (const std::vector<float>& series : debugger.GetGraph()->GetSeries())
+	{
+		EXPECT_TRUE(series.empty());
+	}
+
+	debugger.CycleOverlayLevel();
+	debugger.UpdateTimings(0.25f, 0.5f);
+	debugger.UpdateTimings(0.125f, 0.0625f);
+	const std::vector<std::vector<float>>& series = debugger.GetGraph()->GetSeries();
+	ASSERT_EQ(series.size(), 3u);
+	const float frame = Vesk::Time::GetUnscaledDeltaTime();
+	EXPECT_EQ(series[0], (std::vector<float>{ frame, frame })) << "the whole frame";
+	EXPECT_EQ(series[1], (std::vector<float>{ 0.25f, 0.125f })) << "the logic frame";
+	EXPECT_EQ(series[2], (std::vector<float>{ 0.5f, 0.0625f })) << "the render frame";
 }
