@@ -11,9 +11,9 @@ void EngineTest::SetUp()
 	myOutputFolder = std::filesystem::current_path();
 	myDataFolder.emplace(TARNWICK_DATA_DIR);
 	Vesk::EngineCreateParameters parameters;
-	parameters.windowSize = { ourWidth, ourHeight };
-	parameters.renderSize = { ourWidth, ourHeight };
-	parameters.targetSize = { ourWidth, ourHeight };
+	parameters.windowSize = myWindowSize;
+	parameters.renderSize = myWindowSize;
+	parameters.targetSize = myWindowSize;
 	parameters.windowStyle = 0;
 	parameters.clearColor = { 0.5f, 0.5f, 0.5f, 1.0f };
 	parameters.title = L"Engine test";
