@@ -11,13 +11,13 @@ void EngineTest::SetUp()
 	myOutputFolder = std::filesystem::current_path();
 	myDataFolder.emplace(TARNWICK_DATA_DIR);
 	Vesk::EngineCreateParameters parameters;
-	parameters.windowSize = { ourWidth, ourHeight };
-	parameters.renderSize = { ourWidth, ourHeight };
-	parameters.targetSize = { ourWidth, ourHeight };
+	parameters.windowSize = myWindowSize;
+	parameters.renderSize = myWindowSize;
+	parameters.targetSize = myWindowSize;
 	parameters.windowStyle = 0;
 	parameters.clearColor = { 0.5f, 0.5f, 0.5f, 1.0f };
 	parameters.title = L"Engine test";
-	parameters.debugFeatures = 0;
+	parameters.debugFeatures = myDebugFeatures;
 	ASSERT_TRUE(Vesk::Engine::Start(parameters));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/brin/EngineCreateParameters.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "ScopedWorkingDirectory.h"
 
@@ -42,6 +43,10 @@ protected:
 
 	// Where failing comparisons leave their pictures: the folder the test was started in.
 	std::filesystem::path myOutputFolder;
+	// The engine's debug-feature mask, for fixtures that set it before SetUp.
+	uint32_t myDebugFeatures = 0;
+	// The window's client size, for fixtures that set it before SetUp.
+	Vesk::PixelSize myWindowSize{ ourWidth, ourHeight };
 
 private:
 	std::optional<ScopedWorkingDirectory> myDataFolder;

@@ -1,18 +1,42 @@
 #include "Engine/brin/graphics/GraphicsEngine.h"
 
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/drawers/CustomShapeDrawer.h"
 #include "Engine/brin/drawers/LineDrawer.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
 #include "Engine/brin/drawers/SpriteDrawer.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/FullscreenPixelateEffect.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 
 #include <iostream>
 
 namespace Vesk
 {
+	namespace
+	{
+		void ReportMissingEffect(const char* aPixelShaderPath)
+		{
+			std::cerr << "The full-screen effect \"" << aPixelShaderPath
+					  << "\" cannot start: it or \"Shaders/PostprocessVS.cso\" gives no shader.\n";
+		}
+	}
+
 	GraphicsEngine::GraphicsEngine() = default;
 
-	GraphicsEngine::~GraphicsEngine() = default;
+	GraphicsEngine::~GraphicsEngine()
+	{
+		myPixelateEffect.reset();
+		myGaussianHorizontalEffect.reset();
+		myGaussianVerticalEffect.reset();
+		myTonemapEffect.reset();
+		myCopyEffect.reset();
+		myGraphicsStateStack.reset();
+		myLineDrawer.reset();
+		myCustomShapeDrawer.reset();
+		myModelDrawer.reset();
+		mySpriteDrawer.reset();
+	}
 
 	bool GraphicsEngine::Init()
 	{
@@ -27,8 +51,26 @@ namespace Vesk
 		}
 		myModelDrawer = std::make_unique<ModelDrawer>();
 		myModelDrawer->Init();
-		myLineDrawer = std::make_unique<LineDrawer>();
+		myCustomShapeDrawer = std::make_unique<CustomShapeDrawer>(Engine::GetInstance());
+		myCustomShapeDrawer->Init();
+		myLineDrawer = std::make_unique<LineDrawer>(Engine::GetInstance());
 		myLineDrawer->Init();
+
+		myCopyEffect = CreateEffect("Shaders/PostprocessCopyPS.cso");
+		myTonemapEffect = myCopyEffect ? CreateEffect("Shaders/PostprocessTonemapPS.cso") : nullptr;
+		myGaussianVerticalEffect = myTonemapEffect ? CreateEffect("Shaders/PostprocessGaussianV_PS.cso") : nullptr;
+		myGaussianHorizontalEffect = myGaussianVerticalEffect ? CreateEffect("Shaders/PostprocessGaussianH_PS.cso") : nullptr;
+		if (!myGaussianHorizontalEffect)
+		{
+			return false;
+		}
+		myPixelateEffect = std::make_unique<FullscreenPixelateEffect>();
+		if (!myPixelateEffect->Init("Shaders/PostprocessPixelate_PS.cso"))
+		{
+			ReportMissingEffect("Shaders/PostprocessPixelate_PS.cso");
+			return false;
+		}
+
 		myGraphicsStateStack = std::make_unique<GraphicsStateStack>();
 		if (!myGraphicsStateStack->Init())
 		{
@@ -36,6 +78,17 @@ namespace Vesk
 		}
 		myIsInitialized = true;
 		return true;
+	}
+
+	std::unique_ptr<FullscreenEffect> GraphicsEngine::CreateEffect(const char* aPixelShaderPath)
+	{
+		auto effect = std::make_unique<FullscreenEffect>();
+		if (!effect->Init(aPixelShaderPath))
+		{
+			ReportMissingEffect(aPixelShaderPath);
+			return nullptr;
+		}
+		return effect;
 	}
 
 	SpriteDrawer& GraphicsEngine::GetSpriteDrawer() const
@@ -48,6 +101,11 @@ namespace Vesk
 		return *myModelDrawer;
 	}
 
+	CustomShapeDrawer& GraphicsEngine::GetCustomShapeDrawer() const
+	{
+		return *myCustomShapeDrawer;
+	}
+
 	LineDrawer& GraphicsEngine::GetLineDrawer() const
 	{
 		return *myLineDrawer;
@@ -56,5 +114,30 @@ namespace Vesk
 	GraphicsStateStack& GraphicsEngine::GetGraphicsStateStack() const
 	{
 		return *myGraphicsStateStack;
+	}
+
+	FullscreenEffect& GraphicsEngine::GetCopyEffect() const
+	{
+		return *myCopyEffect;
+	}
+
+	FullscreenEffect& GraphicsEngine::GetTonemapEffect() const
+	{
+		return *myTonemapEffect;
+	}
+
+	FullscreenEffect& GraphicsEngine::GetGaussianVerticalEffect() const
+	{
+		return *myGaussianVerticalEffect;
+	}
+
+	FullscreenEffect& GraphicsEngine::GetGaussianHorizontalEffect() const
+	{
+		return *myGaussianHorizontalEffect;
+	}
+
+	FullscreenPixelateEffect& GraphicsEngine::GetPixelateEffect() const
+	{
+		return *myPixelateEffect;
 	}
 }

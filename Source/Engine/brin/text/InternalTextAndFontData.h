@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/brin/loaders/TextureResource.h"
 #include "Engine/brin/text/GlyphAtlas.h"
 #include "Engine/brin/text/GlyphRecord.h"
 #include "Platform/Graphics/ComPtr.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,5 +27,7 @@ namespace Vesk
 		std::vector<AtlasPixel> myAtlasPixels;
 		std::wstring myKey;
 		Microsoft::WRL::ComPtr<ID3D11ShaderResourceView> myAtlasView;
+		// The atlas as the texture of the sprite batch its texts are drawn with.
+		std::unique_ptr<TextureResource> myAtlasTexture;
 	};
 }

@@ -53,7 +53,11 @@ namespace Vesk
 				sprite.mySize = CommonUtilities::Vector2f(aGlyph.myWidth * scale, aGlyph.myHeight * scale);
 				sprite.myScale = CommonUtilities::Vector2f(1.0f, 1.0f);
 				sprite.myColor = aText.GetColor();
-				std::copy(std::begin(aGlyph.myUVRect), std::end(aGlyph.myUVRect), std::begin(sprite.myUVRect));
+				// Glyph rectangles count v from the atlas's top row, sprite rectangles from the bottom.
+				sprite.myUVRect[0] = aGlyph.myUVRect[0];
+				sprite.myUVRect[1] = 1.0f - aGlyph.myUVRect[3];
+				sprite.myUVRect[2] = aGlyph.myUVRect[2];
+				sprite.myUVRect[3] = 1.0f - aGlyph.myUVRect[1];
 				sprite.myRotation = rotation;
 			});
 		return sprites;

@@ -99,6 +99,11 @@ namespace Vesk
 			ReportFontFailure(aPath, aSize, "the device refused its atlas texture");
 			return nullptr;
 		}
+		font->myAtlasTexture = std::make_unique<TextureResource>();
+		font->myAtlasTexture->myView = font->myAtlasView;
+		font->myAtlasTexture->myName = aPath;
+		font->myAtlasTexture->myWidth = font->myAtlasWidth;
+		font->myAtlasTexture->myHeight = font->myAtlasHeight;
 		return font;
 	}
 
@@ -106,7 +111,7 @@ namespace Vesk
 	{
 		const std::shared_ptr<InternalTextAndFontData>& font = aText.GetFont();
 		const Engine* engine = Engine::GetInstance();
-		if (!font || !font->myAtlasView || engine == nullptr || engine->GetGraphicsEngine() == nullptr)
+		if (!font || !font->myAtlasTexture || engine == nullptr || engine->GetGraphicsEngine() == nullptr)
 		{
 			return false;
 		}
@@ -118,7 +123,7 @@ namespace Vesk
 			SamplerAddressMode::Clamp);
 		{
 			SpriteSharedData sharedData;
-			// The atlas joins the batch as its texture once texture records can hold a view of their own.
+			sharedData.myTexture = font->myAtlasTexture.get();
 			sharedData.myCustomShader = aCustomShader;
 			SpriteBatchScope batch = graphicsEngine.GetSpriteDrawer().BeginBatch(sharedData);
 			batch.Draw2D(sprites.data(), sprites.size());

@@ -67,6 +67,7 @@ void ThreadManager::Run(CommonUtilities::InputHandler* anInputHandler, CommonUti
 	myActionManager = anActionManager;
 	myInputFocusStack = anInputFocusStack;
 
+	myDebugger.Init();
 	myGameWorld.Init();
 	myDebugger.Update();
 	SettleWindow();
@@ -223,10 +224,12 @@ void ThreadManager::RenderLoop()
 void ThreadManager::LogicFrame()
 {
 	Vesk::Engine::GetInstance()->Tick();
+	myLogicTimer.Reset();
 	myWindowManager.NotifyResized();
 	myActionManager->Update();
 	myInputFocusStack->Update();
 	myGameWorld.Update();
+	myLogicTimer.Update();
 }
 
 bool ThreadManager::RenderFrame()
@@ -240,6 +243,7 @@ bool ThreadManager::RenderFrame()
 	{
 		return false;
 	}
+	myRenderTimer.Reset();
 	myRenderBuffer.Sort();
 	SetCursor(myCursor);
 
@@ -268,12 +272,14 @@ bool ThreadManager::RenderFrame()
 	}
 	DrawLines(RenderBuffer::GetLines2D());
 	graphicsState.Set2DCamera();
+	myRenderTimer.Update();
 	return true;
 }
 
 void ThreadManager::HandOver()
 {
 	myRenderBuffer.Swap();
+	myDebugger.UpdateTimings(myLogicTimer.GetDeltaTime(), myRenderTimer.GetDeltaTime());
 	myDebugger.Render();
 	myDebugger.Update();
 	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonUtilities/Other/Timer.h"
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/ShadowPass.h"
 #include "Game/Engine/Double Buffered Rendering/FrameLoop.h"
@@ -90,6 +91,10 @@ private:
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOff;
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOn;
 	FrameLoop myFrameLoop;
+	// Each measures its own thread's frame work alone, without the barrier waits; the render side
+	// reads both between the meetings.
+	CommonUtilities::Timer myLogicTimer;
+	CommonUtilities::Timer myRenderTimer;
 	Vesk::Camera myCamera2D;
 	Vesk::Camera myCamera3D;
 	std::unique_ptr<ShadowPass> myShadowPass;

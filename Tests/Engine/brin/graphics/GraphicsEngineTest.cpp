@@ -65,11 +65,14 @@ TEST(GraphicsEngine, TheStartFailsWhenTheSpriteShadersCannotBeMade)
 	}
 }
 
-TEST(GraphicsEngine, StartsWithTheSpriteShadersOfTheDataFolder)
+TEST(GraphicsEngine, StartsWithTheSpriteAndEffectShadersOfTheDataFolder)
 {
 	const TemporaryFolder folder;
-	CopyShader(folder, "instanced_sprite_shader_VS.glsl");
-	CopyShader(folder, "sprite_shader_PS.glsl");
+	for (const char* name : { "instanced_sprite_shader_VS.glsl", "sprite_shader_PS.glsl", "PostprocessVS.glsl", "PostprocessCopyPS.glsl",
+			 "PostprocessTonemapPS.glsl", "PostprocessGaussianV_PS.glsl", "PostprocessGaussianH_PS.glsl", "PostprocessPixelate_PS.glsl" })
+	{
+		CopyShader(folder, name);
+	}
 	const ScopedWorkingDirectory workingDirectory(folder.GetPath());
 	EXPECT_TRUE(StartEngine());
 }

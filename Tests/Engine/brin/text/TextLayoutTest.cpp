@@ -47,10 +47,11 @@ TEST(TextLayoutTest, EveryByteBecomesASpriteAtItsScaledCornerPlusThePosition)
 	EXPECT_FLOAT_EQ(a.myPivot.y, 0.0f);
 	EXPECT_FLOAT_EQ(a.myScale.x, 1.0f);
 	EXPECT_FLOAT_EQ(a.myScale.y, 1.0f);
+	// The glyph's rectangle, top 0.5 and bottom 0.625 from the atlas's top, as v from its bottom.
 	EXPECT_FLOAT_EQ(a.myUVRect[0], 0.25f);
-	EXPECT_FLOAT_EQ(a.myUVRect[1], 0.5f);
+	EXPECT_FLOAT_EQ(a.myUVRect[1], 0.375f);
 	EXPECT_FLOAT_EQ(a.myUVRect[2], 0.375f);
-	EXPECT_FLOAT_EQ(a.myUVRect[3], 0.625f);
+	EXPECT_FLOAT_EQ(a.myUVRect[3], 0.5f);
 	EXPECT_FLOAT_EQ(a.myColor.b, 0.3f);
 	EXPECT_FLOAT_EQ(a.myColor.a, 0.4f);
 	EXPECT_FLOAT_EQ(a.myRotation, 0.0f);

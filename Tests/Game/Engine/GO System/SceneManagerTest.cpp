@@ -1,7 +1,10 @@
 #include "ObjectModelFixture.h"
 
 #include "AssertionCatcher.h"
+#include "CommonUtilities/Input/InputHandler.h"
 #include "Game/Engine/GO System/SceneManager.h"
+
+#include <string>
 
 class SceneManagerTest : public ObjectModelTest
 {
@@ -25,6 +28,17 @@ protected:
 		return SceneManager::GetCurrentScene()->GetName();
 	}
 
+	// The lines the frame logged after the overlay's own statistics.
+	std::string SceneLines()
+	{
+		const std::string& column = myDebugger.GetColumnText(0);
+		const std::size_t drawCalls = column.find("\nDraw Calls: ");
+		const std::size_t after = drawCalls == std::string::npos ? 0 : column.find('\n', drawCalls + 1);
+		return after == std::string::npos ? "" : column.substr(after);
+	}
+
+	// The overlay reads the keys that switch it.
+	CommonUtilities::InputHandler myInput{ nullptr };
 	SceneManager myScenes;
 };
 
@@ -41,7 +55,7 @@ TEST_F(SceneManagerTest, InitCreatesTheThreeScenesAndLoadsThePreroll)
 		EXPECT_EQ(CurrentSceneName(), names[index]);
 		EXPECT_EQ(SceneManager::GetCurrentScene()->GetIndex(), index);
 	}
-	EXPECT_EQ(myDebugger.GetColumnText(0), "\nScene: (2) Game");
+	EXPECT_EQ(SceneLines(), "\nScene: (2) Game");
 }
 
 TEST_F(SceneManagerTest, SwitchHappensAtTheNextUpdateAndKeepsSurvivorsInFront)
@@ -126,7 +140,7 @@ TEST_F(SceneManagerTest, ReloadRunsTheWholeSwitchOnTheCurrentScene)
 	EXPECT_TRUE(sceneObject.Expired());
 	EXPECT_EQ(Take(), (Log{ "OnDisable Rock", "OnDestroy Rock", "~ Rock", "OnSceneUnloaded Player", "OnSceneLoaded Player",
 		"Update Player", "Render Player" }));
-	EXPECT_EQ(myDebugger.GetColumnText(0), "\nScene: (2) Game");
+	EXPECT_EQ(SceneLines(), "\nScene: (2) Game");
 }
 
 TEST_F(SceneManagerTest, ManagerIsASingleton)

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AssertionCatcher.h"
+#include "CommonUtilities/Input/InputHandler.h"
+#include "Engine/brin/Time.h"
+#include "Engine/brin/graphics/PerformanceGraph.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/Other/Debugger.h"
 
 #include <string>
@@ -36,6 +40,7 @@ TEST(Debugger, OverlayLevelCyclesThroughThreeLevels)
 
 TEST(Debugger, LogAppendsLinesOnlyWhileTheOverlayShows)
 {
+	CommonUtilities::InputHandler input(nullptr);
 	Debugger debugger;
 	Debugger::Log(0, "hidden");
 	EXPECT_EQ(debugger.GetColumnText(0), "");
@@ -59,8 +64,11 @@ TEST(Debugger, LogAppendsLinesOnlyWhileTheOverlayShows)
 		EXPECT_EQ(debugger.GetColumnText(column), expected[column]) << "column " << column;
 	}
 
+	// Update starts the columns afresh, the statistics first.
 	debugger.Update();
-	for (int column = 0; column < 3; ++column)
+	EXPECT_EQ(debugger.GetColumnText(0).rfind("\nConfig: Retail\nFPS: 0\nMemory: ", 0), 0u) << debugger.GetColumnText(0);
+	EXPECT_NE(debugger.GetColumnText(0).find(" Mb\nCPU: -1%\nDraw Calls: "), std::string::npos) << debugger.GetColumnText(0);
+	for (int column = 1; column < 3; ++column)
 	{
 		EXPECT_EQ(debugger.GetColumnText(column), "");
 	}
@@ -100,4 +108,26 @@ TEST(Debugger, RenderRunsTheDrawCallbacksOnlyInDrawModeWhateverTheOverlay)
 	debugger.ToggleDrawMode();
 	debugger.Render();
 	EXPECT_TRUE(calls.empty());
+}
+
+TEST(Debugger, TimingsFeedTheGraphOnlyWhileTheOverlayShows)
+{
+	WindowManager windowManager;
+	Debugger debugger;
+	debugger.Init();
+	debugger.UpdateTimings(0.25f, 0.5f);
+	for (const std::vector<float>& series : debugger.GetGraph()->GetSeries())
+	{
+		EXPECT_TRUE(series.empty());
+	}
+
+	debugger.CycleOverlayLevel();
+	debugger.UpdateTimings(0.25f, 0.5f);
+	debugger.UpdateTimings(0.125f, 0.0625f);
+	const std::vector<std::vector<float>>& series = debugger.GetGraph()->GetSeries();
+	ASSERT_EQ(series.size(), 3u);
+	const float frame = Vesk::Time::GetUnscaledDeltaTime();
+	EXPECT_EQ(series[0], (std::vector<float>{ frame, frame })) << "the whole frame";
+	EXPECT_EQ(series[1], (std::vector<float>{ 0.25f, 0.125f })) << "the logic frame";
+	EXPECT_EQ(series[2], (std::vector<float>{ 0.5f, 0.0625f })) << "the render frame";
 }
