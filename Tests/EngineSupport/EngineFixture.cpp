@@ -9,7 +9,6 @@
 void EngineTest::SetUp()
 {
 	myOutputFolder = std::filesystem::current_path();
-	myDataFolder.emplace(TARNWICK_DATA_DIR);
 	Vesk::EngineCreateParameters parameters;
 	parameters.windowSize = myWindowSize;
 	parameters.renderSize = myWindowSize;
@@ -18,13 +17,13 @@ void EngineTest::SetUp()
 	parameters.clearColor = { 0.5f, 0.5f, 0.5f, 1.0f };
 	parameters.title = L"Engine test";
 	parameters.debugFeatures = myDebugFeatures;
-	ASSERT_TRUE(Vesk::Engine::Start(parameters));
+	mySession.emplace(parameters);
+	ASSERT_NE(Vesk::Engine::GetInstance(), nullptr);
 }
 
 void EngineTest::TearDown()
 {
-	Vesk::Engine::Shutdown();
-	myDataFolder.reset();
+	mySession.reset();
 }
 
 void EngineTest::BeginFrame()

@@ -2,7 +2,7 @@
 
 #include "Engine/brin/EngineCreateParameters.h"
 #include "Platform/Graphics/ReadBack.h"
-#include "ScopedWorkingDirectory.h"
+#include "EngineSession.h"
 
 #include <gtest/gtest.h>
 
@@ -49,5 +49,5 @@ protected:
 	Vesk::PixelSize myWindowSize{ ourWidth, ourHeight };
 
 private:
-	std::optional<ScopedWorkingDirectory> myDataFolder;
+	std::optional<EngineSession> mySession;
 };
