@@ -7,6 +7,11 @@ function(tarnwick_configure_target target)
   if(TARNWICK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(TARNWICK_SANITIZERS)
+    # Sanitizer builds are test builds: line tables are enough for the reports, and they halve the
+    # compile time of the test programs against full debug information at -O2.
+    target_compile_options(${target} PRIVATE -O1 -g1)
+  endif()
   if(TARNWICK_SANITIZERS STREQUAL "address")
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
