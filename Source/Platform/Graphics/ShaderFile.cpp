@@ -1,11 +1,10 @@
 #include "Platform/Graphics/ShaderFile.h"
 
+#include "Platform/Graphics/ShaderIncludeExpander.h"
 #include "Platform/System/FileSystem.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -34,7 +33,6 @@ namespace Platform
 		{
 			return {};
 		}
-		std::ifstream file(*found, std::ios::binary);
-		return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+		return ShaderIncludeExpander().Expand(*found).value_or(std::string());
 	}
 }

@@ -1,4 +1,5 @@
 #include "Engine/brin/graphics/ShaderConstants.h"
+#include "Platform/Graphics/ShaderFile.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -6,7 +7,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,12 +58,6 @@ namespace
 		}
 		const auto found = someMembers.find(member);
 		return found != someMembers.end() ? std::optional(base + found->second) : std::nullopt;
-	}
-
-	std::string ReadText(const std::filesystem::path& aPath)
-	{
-		std::ifstream file(aPath, std::ios::binary);
-		return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 	}
 
 	std::string ResourceName(GLuint aProgram, GLenum anInterface, GLuint anIndex)
@@ -175,7 +169,7 @@ TEST(ShaderBlockLayout, SharedBlocksMatchTheEnginesByteLayout)
 		{
 			continue;
 		}
-		const std::string source = ReadText(entry.path());
+		const std::string source = Platform::ReadShaderFile(entry.path().string());
 		const char* text = source.c_str();
 		const GLuint program = glCreateShaderProgramv(*stage, 1, &text);
 		GLint linked = GL_FALSE;
