@@ -5,10 +5,7 @@
 #include "Include/ModelPixelInputs.glsl"
 #include "Include/ModelLighting.glsl"
 
-layout(std140, row_major, binding = 1) uniform CameraBuffer
-{
-	layout(offset = 128) vec3 cameraPosition;
-};
+#include "Include/CameraBuffer.glsl"
 
 // The clear colour in linear light, and where the fog begins and where it is thickest.
 const vec3 FogColor = vec3(0.0023);

@@ -3,15 +3,7 @@
 // Places the shape's points with its own matrix (size, rotation and position, times the drawer's
 // transform) and views them through the camera.
 
-layout(std140, row_major, binding = 1) uniform CameraBuffer
-{
-	layout(offset = 0) mat4 view;
-	layout(offset = 64) mat4 projection;
-	layout(offset = 128) vec3 cameraPosition;
-	layout(offset = 144) vec3 cameraDirection;
-	layout(offset = 160) float nearPlane;
-	layout(offset = 164) float farPlane;
-};
+#include "Include/CameraBuffer.glsl"
 
 layout(std140, row_major, binding = 4) uniform ShapeBuffer
 {

@@ -2,12 +2,7 @@
 
 // Static meshes drawn many times, each instance placed by its own world matrix (four rows in slot 1).
 
-layout(std140, row_major, binding = 1) uniform CameraBuffer
-{
-	layout(offset = 0) mat4 view;
-	layout(offset = 64) mat4 projection;
-	layout(offset = 128) vec3 cameraPosition;
-};
+#include "Include/CameraBuffer.glsl"
 
 in vec4 POSITION0;
 in vec4 COLOR0;

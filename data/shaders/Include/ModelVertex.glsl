@@ -2,12 +2,7 @@
 // mesh posed by its joint matrices, SHADOWED to place the mesh in the light's depth map, and
 // SURFACE_FRAME to pass on its tangent and binormal for normal mapping.
 
-layout(std140, row_major, binding = 1) uniform CameraBuffer
-{
-	layout(offset = 0) mat4 view;
-	layout(offset = 64) mat4 projection;
-	layout(offset = 128) vec3 cameraPosition;
-};
+#include "CameraBuffer.glsl"
 
 #include "ObjectBuffer.glsl"
 
