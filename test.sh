@@ -5,6 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/Tools/install-deps.sh"
+# No display and no sound card are needed: tests draw offscreen and OpenAL Soft opens no device (a
+# probing backend's own threads would otherwise trip ThreadSanitizer).
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 build="$root/build/sanitize"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=ON
 cmake --build "$build"
