@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own tree and runs each for a bounded time
-# (seconds, default 30; the image readers get half), seeded with the test files. A crash, leak, hang
+# (seconds, default 30; the image readers get half), seeded with the test files and a fixed random
+# seed so that a run explores the same inputs on every machine. A crash, leak, hang
 # or runaway allocation fails the run and leaves the input in build/fuzz.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +21,7 @@ fuzz() {
   shift 3
   mkdir -p "$build/corpus-$name"
   echo "Fuzzing $name for $time s"
-  (cd "$build" && "./Fuzz/$name" -max_total_time="$time" -rss_limit_mb=2048 -timeout=10 -max_len="$max_len" \
+  (cd "$build" && "./Fuzz/$name" -max_total_time="$time" -seed=1 -rss_limit_mb=2048 -timeout=10 -max_len="$max_len" \
     -print_final_stats=1 "$build/corpus-$name" "$@" 2> "$build/$name.log") ||
     { tail -n 60 "$build/$name.log"; echo "$name failed"; exit 1; }
   grep -E "^(Done|stat::number_of_executed_units)" "$build/$name.log" || true

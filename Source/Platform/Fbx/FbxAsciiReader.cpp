@@ -67,7 +67,7 @@ namespace Platform
 
 		private:
 			bool AtEnd() const { return myOffset >= myText.size(); }
-			char Peek() const { return myText[myOffset]; }
+			char Peek() const { return AtEnd() ? '\0' : myText[myOffset]; }
 
 			static void Require(bool aCondition, const std::string& aMessage)
 			{

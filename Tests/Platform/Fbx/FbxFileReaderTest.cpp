@@ -186,6 +186,7 @@ namespace
 			{ header + "}\n", "closes no record" },
 			{ header + "A: *3 {\n a: 1,x,3\n}\n", "other than numbers (line 3)" },
 			{ header + "A: *3 \n", "has no '{'" },
+			{ header + "A: *", "expected a value" },
 			{ header + std::string(100, '{'), "expected a record name" },
 			{ header + "A: 1\nB:" + std::string(100, ' ') + "{\n", "ends inside a record" },
 			{ "; FBX 6.1.0 project file\nA: 1\n", "not supported" },
