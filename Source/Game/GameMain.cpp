@@ -95,52 +95,54 @@ namespace
 		std::cerr << "Tarnwick stopped: " << aWhat << std::endl;
 		return 1;
 	}
+
+	// Takes the engine down however the run ends, after everything made on top of it.
+	class EngineShutdown
+	{
+	public:
+		EngineShutdown() = default;
+		~EngineShutdown() { Vesk::Engine::Shutdown(); }
+		EngineShutdown(const EngineShutdown&) = delete;
+		EngineShutdown& operator=(const EngineShutdown&) = delete;
+	};
+
+	int StartAndRun(const GameMainHooks& someHooks)
+	{
+		Vesk::LoadSettings("Game.json");
+		if (Vesk::Engine::GetInstance() != nullptr)
+		{
+			return ReportFailure("an engine is already running in this process");
+		}
+		Vesk::EngineCreateParameters startParameters = MakeStartParameters();
+		if (someHooks.adjustStartParameters)
+		{
+			someHooks.adjustStartParameters(startParameters);
+		}
+		const EngineShutdown engineShutdown;
+		if (!Vesk::Engine::Start(startParameters))
+		{
+			std::cerr << "Tarnwick cannot start: the engine did not start (see above)." << std::endl;
+			Platform::PauseConsole();
+			return 1;
+		}
+		const InputDevices inputDevices(*Vesk::Engine::GetInstance()->GetHWND());
+		RunGame(someHooks);
+		return 0;
+	}
 }
 
 int GameMain(const GameMainHooks& someHooks)
 {
 	try
 	{
-		Vesk::LoadSettings("Game.json");
+		return StartAndRun(someHooks);
 	}
 	catch (const std::exception& anError)
 	{
 		return ReportFailure(anError.what());
 	}
-
-	if (Vesk::Engine::GetInstance() != nullptr)
+	catch (...)
 	{
-		return ReportFailure("an engine is already running in this process");
+		return ReportFailure("an unknown error");
 	}
-	Vesk::EngineCreateParameters startParameters = MakeStartParameters();
-	if (someHooks.adjustStartParameters)
-	{
-		someHooks.adjustStartParameters(startParameters);
-	}
-	if (!Vesk::Engine::Start(startParameters))
-	{
-		std::cerr << "Tarnwick cannot start: the engine did not start (see above)." << std::endl;
-		Platform::PauseConsole();
-		Vesk::Engine::Shutdown();
-		return 1;
-	}
-
-	int exitCode = 0;
-	{
-		InputDevices inputDevices(*Vesk::Engine::GetInstance()->GetHWND());
-		try
-		{
-			RunGame(someHooks);
-		}
-		catch (const std::exception& anError)
-		{
-			exitCode = ReportFailure(anError.what());
-		}
-		catch (...)
-		{
-			exitCode = ReportFailure("an unknown error");
-		}
-	}
-	Vesk::Engine::Shutdown();
-	return exitCode;
 }

@@ -1,3 +1,4 @@
+#include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "GameRun.h"
 #include "MirroredFolder.h"
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <ios>
 #include <optional>
 #include <string>
 
@@ -61,7 +64,24 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"\"WindowedClientSize\" must be present" },
 		{ "Json/Data/Game.json",
 			"{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 0, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
-			1, "\"MinimumFrameRate\" must be a number above 0" },
+			1, "Json/Data/Game.json: \"MinimumFrameRate\" must be a number from 1.1754944e-38 to 3.4028235e+38, but is 0" },
+		{ "Json/Data/Game.json",
+			"{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 1e300, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
+			1, "Json/Data/Game.json: \"MinimumFrameRate\" must be a number from 1.1754944e-38 to 3.4028235e+38, but is 1e+300" },
+		{ "Json/Data/Game.json",
+			"{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 1e-300, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
+			1, "Json/Data/Game.json: \"MinimumFrameRate\" must be a number from 1.1754944e-38 to 3.4028235e+38, but is 1e-300" },
+		{ "Json/Data/Game.json",
+			"{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 30, \"WindowedClientSize\": [8, 8.5], \"Physics\": { \"Gravity\": 1e39 } }",
+			1, "Json/Data/Game.json: \"WindowedClientSize/1\" must be a whole number from 1 to 4294967295, but is 8.5" },
+		{ "Json/Data/Game.json",
+			"{ \"ClearColor\": [0, 0, 0, 1], \"MinimumFrameRate\": 30, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1e39 } }",
+			1, "Json/Data/Game.json: \"Physics/Gravity\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
+		{ "Json/Data/Game.json",
+			"{ \"ClearColor\": [0, 0, 1e-300, 1], \"MinimumFrameRate\": 30, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
+			1, "Json/Data/Game.json: \"ClearColor/2\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
+		{ "settings/Game.json", "{ \"window_settings\": { \"clear_color\": { \"r\": 0, \"g\": 1e300, \"b\": 0, \"a\": 1 } } }", 1,
+			"Settings file \"settings/Game.json\": \"window_settings/clear_color/g\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
 		{ "Sprites/cursor.cur", std::nullopt, 0, "Cannot load the cursor \"Sprites/cursor.cur\": the file is missing" },
 		{ "Sprites/cursor.cur", std::string("\0\0\2\0\1\0", 6), 0,
 			"Cannot load the cursor \"Sprites/cursor.cur\": the image directory runs past the end of the file" },
@@ -84,6 +104,37 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 		EXPECT_EQ(run.exitCode, testCase.exitCode) << description << "\n" << run.errors;
 		EXPECT_NE(run.errors.find(testCase.message), std::string::npos) << description << "\n" << run.errors;
 		EXPECT_EQ(run.presentedFrames, testCase.exitCode == 0 ? 3 : 0) << description;
+	}
+}
+
+// Whatever is thrown while the engine or the game world starts ends the game with its message and
+// exit code 1, never with an abort, and leaves no engine behind.
+TEST(GameMain, AnythingThrownDuringTheStartIsReportedAndEndsTheGame)
+{
+	struct Case
+	{
+		const char* where;
+		std::function<void(GameMainHooks&)> makeThrow;
+		std::string message;
+	};
+	const Case cases[] = {
+		{ "before the engine starts", [](GameMainHooks& someHooks)
+			{ someHooks.adjustStartParameters = [](Vesk::EngineCreateParameters&) { throw std::ios_base::failure("no parameters"); }; },
+			"Tarnwick stopped: no parameters" },
+		{ "while the game world starts", [](GameMainHooks& someHooks) { someHooks.beforeRun = [] { throw 7; }; },
+			"Tarnwick stopped: an unknown error" },
+	};
+	for (const Case& testCase : cases)
+	{
+		GameMainHooks hooks;
+		testCase.makeThrow(hooks);
+
+		const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 3);
+
+		EXPECT_EQ(run.exitCode, 1) << testCase.where << "\n" << run.errors;
+		EXPECT_NE(run.errors.find(testCase.message), std::string::npos) << testCase.where << "\n" << run.errors;
+		EXPECT_EQ(run.presentedFrames, 0) << testCase.where;
+		EXPECT_EQ(Vesk::Engine::GetInstance(), nullptr) << testCase.where;
 	}
 }
 

@@ -49,7 +49,7 @@ bool FbxImporter::Initialize(const char* aFileName, int, FbxIOSettings*)
 	}
 	const std::string_view text(reinterpret_cast<const char*>(myBytes.data()), myBytes.size());
 	myIsFbx = Platform::IsFbxBinary(myBytes) || Platform::IsFbxAscii(text);
-	return myIsFbx ? true : Fail(FbxStatus::eInvalidFile, "Unexpected file type");
+	return myIsFbx ? true : Fail(FbxStatus::eInvalidFile, "The file is not an FBX file");
 }
 
 bool FbxImporter::Import(FbxScene* aScene, bool)

@@ -35,6 +35,20 @@ namespace Vesk
 			}
 		}
 
+		void ReportLoadFailure(const char* aKind, const std::string& aFile, const std::exception& anError)
+		{
+			std::cerr << "Cannot load the " << aKind << " \"" << aFile << "\": ";
+			PrintError(anError);
+		}
+
+		// Models and animations never fall back to the error texture: a missing one reaches the
+		// importer under its own name, which reports it.
+		std::string FindModelFile(const std::wstring& aPath)
+		{
+			const std::string path = WideToNarrow(aPath);
+			return FindAssetPath(path).value_or(path);
+		}
+
 		Microsoft::WRL::ComPtr<ID3D11Buffer> CreateImmutableBuffer(const void* someData, UINT aByteWidth, UINT aBindFlags)
 		{
 			D3D11_BUFFER_DESC description{};
@@ -130,7 +144,7 @@ namespace Vesk
 	{
 		AnimatedModelInstance instance;
 		instance.SetShaderName(aShaderName);
-		const std::wstring resolved = ResolveAssetPath(aPath);
+		const std::wstring resolved = NarrowToWide(FindModelFile(aPath));
 		const auto cached = myModels.find(resolved);
 		const std::shared_ptr<Model> model = cached != myModels.end() ? cached->second : LoadModel(resolved);
 		if (model && model->IsSkinned())
@@ -143,7 +157,7 @@ namespace Vesk
 	AnimationPlayer ModelFactory::GetAnimationPlayer(const std::wstring& aPath, const std::shared_ptr<Model>& aModel)
 	{
 		AnimationPlayer player;
-		if (const std::shared_ptr<Animation> animation = LoadAnimation(ResolveAssetPath(aPath), aModel))
+		if (const std::shared_ptr<Animation> animation = LoadAnimation(NarrowToWide(FindModelFile(aPath)), aModel))
 		{
 			player.Bind(animation, aModel);
 		}
@@ -158,15 +172,15 @@ namespace Vesk
 
 	std::shared_ptr<Model> ModelFactory::LoadModel(const std::wstring& aPath)
 	{
-		const std::wstring resolved = ResolveAssetPath(aPath);
+		const std::string file = FindModelFile(aPath);
 		FBXImporter::FBXModel imported;
 		try
 		{
-			FBXImporter::LoadModel(ResolveAssetPath(WideToNarrow(resolved)), imported, false, true);
+			FBXImporter::LoadModel(file, imported, false, true);
 		}
 		catch (const std::exception& anError)
 		{
-			PrintError(anError);
+			ReportLoadFailure("model", file, anError);
 			return nullptr;
 		}
 
@@ -182,7 +196,7 @@ namespace Vesk
 		}
 		Skeleton skeleton = ConvertSkeleton(imported.skeleton);
 		auto model = std::make_shared<Model>();
-		model->Init(meshes, resolved);
+		model->Init(meshes, NarrowToWide(file));
 		if (!skeleton.Joints.empty())
 		{
 			model->SetSkeleton(std::move(skeleton));
@@ -206,7 +220,7 @@ namespace Vesk
 		}
 		catch (const std::exception& anError)
 		{
-			PrintError(anError);
+			ReportLoadFailure("animation", path, anError);
 			return nullptr;
 		}
 		std::shared_ptr<Animation> animation = ConvertAnimation(imported, path, aModel.get());

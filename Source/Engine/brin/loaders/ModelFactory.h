@@ -47,7 +47,8 @@ namespace Vesk
 
 		// The cached model for exactly this key, else loaded.
 		std::shared_ptr<Model> GetModel(const std::wstring& aPath);
-		// Empty on failure, with the importer's message on the error stream; nothing is cached then.
+		// Empty on failure, with the file and the importer's message on the error stream; nothing is
+		// cached then. A missing file is reported as missing, never replaced by the error texture.
 		std::shared_ptr<Model> LoadModel(const std::wstring& aPath);
 		std::shared_ptr<Animation> LoadAnimation(const std::wstring& aResolvedPath, const std::shared_ptr<Model>& aModel);
 

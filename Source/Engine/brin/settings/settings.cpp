@@ -1,6 +1,7 @@
 #include "Engine/brin/settings/settings.h"
 
 #include "CommonUtilities/Other/Assert.h"
+#include "CommonUtilities/Other/NumberRange.h"
 #include "Engine/brin/settings/AssetPaths.h"
 
 #define JSON_ASSERT(x) CU_ASSERT(x)
@@ -9,8 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Vesk
 {
@@ -150,27 +152,28 @@ namespace Vesk
 			return value.get<double>();
 		}
 
-		float ReadColorComponent(const Json& aColor, const std::string& aPath, const char* aKey)
+		// The number as it is stored: fractions of whole-number fields are cut towards zero, and a
+		// value the field cannot hold is refused with the field's range.
+		template <typename T>
+		T ReadNumberAs(const Json& aParent, const std::string& aParentPath, const char* aKey)
 		{
-			return static_cast<float>(ReadNumber(aColor, aPath, aKey));
-		}
-
-		// Fractions are cut towards zero; a size that does not fit 32 unsigned bits is refused
-		// rather than wrapped into a nonsense size.
-		uint32_t ReadSizeComponent(const Json& aParent, const std::string& aParentPath, const char* aKey)
-		{
-			const double size = std::trunc(ReadNumber(aParent, aParentPath, aKey));
-			if (!(size >= 0.0 && size <= std::numeric_limits<uint32_t>::max()))
+			double number = ReadNumber(aParent, aParentPath, aKey);
+			if constexpr (std::is_integral_v<T>)
 			{
-				throw std::runtime_error("\"" + JoinKeys(aParentPath, aKey) + "\" must be a size from 0 to 4294967295, but is "
-					+ aParent.at(aKey).dump());
+				number = std::trunc(number);
 			}
-			return static_cast<uint32_t>(size);
+			constexpr CommonUtilities::NumberRange<T> range = CommonUtilities::NumberRange<T>::Whole();
+			if (const std::optional<T> stored = range.Narrow(number))
+			{
+				return *stored;
+			}
+			throw std::runtime_error(
+				"\"" + JoinKeys(aParentPath, aKey) + "\" must be " + range.Describe() + ", but is " + aParent.at(aKey).dump());
 		}
 
 		PixelSize ReadSize(const Json& aSize, const std::string& aPath)
 		{
-			return PixelSize{ ReadSizeComponent(aSize, aPath, "w"), ReadSizeComponent(aSize, aPath, "h") };
+			return PixelSize{ ReadNumberAs<uint32_t>(aSize, aPath, "w"), ReadNumberAs<uint32_t>(aSize, aPath, "h") };
 		}
 
 		void ReadFlag(const Json& aParent, const std::string& aParentPath, const char* aKey, bool& aFlag)
@@ -235,8 +238,8 @@ namespace Vesk
 			if (const Json* color = FindMember(windowSettings, parent, "clear_color"))
 			{
 				const std::string path = parent + "/clear_color";
-				someSettings.clearColor = CommonUtilities::Color(ReadColorComponent(*color, path, "r"), ReadColorComponent(*color, path, "g"),
-					ReadColorComponent(*color, path, "b"), ReadColorComponent(*color, path, "a"));
+				someSettings.clearColor = CommonUtilities::Color(ReadNumberAs<float>(*color, path, "r"), ReadNumberAs<float>(*color, path, "g"),
+					ReadNumberAs<float>(*color, path, "b"), ReadNumberAs<float>(*color, path, "a"));
 			}
 			ReadSizes(windowSettings, someSettings);
 			ReadFlag(aRoot, "", "enable_vsync", someSettings.enableVsync);

@@ -30,12 +30,6 @@ namespace Vesk
 			key << aPath << L"-" << aSize << L"-" << static_cast<unsigned>(anOutline);
 			return key.str();
 		}
-
-		void ReportFontFailure(const std::wstring& aPath, uint32_t aSize, const std::string& aReason)
-		{
-			std::cerr << "The font \"" << WideToNarrow(aPath) << "\" at size " << aSize << " cannot be loaded: " << aReason
-					  << ". Its texts show nothing.\n";
-		}
 	}
 
 	TextService::~TextService()
@@ -105,6 +99,17 @@ namespace Vesk
 		font->myAtlasTexture->myWidth = font->myAtlasWidth;
 		font->myAtlasTexture->myHeight = font->myAtlasHeight;
 		return font;
+	}
+
+	void TextService::ReportFontFailure(const std::wstring& aPath, uint32_t aSize, const std::string& aReason)
+	{
+		// Every size and outline of a font fails alike; one message says it for all of them.
+		if (!myReportedFailures.insert(aPath).second)
+		{
+			return;
+		}
+		std::cerr << "The font \"" << WideToNarrow(aPath) << "\" at size " << aSize << " cannot be loaded: " << aReason
+				  << ". Its texts show nothing.\n";
 	}
 
 	bool TextService::Render(const Text& aText, SpriteShader* aCustomShader)

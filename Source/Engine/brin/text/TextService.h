@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Vesk
 {
@@ -28,7 +29,8 @@ namespace Vesk
 		// Starts FreeType; without it every font fails to load.
 		bool Init();
 
-		// Any thread. Null, with the reason on the error stream, when the font cannot be loaded.
+		// Any thread. Null when the font cannot be loaded, with the reason on the error stream the
+		// first time a font of that file fails.
 		std::shared_ptr<InternalTextAndFontData> GetOrLoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline);
 
 		// Render thread. False when the text has no font to draw with.
@@ -38,11 +40,13 @@ namespace Vesk
 
 	private:
 		std::shared_ptr<InternalTextAndFontData> LoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline);
+		void ReportFontFailure(const std::wstring& aPath, uint32_t aSize, const std::string& aReason);
 
 		FT_Library myLibrary = nullptr;
 		// Scene loads ask for fonts on the logic thread while the render thread makes its own texts;
 		// FreeType's library must not be used by both at once either.
 		std::mutex myFontCacheMutex;
 		std::unordered_map<std::wstring, std::weak_ptr<InternalTextAndFontData>> myFontCache;
+		std::unordered_set<std::wstring> myReportedFailures;
 	};
 }

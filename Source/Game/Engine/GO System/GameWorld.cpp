@@ -1,6 +1,7 @@
 #include "Game/Engine/GO System/GameWorld.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Other/NumberRange.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/Time.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
@@ -11,8 +12,10 @@
 #include "Game/Engine/Other/Debugger.h"
 #include "Game/Engine/Other/JsonParser.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -24,6 +27,16 @@ namespace
 		throw std::runtime_error(file + ": \"" + anEntry + "\" must be " + aRequirement);
 	}
 
+	std::string Describe(const rapidjson::Value& aValue)
+	{
+		if (aValue.IsNumber())
+		{
+			return CommonUtilities::FormatNumber(aValue.GetDouble());
+		}
+		constexpr const char* ourKinds[] = { "null", "false", "true", "an object", "an array", "a string" };
+		return ourKinds[aValue.GetType()];
+	}
+
 	const rapidjson::Value& RequireMember(const rapidjson::Value& anObject, const char* aName, const std::string& anEntry)
 	{
 		if (!anObject.IsObject() || !anObject.HasMember(aName))
@@ -33,45 +46,55 @@ namespace
 		return anObject[aName];
 	}
 
-	template <typename TIsKind>
-	bool HasElements(const rapidjson::Value& anArray, const rapidjson::SizeType aCount, const TIsKind& anIsKind)
+	// The number as it is stored; a value of another kind, or one the field cannot hold, is refused
+	// with the field's range.
+	template <typename T>
+	T ReadNumber(const rapidjson::Value& aValue, const std::string& anEntry, const CommonUtilities::NumberRange<T>& aRange)
+	{
+		const std::optional<T> stored = aValue.IsNumber() ? aRange.Narrow(aValue.GetDouble()) : std::nullopt;
+		if (!stored)
+		{
+			ThrowBadEntry(anEntry, aRange.Describe() + ", but is " + Describe(aValue));
+		}
+		return *stored;
+	}
+
+	template <typename T>
+	std::vector<T> ReadNumbers(
+		const rapidjson::Value& anArray, const rapidjson::SizeType aCount, const std::string& anEntry, const CommonUtilities::NumberRange<T>& aRange)
 	{
 		if (!anArray.IsArray() || anArray.Size() < aCount)
 		{
-			return false;
+			ThrowBadEntry(anEntry, "an array of at least " + std::to_string(aCount) + " numbers");
 		}
+		std::vector<T> numbers;
 		for (rapidjson::SizeType index = 0; index < aCount; ++index)
 		{
-			if (!anIsKind(anArray[index]))
-			{
-				return false;
-			}
+			numbers.push_back(ReadNumber(anArray[index], anEntry + "/" + std::to_string(index), aRange));
 		}
-		return true;
+		return numbers;
 	}
 
-	// The entries the start-up reads, in the shapes it reads them, so that a damaged document ends
-	// the start with a message instead of a failed assertion.
-	void CheckGameDocument(const rapidjson::Value& aGame)
+	struct GameSettings
 	{
-		if (!HasElements(RequireMember(aGame, "ClearColor", "ClearColor"), 4, [](const rapidjson::Value& aValue) { return aValue.IsNumber(); }))
-		{
-			ThrowBadEntry("ClearColor", "an array of at least 4 numbers");
-		}
-		const rapidjson::Value& minimumFrameRate = RequireMember(aGame, "MinimumFrameRate", "MinimumFrameRate");
-		if (!minimumFrameRate.IsNumber() || !(minimumFrameRate.GetDouble() > 0.0))
-		{
-			ThrowBadEntry("MinimumFrameRate", "a number above 0");
-		}
-		if (!HasElements(RequireMember(aGame, "WindowedClientSize", "WindowedClientSize"), 2,
-				[](const rapidjson::Value& aValue) { return aValue.IsInt() && aValue.GetInt() > 0; }))
-		{
-			ThrowBadEntry("WindowedClientSize", "an array of 2 integers above 0");
-		}
-		if (!RequireMember(RequireMember(aGame, "Physics", "Physics"), "Gravity", "Physics/Gravity").IsNumber())
-		{
-			ThrowBadEntry("Physics/Gravity", "a number");
-		}
+		float minimumFrameRate = 0.0f;
+		std::vector<unsigned> windowedClientSize;
+	};
+
+	// The entries the start-up reads, in the shapes and ranges it stores them in, so that a damaged
+	// document ends the start with a message instead of a failed assertion or a nonsense value.
+	GameSettings ReadGameDocument(const rapidjson::Value& aGame)
+	{
+		using CommonUtilities::NumberRange;
+		ReadNumbers(RequireMember(aGame, "ClearColor", "ClearColor"), 4, "ClearColor", NumberRange<float>::Whole());
+		GameSettings settings;
+		settings.minimumFrameRate =
+			ReadNumber(RequireMember(aGame, "MinimumFrameRate", "MinimumFrameRate"), "MinimumFrameRate", NumberRange<float>::Positive());
+		settings.windowedClientSize =
+			ReadNumbers(RequireMember(aGame, "WindowedClientSize", "WindowedClientSize"), 2, "WindowedClientSize", NumberRange<unsigned>::Positive());
+		ReadNumber(RequireMember(RequireMember(aGame, "Physics", "Physics"), "Gravity", "Physics/Gravity"), "Physics/Gravity",
+			NumberRange<float>::Whole());
+		return settings;
 	}
 
 	struct ShaderFiles
@@ -139,21 +162,19 @@ namespace
 
 void GameWorld::Init()
 {
-	CheckGameDocument(JsonParser::GetDocument(ourGameDocument));
+	const GameSettings settings = ReadGameDocument(JsonParser::GetDocument(ourGameDocument));
 
 	// The document's colour is read for its shape only: the clear colour is fixed.
-	JsonParser::Get(ourGameDocument, "ClearColor");
 	Vesk::Engine::GetInstance()->SetClearColor(CommonUtilities::Color(0.03f, 0.03f, 0.03f, 1.0f));
 	Vesk::Time::SetGlobalTimeScale(1.0f);
-	Vesk::Time::SetMaxDeltaTime(1.0f / JsonParser::GetNumber(ourGameDocument, "MinimumFrameRate"));
+	Vesk::Time::SetMaxDeltaTime(1.0f / settings.minimumFrameRate);
 
 	myGameObjectManager.RegisterDebugDraw();
 	myPhysics.Init();
 	mySceneManager.Init();
 	RegisterModelShaders();
 
-	const rapidjson::Value& clientSize = JsonParser::Get(ourGameDocument, "WindowedClientSize");
-	WindowManager::SetWindowedSize(clientSize[0].GetUint(), clientSize[1].GetUint());
+	WindowManager::SetWindowedSize(settings.windowedClientSize[0], settings.windowedClientSize[1]);
 
 	BindDefaultActions();
 	CommonUtilities::ActionManager::PrintBindings();

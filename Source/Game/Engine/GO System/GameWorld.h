@@ -17,7 +17,7 @@ public:
 	GameWorld& operator=(const GameWorld&) = delete;
 
 	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game" lacks a value
-	// the start-up needs or holds it in the wrong shape.
+	// the start-up needs, holds it in the wrong shape, or holds a number its field cannot store.
 	void Init();
 	void Update();
 

@@ -4,10 +4,14 @@
 #include "Engine/brin/settings/AssetPaths.h"
 
 #include "EngineFixture.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using Vesk::ModelFactory;
 
@@ -136,4 +140,43 @@ TEST_F(ModelFactoryTest, FailuresGiveEmptyResults)
 	EXPECT_EQ(factory.GetModelInstance(L"Models/none.fbx", "", L"", L"", L"").GetModel(), nullptr);
 	EXPECT_EQ(factory.GetAnimatedModelInstance(L"Cube", "", L"", L"", L"").GetModel(), nullptr) << "the cube has no joints";
 	EXPECT_EQ(factory.GetAnimationPlayer(L"Animations/none.fbx", factory.GetModel(L"Cube")).GetAnimation(), nullptr);
+}
+
+// A model or animation that cannot be loaded is reported under its own file with the true cause;
+// a missing one is never handed to the importer as the error texture.
+TEST_F(ModelFactoryTest, LoadFailuresNameTheFileAndTheCause)
+{
+	const TemporaryFolder folder;
+	std::ifstream golem(TARNWICK_DATA_DIR "/Animations/Golem/SK_golem.fbx", std::ios::binary);
+	const std::string bytes(std::istreambuf_iterator<char>(golem), {});
+	const std::string truncated = folder.Write("truncated.fbx", bytes.substr(0, bytes.size() / 2)).string();
+	const std::string text = folder.Write("notes.fbx", "just some notes\n").string();
+	const std::string directory = (folder.GetPath() / "folder.fbx").string();
+	std::filesystem::create_directory(directory);
+
+	struct Case
+	{
+		std::string path;
+		std::string expected;
+	};
+	const Case cases[] = {
+		{ "Models/none.fbx", "\"Models/none.fbx\": The file does not exist." },
+		{ directory, "\"" + directory + "\": The path is a directory." },
+		{ text, "\"" + text + "\": The file is not an FBX file." },
+		{ truncated, "\"" + truncated + "\": Failed to import the " },
+	};
+	ModelFactory& factory = ModelFactory::GetInstance();
+	const std::shared_ptr<Vesk::Model> cube = factory.GetModel(L"Cube");
+	for (const Case& testCase : cases)
+	{
+		const std::wstring path = Vesk::NarrowToWide(testCase.path);
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(factory.GetModelInstance(path, "", L"", L"", L"").GetModel(), nullptr);
+		EXPECT_EQ(factory.GetAnimatedModelInstance(path, "", L"", L"", L"").GetModel(), nullptr);
+		EXPECT_EQ(factory.GetAnimationPlayer(path, cube).GetAnimation(), nullptr);
+		const std::string report = testing::internal::GetCapturedStderr();
+		EXPECT_NE(report.find("Cannot load the model " + testCase.expected), std::string::npos) << report;
+		EXPECT_NE(report.find("Cannot load the animation " + testCase.expected), std::string::npos) << report;
+		EXPECT_EQ(report.find("error.dds"), std::string::npos) << report;
+	}
 }

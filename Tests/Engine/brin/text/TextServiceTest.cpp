@@ -14,6 +14,8 @@
 #include "TemporaryFolder.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace
@@ -72,10 +74,15 @@ TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineWhileSomeTextHoldsThem
 	EXPECT_NE(again->myAtlasView, nullptr);
 }
 
-TEST_F(TextServiceTest, AFontThatCannotBeLoadedIsReportedAndItsTextsMeasureZeroAndDrawNothing)
+// A broken file is reported once, however many texts ask for it in whatever sizes and outlines.
+TEST_F(TextServiceTest, AFontThatCannotBeLoadedIsReportedOnceAndItsTextsMeasureZeroAndDrawNothing)
 {
 	const TemporaryFolder folder;
 	const std::wstring corrupt = Vesk::NarrowToWide(folder.Write("Broken.ttf", std::string(4096, '\x7f')).string());
+	std::ifstream original(TARNWICK_DATA_DIR "/Fonts/Amboy Black.otf", std::ios::binary);
+	const std::string bytes(std::istreambuf_iterator<char>(original), {});
+	ASSERT_GT(bytes.size(), 1000u);
+	const std::wstring truncated = Vesk::NarrowToWide(folder.Write("Amboy Black.otf", bytes.substr(0, bytes.size() / 3)).string());
 	struct Case
 	{
 		std::wstring path;
@@ -85,30 +92,31 @@ TEST_F(TextServiceTest, AFontThatCannotBeLoadedIsReportedAndItsTextsMeasureZeroA
 	const Case cases[] = {
 		{ L"Fonts/Missing.ttf", 20, "The font \"Fonts/Missing.ttf\" at size 20 cannot be loaded: the file was not found." },
 		{ corrupt, 12, "cannot be loaded: FreeType cannot read it as a font" },
+		{ truncated, 10, "Amboy Black.otf\" at size 10 cannot be loaded: " },
 		{ ourRegularFont, 0xFFFFFFFFu, nullptr },
 	};
 	for (const Case& testCase : cases)
 	{
 		SCOPED_TRACE(Vesk::WideToNarrow(testCase.path));
-		for (int attempt = 0; attempt < 2; ++attempt)
+		testing::internal::CaptureStderr();
+		for (const uint8_t outline : { 0, 0, 2 })
 		{
-			testing::internal::CaptureStderr();
-			Vesk::Text text(testCase.path, testCase.size, 0);
-			const std::string report = testing::internal::GetCapturedStderr();
+			Vesk::Text text(testCase.path, testCase.size, outline);
 			text.SetText("Nothing to see");
 			EXPECT_EQ(text.GetFont(), nullptr);
 			EXPECT_EQ(text.GetWidth(), 0.0f);
 			EXPECT_EQ(text.GetHeight(), 0.0f);
 			EXPECT_FALSE(myService->Render(text));
-			// A failed font is tried again, and reported again, the next time it is asked for.
-			if (testCase.message != nullptr)
-			{
-				EXPECT_NE(report.find(testCase.message), std::string::npos) << report;
-			}
-			else
-			{
-				EXPECT_EQ(report, "");
-			}
+		}
+		const std::string report = testing::internal::GetCapturedStderr();
+		if (testCase.message != nullptr)
+		{
+			EXPECT_NE(report.find(testCase.message), std::string::npos) << report;
+			EXPECT_EQ(report.find("cannot be loaded"), report.rfind("cannot be loaded")) << report;
+		}
+		else
+		{
+			EXPECT_EQ(report, "");
 		}
 	}
 }

@@ -6,12 +6,29 @@
 
 namespace FBXImporter
 {
+	namespace
+	{
+		void CheckIsFile(const std::string& aPath)
+		{
+			const std::filesystem::file_status status = std::filesystem::status(std::filesystem::path(aPath));
+			if (!std::filesystem::exists(status))
+			{
+				Throw("The file does not exist.");
+			}
+			if (std::filesystem::is_directory(status))
+			{
+				Throw("The path is a directory.");
+			}
+			if (!std::filesystem::is_regular_file(status))
+			{
+				Throw("The path is not a regular file.");
+			}
+		}
+	}
+
 	ImportedScene::ImportedScene(const std::string& aPath, Purpose aPurpose) : myPurpose(aPurpose)
 	{
-		if (!std::filesystem::exists(std::filesystem::path(aPath)))
-		{
-			Throw("FBX File not found! (" + aPath + ")");
-		}
+		CheckIsFile(aPath);
 		ImporterInternals& internals = GetInternals();
 		myImporter = FbxImporter::Create(internals.manager, "");
 		if (myImporter == nullptr)
@@ -22,7 +39,7 @@ namespace FBXImporter
 		if (!myImporter->Initialize(aPath.c_str(), -1, internals.ioSettings) || !myImporter->IsFBX())
 		{
 			// The destructor does not run for a constructor that throws.
-			const std::string message = std::string("Failed to initialize the FBX Importer! Error was: ") + myImporter->GetStatus().GetErrorString() + ".";
+			const std::string message = std::string(myImporter->GetStatus().GetErrorString()) + ".";
 			myImporter->Destroy();
 			Throw(message);
 		}

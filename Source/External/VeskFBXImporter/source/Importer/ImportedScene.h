@@ -17,7 +17,7 @@ namespace FBXImporter
 			Animation
 		};
 
-		// Throws the not-found, creation and initialisation messages of the purpose.
+		// Throws when the path is no file, the importer cannot be made, or the file is not FBX.
 		ImportedScene(const std::string& aPath, Purpose aPurpose);
 		~ImportedScene();
 		ImportedScene(const ImportedScene&) = delete;

@@ -71,9 +71,12 @@ namespace
 			std::string expectedStart;
 		};
 		const Case cases[] = {
-			{ missing, LoadModelCall, "FBX File not found! (" + missing + ")" },
-			{ missing, LoadAnimationCall, "FBX File not found! (" + missing + ")" },
-			{ text, LoadModelCall, "Failed to initialize the FBX Importer! Error was: Unexpected file type." },
+			{ missing, LoadModelCall, "The file does not exist." },
+			{ missing, LoadAnimationCall, "The file does not exist." },
+			{ folder.GetPath().string(), LoadModelCall, "The path is a directory." },
+			{ folder.GetPath().string(), LoadAnimationCall, "The path is a directory." },
+			{ text, LoadModelCall, "The file is not an FBX file." },
+			{ text, LoadAnimationCall, "The file is not an FBX file." },
 			{ truncated, LoadModelCall, "Failed to import the model. The file is corrupt: " },
 			{ truncated, LoadAnimationCall, "Failed to import the animation. The file is corrupt: " },
 			{ DataPath("no_uv.fbx"), LoadModelCall, "Cannot load FBX file! No UV layers are present in the file." },
