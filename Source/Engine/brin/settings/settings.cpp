@@ -1,7 +1,7 @@
 #include "Engine/brin/settings/settings.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/settings/AssetPaths.h"
+#include "Platform/System/Assert.h"
 
 #define JSON_ASSERT(x) CU_ASSERT(x)
 #include <nlohmann/json.hpp>
