@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 // As the library's own main, but a benchmark that ends in an error fails the program, so that a
-// broken benchmark fails the build instead of its figure going missing.
+// broken benchmark fails the tests that run it instead of its figure going missing.
 int main(int argc, char** argv)
 {
 	benchmark::Initialize(&argc, argv);
