@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test and benchmark with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them all through CTest; then builds the programs that hold
-# the threading tests with ThreadSanitizer and runs those tests again.
+# UndefinedBehaviorSanitizer and runs them all through CTest (the benchmark program among them, each
+# benchmark briefly); then builds the programs that hold the threading tests with ThreadSanitizer and
+# runs those tests again; last, builds the default configuration, which nothing else here builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/Tools/install-deps.sh"
@@ -24,3 +25,9 @@ cmake -S "$root" -B "$thread_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -
 cmake --build "$thread_build" --target GameTests EngineTests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/Tests/tsan-suppressions.txt"
 ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -R "$threading_tests"
+
+# The plain build packagers, IDEs and Tools/bench.sh make (release, warnings as errors): it must
+# compile warning-free as well. Its tests are the ones above and do not run again.
+default_build="$root/build/default"
+cmake -S "$root" -B "$default_build" -G Ninja
+cmake --build "$default_build"

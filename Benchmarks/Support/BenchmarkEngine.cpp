@@ -3,13 +3,16 @@
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/drawers/SpriteDrawer.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
+#include "Engine/brin/settings/settings.h"
 
 #include <cstdlib>
 
 BenchmarkEngine::BenchmarkEngine(const std::wstring& aTitle)
 	: myPreviousFolder(std::filesystem::current_path())
+	, mySavedSettings(Vesk::GetSettings())
 {
 	setenv("SDL_VIDEODRIVER", "offscreen", 0);
+	Vesk::GetSettings() = Vesk::EngineCreateParameters();
 	std::filesystem::current_path(TARNWICK_DATA_DIR);
 	Vesk::EngineCreateParameters parameters;
 	parameters.windowSize = { 1280, 720 };
@@ -21,6 +24,7 @@ BenchmarkEngine::BenchmarkEngine(const std::wstring& aTitle)
 BenchmarkEngine::~BenchmarkEngine()
 {
 	Vesk::Engine::Shutdown();
+	Vesk::GetSettings() = mySavedSettings;
 	std::filesystem::current_path(myPreviousFolder);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/brin/EngineCreateParameters.h"
 #include "Engine/brin/drawers/SpriteInstance.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
-// The engine on a 1280 by 720 window of the software renderer, started from the data folder.
+// The engine on a 1280 by 720 window of the software renderer, started from the data folder with
+// the settings at their defaults, and shut down with everything it made when this goes. A benchmark
+// that draws makes one for its own duration, in the benchmark function: one engine runs in a process
+// at a time, and any other benchmark, in any order, may start its own (the whole game does).
 class BenchmarkEngine
 {
 public:
@@ -18,6 +22,7 @@ public:
 	BenchmarkEngine(const BenchmarkEngine&) = delete;
 	BenchmarkEngine& operator=(const BenchmarkEngine&) = delete;
 
+	bool IsStarted() const { return myIsStarted; }
 	// Marks the benchmark skipped when the engine did not start.
 	bool IsStarted(benchmark::State& aState) const;
 	// One batch of all the sprites, with no texture.
@@ -28,5 +33,6 @@ public:
 
 private:
 	std::filesystem::path myPreviousFolder;
+	Vesk::EngineCreateParameters mySavedSettings;
 	bool myIsStarted = false;
 };

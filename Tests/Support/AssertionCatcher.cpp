@@ -1,6 +1,6 @@
 #include "AssertionCatcher.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 AssertionFailure::AssertionFailure(const std::string& anExpression, const std::string& aFile, int aLine)
 	: std::logic_error("Assertion failed: " + anExpression + ", file " + aFile + ", line " + std::to_string(aLine))
@@ -19,5 +19,5 @@ namespace
 
 void InstallThrowingAssertionHandler()
 {
-	CommonUtilities::SetAssertionHandler(&Throw);
+	Platform::SetAssertionHandler(&Throw);
 }

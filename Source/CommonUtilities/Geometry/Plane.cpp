@@ -1,6 +1,6 @@
 #include "CommonUtilities/Geometry/Plane.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 namespace CommonUtilities
 {

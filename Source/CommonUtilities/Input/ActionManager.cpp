@@ -1,7 +1,7 @@
 #include "CommonUtilities/Input/ActionManager.h"
 
 #include "CommonUtilities/Input/XInputManager.h"
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <iostream>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "CommonUtilities/Input/InputFocusStack.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "CommonUtilities/Input/InputHandler.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 #include "Platform/Window/WinUser.h"
 
 namespace CommonUtilities

@@ -1,6 +1,6 @@
 #include "CommonUtilities/Math/Random.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <cmath>
 #include <limits>

@@ -8,6 +8,7 @@
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/loaders/TextureManager.h"
 #include "Engine/brin/settings/settings.h"
 #include "Engine/brin/text/TextService.h"
@@ -51,6 +52,7 @@ namespace Vesk
 
 	Engine::~Engine()
 	{
+		ModelFactory::Release();
 		myFileWatcher.reset();
 		myCallbackRegistry.reset();
 		myTextService.reset();

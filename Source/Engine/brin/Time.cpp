@@ -1,7 +1,7 @@
 #include "Engine/brin/Time.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/Engine.h"
+#include "Platform/System/Assert.h"
 
 #include <algorithm>
 #include <limits>

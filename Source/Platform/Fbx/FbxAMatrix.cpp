@@ -1,6 +1,6 @@
 #include "Platform/Fbx/FbxAMatrix.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <algorithm>
 #include <cmath>

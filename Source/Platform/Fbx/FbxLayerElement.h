@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <limits>
 #include <string>

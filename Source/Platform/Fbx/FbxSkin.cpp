@@ -1,6 +1,6 @@
 #include "Platform/Fbx/FbxSkin.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 const FbxClassId FbxDeformer::ClassId{ "FbxDeformer", &FbxObject::ClassId };
 const FbxClassId FbxSkin::ClassId{ "FbxSkin", &FbxDeformer::ClassId };

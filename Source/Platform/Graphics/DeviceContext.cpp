@@ -1,11 +1,11 @@
 #include "Platform/Graphics/DeviceContext.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Platform/Graphics/ColorWriteSuspension.h"
 #include "Platform/Graphics/GlPipelineDefaults.h"
 #include "Platform/Graphics/GlStateApplication.h"
 #include "Platform/Graphics/ImplementationOf.h"
 #include "Platform/Graphics/StateObject.h"
+#include "Platform/System/Assert.h"
 
 #include <epoxy/gl.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/Graphics/GlContext.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

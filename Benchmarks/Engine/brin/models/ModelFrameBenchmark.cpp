@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkEngine.h"
+
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
 #include "Engine/brin/graphics/DX11.h"
@@ -11,8 +13,6 @@
 #include "Engine/brin/math/MatrixFunctions.h"
 #include "Platform/Graphics/ReadBack.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -21,22 +21,14 @@ namespace
 	constexpr int GolemCount = 20;
 	const CommonUtilities::Vector3f ourSunRotation{ 45.0f, 150.0f, 0.0f };
 
-	// The engine on a 1280 by 720 window of the software renderer, started from the data folder,
-	// with the game's shaders for golems and floors and a shadow pass.
+	// The benchmark engine with the game's shaders for golems and floors and a shadow pass.
 	class ModelScene
 	{
 	public:
 		ModelScene()
-			: myPreviousFolder(std::filesystem::current_path())
+			: myEngine(L"Model benchmark")
 		{
-			setenv("SDL_VIDEODRIVER", "offscreen", 0);
-			std::filesystem::current_path(TARNWICK_DATA_DIR);
-			Vesk::EngineCreateParameters parameters;
-			parameters.windowSize = { 1280, 720 };
-			parameters.title = L"Model benchmark";
-			parameters.debugFeatures = 0;
-			myIsStarted = Vesk::Engine::Start(parameters);
-			if (!myIsStarted)
+			if (!myEngine.IsStarted())
 			{
 				return;
 			}
@@ -54,17 +46,8 @@ namespace
 			myCamera.SetRotation({ 35.0f, 0.0f, 0.0f });
 		}
 
-		~ModelScene()
-		{
-			myShadowPass.reset();
-			Vesk::Engine::Shutdown();
-			std::filesystem::current_path(myPreviousFolder);
-		}
-
-		ModelScene(const ModelScene&) = delete;
-		ModelScene& operator=(const ModelScene&) = delete;
-
-		bool IsStarted() const { return myIsStarted; }
+		// Marks the benchmark skipped when the engine did not start.
+		bool IsStarted(benchmark::State& aState) const { return myEngine.IsStarted(aState); }
 
 		// Every golem steps its run on, then the shadow pass and the main pass as the render loop runs them.
 		void RenderFrame(bool aWithShadowPass)
@@ -136,8 +119,8 @@ namespace
 			aDrawer.DrawWithShader(myFloor, Vesk::ModelDrawer::GetShader(aStaticShader), aMainPass);
 		}
 
-		std::filesystem::path myPreviousFolder;
-		bool myIsStarted = false;
+		// First, so that the engine outlives everything drawn with it.
+		BenchmarkEngine myEngine;
 		std::unique_ptr<ShadowPass> myShadowPass;
 		Vesk::Camera myCamera;
 		Vesk::ModelInstance myFloor;
@@ -145,20 +128,12 @@ namespace
 		std::vector<Vesk::AnimationPlayer> myPlayers;
 	};
 
-	// One engine for the run: the model factory keeps its models, and their buffers, for the whole run.
-	ModelScene& GetScene()
-	{
-		static ModelScene ourScene;
-		return ourScene;
-	}
-
 	// A frame of 20 running golems on a floor at 1280 by 720, with (argument 1) or without the shadow pass.
 	void TwentyGolemsFrame(benchmark::State& aState)
 	{
-		ModelScene& scene = GetScene();
-		if (!scene.IsStarted())
+		ModelScene scene;
+		if (!scene.IsStarted(aState))
 		{
-			aState.SkipWithError("The engine did not start");
 			return;
 		}
 		const bool withShadows = aState.range(0) != 0;

@@ -1,6 +1,6 @@
 #include "Engine/brin/audio/AudioOut.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <climits>
 #include <iostream>

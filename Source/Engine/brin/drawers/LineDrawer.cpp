@@ -1,12 +1,12 @@
 #include "Engine/brin/drawers/LineDrawer.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/drawers/ShapeVertex.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/DynamicBuffer.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/math/Vector4.h"
+#include "Platform/System/Assert.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,10 +1,10 @@
 #include "Engine/brin/drawers/SpriteBatchScope.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/drawers/SpriteDrawer.h"
 #include "Engine/brin/drawers/SpriteInstance.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Platform/System/Assert.h"
 
 #include <utility>
 

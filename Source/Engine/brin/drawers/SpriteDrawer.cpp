@@ -1,12 +1,12 @@
 #include "Engine/brin/drawers/SpriteDrawer.h"
 
-#include "CommonUtilities/Other/Assert.h"
-#include "Engine/brin/Engine.h"
 #include "Engine/brin/drawers/SpriteInstance.h"
+#include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/DynamicBuffer.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/SpriteShader.h"
+#include "Platform/System/Assert.h"
 
 namespace Vesk
 {

@@ -1,6 +1,6 @@
 #include "Engine/brin/graphics/Camera.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <cmath>
 

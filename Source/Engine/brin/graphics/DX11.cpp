@@ -1,8 +1,8 @@
 #include "Engine/brin/graphics/DX11.h"
 
-#include "CommonUtilities/Other/Assert.h"
-#include "Engine/brin/WindowHandler.h"
 #include "Engine/brin/graphics/ColorSpace.h"
+#include "Engine/brin/WindowHandler.h"
+#include "Platform/System/Assert.h"
 
 #include <iostream>
 #include <string_view>

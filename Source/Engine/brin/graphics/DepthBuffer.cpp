@@ -1,7 +1,7 @@
 #include "Engine/brin/graphics/DepthBuffer.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "Platform/System/Assert.h"
 
 namespace Vesk
 {

@@ -1,10 +1,10 @@
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/DynamicBuffer.h"
 #include "Engine/brin/graphics/ShaderConstants.h"
+#include "Platform/System/Assert.h"
 
 namespace Vesk
 {

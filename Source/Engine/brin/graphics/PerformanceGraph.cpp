@@ -1,15 +1,15 @@
 #include "Engine/brin/graphics/PerformanceGraph.h"
 
 #include "CommonUtilities/Math/Vector3.h"
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/DebugFeature.h"
-#include "Engine/brin/Engine.h"
 #include "Engine/brin/drawers/CustomShape.h"
 #include "Engine/brin/drawers/CustomShapeDrawer.h"
 #include "Engine/brin/drawers/LineDrawer.h"
-#include "Engine/brin/graphics/GraphScale.h"
+#include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
+#include "Engine/brin/graphics/GraphScale.h"
 #include "Engine/brin/text/Text.h"
+#include "Platform/System/Assert.h"
 
 namespace Vesk
 {

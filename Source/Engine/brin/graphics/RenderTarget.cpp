@@ -1,8 +1,8 @@
 #include "Engine/brin/graphics/RenderTarget.h"
 
-#include "CommonUtilities/Other/Assert.h"
-#include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/DepthBuffer.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Platform/System/Assert.h"
 
 namespace Vesk
 {

@@ -1,9 +1,9 @@
 #include "Engine/brin/loaders/ImportConversion.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/math/MatrixFunctions.h"
 #include "Engine/brin/models/Model.h"
 #include "Engine/brin/settings/AssetPaths.h"
+#include "Platform/System/Assert.h"
 
 #include <iostream>
 

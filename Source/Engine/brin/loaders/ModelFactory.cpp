@@ -17,6 +17,8 @@ namespace Vesk
 {
 	namespace
 	{
+		std::unique_ptr<ModelFactory> ourInstance;
+
 		void PrintError(const std::exception& anError, int aDepth = 0)
 		{
 			std::cerr << std::string(static_cast<std::size_t>(aDepth) * 2, ' ') << anError.what() << '\n';
@@ -110,8 +112,16 @@ namespace Vesk
 
 	ModelFactory& ModelFactory::GetInstance()
 	{
-		static ModelFactory ourInstance;
-		return ourInstance;
+		if (!ourInstance)
+		{
+			ourInstance.reset(new ModelFactory());
+		}
+		return *ourInstance;
+	}
+
+	void ModelFactory::Release()
+	{
+		ourInstance.reset();
 	}
 
 	ModelFactory::ModelFactory()

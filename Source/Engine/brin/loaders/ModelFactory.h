@@ -36,7 +36,11 @@ namespace Vesk
 			std::size_t operator()(const std::wstring& aPath) const;
 		};
 
+		// Made on first use, while an engine runs.
 		static ModelFactory& GetInstance();
+		// Forgets the factory with its caches: their models belong to the device of the engine that
+		// is going. The next GetInstance makes a new one.
+		static void Release();
 
 		ModelInstance GetModelInstance(const std::wstring& aPath, const std::string& aShaderName, const std::wstring& anAlbedo,
 			const std::wstring& aNormal, const std::wstring& aMaterial);

@@ -1,6 +1,6 @@
 #include "Engine/brin/models/Model.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 namespace Vesk
 {

@@ -1,47 +1,19 @@
 #pragma once
 
-#include "CommonUtilities/Math/Color.h"
-#include "Engine/brin/math/Transform.h"
-#include "Engine/brin/models/ModelTextures.h"
-
-#include <memory>
-#include <string>
+#include "Engine/brin/models/PlacedModel.h"
 
 namespace Vesk
 {
-	class Model;
 	class ModelShader;
 
 	// A placed static model; a value that the render buffer copies every frame.
-	class ModelInstance
+	class ModelInstance : public PlacedModel
 	{
 	public:
-		// Stores the model and shows the error texture on its first mesh until textures are set.
-		void Init(const std::shared_ptr<Model>& aModel);
-		std::shared_ptr<Model> GetModel() const;
-
-		void SetColor(const CommonUtilities::Color& aColor);
-		const CommonUtilities::Color& GetColor() const;
-		void SetTransform(const Transform& aTransform);
-		const Transform& GetTransform() const;
-		// The model shader the model pass looks up; empty or unknown names draw with the default one.
-		void SetShaderName(const std::string& aName);
-		const std::string& GetShaderName() const;
-		// The mesh count comes from aModel, not from the instance's own model.
-		void SetTextures(const Model& aModel, std::wstring anAlbedo, std::wstring aNormal, std::wstring aMaterial);
-		const ModelTextures& GetTextures() const { return myTextures; }
-
 		// Without the pixel shader only depth is drawn.
 		void Render(ModelShader& aShader, bool aUsePixelShader) const;
 
 		// Drawn after every other model with depth testing off, and casts no shadow.
 		bool drawOnTop = false;
-
-	private:
-		std::string myShaderName;
-		CommonUtilities::Color myColor;
-		std::shared_ptr<Model> myModel;
-		ModelTextures myTextures;
-		Transform myTransform;
 	};
 }

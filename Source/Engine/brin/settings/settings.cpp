@@ -1,8 +1,8 @@
 #include "Engine/brin/settings/settings.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "CommonUtilities/Other/NumberRange.h"
 #include "Engine/brin/settings/AssetPaths.h"
+#include "Platform/System/Assert.h"
 
 #define JSON_ASSERT(x) CU_ASSERT(x)
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "Engine/brin/text/MipChain.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <algorithm>
 

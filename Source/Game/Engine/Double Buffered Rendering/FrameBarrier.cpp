@@ -1,6 +1,6 @@
 #include "Game/Engine/Double Buffered Rendering/FrameBarrier.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 FrameBarrier::FrameBarrier(const int aPartyCount) : myPartyCount(aPartyCount)
 {

@@ -1,6 +1,6 @@
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/Engine.h"
+#include "Platform/System/Assert.h"
 #include "Platform/Window/WinUser.h"
 
 #include <algorithm>

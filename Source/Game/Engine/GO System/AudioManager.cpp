@@ -1,6 +1,6 @@
 #include "Game/Engine/GO System/AudioManager.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 AudioManager* AudioManager::ourInstance = nullptr;
 

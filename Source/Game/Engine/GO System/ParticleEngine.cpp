@@ -1,6 +1,6 @@
 #include "Game/Engine/GO System/ParticleEngine.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 ParticleEngine* ParticleEngine::ourInstance = nullptr;
 

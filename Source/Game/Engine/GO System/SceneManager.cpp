@@ -1,6 +1,5 @@
 #include "Game/Engine/GO System/SceneManager.h"
 
-#include "CommonUtilities/Other/Assert.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
 #include "Game/Engine/Other/Debugger.h"
@@ -8,6 +7,7 @@
 #include "Game/Game/Scenes/MenuScene.h"
 #include "Game/Game/Scenes/PrerollScene.h"
 #include "Game/Game/Scripted Events/ScriptedEventManager.h"
+#include "Platform/System/Assert.h"
 
 SceneManager* SceneManager::ourInstance = nullptr;
 

@@ -1,13 +1,13 @@
 #include "Game/Engine/Other/Debugger.h"
 
 #include "CommonUtilities/Input/InputHandler.h"
-#include "CommonUtilities/Other/Assert.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/PerformanceGraph.h"
-#include "Engine/brin/Time.h"
 #include "Engine/brin/text/Text.h"
+#include "Engine/brin/Time.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
+#include "Platform/System/Assert.h"
 #include "Platform/System/ProcessStatus.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // Game code includes RapidJSON only through this header, so the library's own checks stay active in
 // every build and report like the rest of the program's assertions.
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #define RAPIDJSON_ASSERT(x) CU_ASSERT(x)
 #define RAPIDJSON_HAS_STDSTRING 1

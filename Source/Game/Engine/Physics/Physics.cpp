@@ -1,6 +1,6 @@
 #include "Game/Engine/Physics/Physics.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 Physics* Physics::ourInstance = nullptr;
 

@@ -1,6 +1,6 @@
 #include "Game/Game/Scripted Events/ScriptedEventManager.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 ScriptedEventManager* ScriptedEventManager::ourInstance = nullptr;
 

@@ -53,6 +53,18 @@ TEST_F(ModelFactoryTest, BuiltInPrimitives)
 	}
 }
 
+// A model's buffers belong to the device of the engine it was made with: the next engine in the
+// process gets models of its own, even while an old one is still held.
+TEST_F(ModelFactoryTest, ModelsGoWithTheirEngine)
+{
+	const std::shared_ptr<Vesk::Model> first = ModelFactory::GetInstance().GetModel(L"Cube");
+	TearDown();
+	SetUp();
+	const std::shared_ptr<Vesk::Model> second = ModelFactory::GetInstance().GetModel(L"Cube");
+	ASSERT_NE(second, nullptr);
+	EXPECT_NE(second.get(), first.get());
+}
+
 // The box always holds the origin, and the radius is the largest half extent.
 TEST(ModelBoundsTest, BoxHoldsTheOrigin)
 {

@@ -37,7 +37,10 @@ namespace
 
 	std::string Describe(const Vector3f& aPoint)
 	{
-		return "(" + std::to_string(aPoint.x) + ", " + std::to_string(aPoint.y) + ", " + std::to_string(aPoint.z) + ")";
+		// Appended rather than built from "(" + ...: GCC 12 at -O3 misreads that as an overlapping copy (-Wrestrict).
+		std::string text = "(";
+		text.append(std::to_string(aPoint.x)).append(", ").append(std::to_string(aPoint.y)).append(", ");
+		return text.append(std::to_string(aPoint.z)).append(")");
 	}
 
 	void ExpectSegments(const std::vector<LineCommand>& someLines, const std::vector<Segment>& someExpected,

@@ -1,6 +1,6 @@
 #include "External/VeskFBXImporter/source/Importer/SceneUnits.h"
 
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 namespace FBXImporter
 {

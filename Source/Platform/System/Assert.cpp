@@ -1,10 +1,10 @@
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
-namespace CommonUtilities
+namespace Platform
 {
 	namespace
 	{

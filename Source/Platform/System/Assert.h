@@ -4,7 +4,7 @@
 // then ends the program. Write the message into the expression, as in
 // CU_ASSERT(aIndex < mySize && "Index out of range").
 
-namespace CommonUtilities
+namespace Platform
 {
 	using AssertionHandler = void (*)(const char* aExpression, const char* aFile, int aLine);
 
@@ -16,4 +16,4 @@ namespace CommonUtilities
 }
 
 #define CU_ASSERT(expression) \
-	(static_cast<bool>(expression) ? void(0) : ::CommonUtilities::ReportAssertionFailure(#expression, __FILE__, __LINE__))
+	(static_cast<bool>(expression) ? void(0) : ::Platform::ReportAssertionFailure(#expression, __FILE__, __LINE__))

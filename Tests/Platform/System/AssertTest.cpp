@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssertionCatcher.h"
-#include "CommonUtilities/Other/Assert.h"
+#include "Platform/System/Assert.h"
 
 TEST(Assert, PassingCheckDoesNothingAndFailingCheckReportsExpressionAndFile)
 {
@@ -16,7 +16,7 @@ TEST(Assert, PassingCheckDoesNothingAndFailingCheckReportsExpressionAndFile)
 	catch (const AssertionFailure& failure)
 	{
 		EXPECT_EQ(failure.GetExpression(), "value == 4 && \"Value must be four\"");
-		EXPECT_EQ(failure.GetFile(), "Tests/CommonUtilities/Other/AssertTest.cpp");
+		EXPECT_EQ(failure.GetFile(), "Tests/Platform/System/AssertTest.cpp");
 	}
 }
 
@@ -25,8 +25,8 @@ TEST(AssertDeathTest, DefaultHandlerEndsTheProgramWithTheReport)
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_DEATH(
 		{
-			CommonUtilities::SetAssertionHandler(nullptr);
+			Platform::SetAssertionHandler(nullptr);
 			CU_ASSERT(1 + 1 == 3);
 		},
-		"Assertion failed: 1 \\+ 1 == 3, file Tests/CommonUtilities/Other/AssertTest.cpp, line [0-9]+");
+		"Assertion failed: 1 \\+ 1 == 3, file Tests/Platform/System/AssertTest.cpp, line [0-9]+");
 }
