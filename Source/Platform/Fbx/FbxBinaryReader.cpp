@@ -146,6 +146,7 @@ namespace Platform
 					return FbxValue(std::string(bytes.begin(), bytes.end()));
 				}
 				case 'b':
+				case 'c':
 					return FbxValue(ReadArray<std::uint8_t, std::int64_t>());
 				case 'i':
 					return FbxValue(ReadArray<std::int32_t, std::int64_t>());
