@@ -1,9 +1,10 @@
 #include "Platform/Fbx/FbxAsciiReader.h"
 
 #include "Platform/Fbx/FbxLimits.h"
+#include "Platform/Fbx/FbxVersion.h"
 
-#include <algorithm>
 #include <charconv>
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -51,19 +52,24 @@ namespace Platform
 				}
 			}
 
-			// Reads the header record when the file starts with it and gives its version, else 0.
-			std::uint32_t ReadHeader(std::vector<FbxRecord>& aRecords)
+			// The banner's version, overridden by the header record's when the file starts with one
+			// (added to aRecords); 0 when the file gives none.
+			std::uint32_t ReadVersion(std::vector<FbxRecord>& aRecords)
 			{
+				const std::uint32_t bannerVersion = GetBannerVersion();
 				SkipSpace(true);
-				if (!myText.substr(myOffset).starts_with("FBXHeaderExtension:"))
+				if ((bannerVersion != 0 && !IsSupportedFbxVersion(bannerVersion)) || !myText.substr(myOffset).starts_with("FBXHeaderExtension:"))
 				{
-					return 0;
+					return bannerVersion;
 				}
 				FbxRecord& header = aRecords.emplace_back();
 				ReadRecord(header, 0);
-				return static_cast<std::uint32_t>(std::clamp<std::int64_t>(header.GetChildValue("FBXVersion").AsInteger(), 0, std::numeric_limits<std::uint32_t>::max()));
+				const std::int64_t headerVersion = header.GetChildValue("FBXVersion").AsInteger();
+				return headerVersion > 0 && headerVersion <= std::numeric_limits<std::uint32_t>::max() ? static_cast<std::uint32_t>(headerVersion)
+																									 : bannerVersion;
 			}
 
+		private:
 			std::uint32_t GetBannerVersion() const
 			{
 				constexpr std::string_view banner = "; FBX ";
@@ -81,7 +87,6 @@ namespace Platform
 				return static_cast<std::uint32_t>((rest[0] - '0') * 1000 + (rest[2] - '0') * 100 + (rest[4] - '0') * 10);
 			}
 
-		private:
 			bool AtEnd() const { return myOffset >= myText.size(); }
 			char Peek() const { return AtEnd() ? '\0' : myText[myOffset]; }
 
@@ -243,10 +248,6 @@ namespace Platform
 			std::size_t myOffset = 0;
 		};
 
-		bool IsSupportedVersion(std::uint32_t aVersion)
-		{
-			return aVersion >= 7000 && aVersion < 8000;
-		}
 	}
 
 	bool IsFbxAscii(std::string_view aText)
@@ -260,6 +261,19 @@ namespace Platform
 		return text.starts_with("; FBX ") || text.starts_with("FBXHeaderExtension:");
 	}
 
+	std::uint32_t FindFbxAsciiVersion(std::string_view aText)
+	{
+		try
+		{
+			std::vector<FbxRecord> header;
+			return IsFbxAscii(aText) ? AsciiParser(aText).ReadVersion(header) : 0;
+		}
+		catch (const ReadFailure&)
+		{
+			return 0;
+		}
+	}
+
 	bool ReadFbxAscii(std::string_view aText, FbxDocument& aDocument, std::string& anError)
 	{
 		if (!IsFbxAscii(aText))
@@ -271,16 +285,10 @@ namespace Platform
 		{
 			AsciiParser parser(aText);
 			FbxDocument document;
-			// Older versions write another syntax: their version is checked before the body is read.
-			document.version = parser.GetBannerVersion();
-			if (document.version == 0 || IsSupportedVersion(document.version))
+			document.version = parser.ReadVersion(document.root.children);
+			if (!IsSupportedFbxVersion(document.version))
 			{
-				const std::uint32_t headerVersion = parser.ReadHeader(document.root.children);
-				document.version = headerVersion != 0 ? headerVersion : document.version;
-			}
-			if (!IsSupportedVersion(document.version))
-			{
-				anError = "ASCII FBX version " + std::to_string(document.version) + " is not supported (7.x only)";
+				anError = "ASCII " + DescribeUnsupportedFbxVersion(document.version);
 				return false;
 			}
 			parser.ReadRecordList(document.root.children, 0);
