@@ -145,9 +145,15 @@ namespace
 		};
 		for (const Case& test : cases)
 		{
-			ASSERT_TRUE(Load(test.text)) << test.what << ": " << myFile.GetError();
 			SCOPED_TRACE(test.what);
-			test.check(myFile.GetScene());
+			if (Load(test.text))
+			{
+				test.check(myFile.GetScene());
+			}
+			else
+			{
+				ADD_FAILURE() << myFile.GetError();
+			}
 		}
 	}
 
