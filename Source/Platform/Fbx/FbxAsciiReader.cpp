@@ -3,9 +3,9 @@
 #include "Platform/Fbx/FbxLimits.h"
 #include "Platform/Fbx/FbxVersion.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -58,15 +58,16 @@ namespace Platform
 			{
 				const std::uint32_t bannerVersion = GetBannerVersion();
 				SkipSpace(true);
-				if ((bannerVersion != 0 && !IsSupportedFbxVersion(bannerVersion)) || !myText.substr(myOffset).starts_with("FBXHeaderExtension:"))
+				const bool refused = bannerVersion != 0 && !IsSupportedFbxVersion(bannerVersion);
+				if (refused || !myText.substr(myOffset).starts_with("FBXHeaderExtension:"))
 				{
 					return bannerVersion;
 				}
 				FbxRecord& header = aRecords.emplace_back();
 				ReadRecord(header, 0);
-				const std::int64_t headerVersion = header.GetChildValue("FBXVersion").AsInteger();
-				return headerVersion > 0 && headerVersion <= std::numeric_limits<std::uint32_t>::max() ? static_cast<std::uint32_t>(headerVersion)
-																									 : bannerVersion;
+				const std::int64_t version = header.GetChildValue("FBXVersion").AsInteger();
+				const bool fits = version > 0 && version <= std::numeric_limits<std::uint32_t>::max();
+				return fits ? static_cast<std::uint32_t>(version) : bannerVersion;
 			}
 
 		private:
@@ -247,7 +248,6 @@ namespace Platform
 			std::string_view myText;
 			std::size_t myOffset = 0;
 		};
-
 	}
 
 	bool IsFbxAscii(std::string_view aText)

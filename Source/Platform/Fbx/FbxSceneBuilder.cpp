@@ -64,7 +64,7 @@ namespace Platform
 			{
 				ReadTemplates(aDocument.root);
 				ReadGlobalSettings(aDocument.root);
-				myTakes = aDocument.root.FindChild("Takes");
+				ReadTakes(aDocument.root);
 				if (const FbxRecord* objects = aDocument.root.FindChild("Objects"))
 				{
 					for (const FbxRecord& object : objects->children)
@@ -123,6 +123,24 @@ namespace Platform
 			{
 				const auto found = myTemplates.find(anObject.name);
 				return FbxPropertyTable(anObject, found != myTemplates.end() ? found->second : nullptr);
+			}
+
+			// Spans by take name: files whose stacks leave out their own span give it here.
+			void ReadTakes(const FbxRecord& aRoot)
+			{
+				const FbxRecord* takes = aRoot.FindChild("Takes");
+				if (takes == nullptr)
+				{
+					return;
+				}
+				for (const FbxRecord& take : takes->children)
+				{
+					const FbxRecord* time = take.FindChild("LocalTime");
+					if (take.name == "Take" && time != nullptr && time->GetValue(0).IsNumber() && time->GetValue(1).IsNumber())
+					{
+						myTakeSpans.try_emplace(take.GetValue(0).AsString(), FbxTime(time->GetValue(0).AsInteger()), FbxTime(time->GetValue(1).AsInteger()));
+					}
+				}
 			}
 
 			void ReadGlobalSettings(const FbxRecord& aRoot)
@@ -364,9 +382,9 @@ namespace Platform
 				{
 					return own;
 				}
-				if (const std::optional<FbxTimeSpan> take = FindTakeSpan(aName))
+				if (const auto take = myTakeSpans.find(aName); take != myTakeSpans.end())
 				{
-					return take;
+					return take->second;
 				}
 				return FindLocalSpan(GetProperties(aStack));
 			}
@@ -378,24 +396,6 @@ namespace Platform
 					return std::nullopt;
 				}
 				return FbxTimeSpan(FbxTime(aTable.GetInteger("LocalStart", 0)), FbxTime(aTable.GetInteger("LocalStop", 0)));
-			}
-
-			std::optional<FbxTimeSpan> FindTakeSpan(const std::string& aName) const
-			{
-				if (myTakes == nullptr)
-				{
-					return std::nullopt;
-				}
-				for (const FbxRecord& take : myTakes->children)
-				{
-					const FbxRecord* time = take.FindChild("LocalTime");
-					if (take.name == "Take" && take.GetValue(0).AsString() == aName && time != nullptr && time->GetValue(0).IsNumber() &&
-						time->GetValue(1).IsNumber())
-					{
-						return FbxTimeSpan(FbxTime(time->GetValue(0).AsInteger()), FbxTime(time->GetValue(1).AsInteger()));
-					}
-				}
-				return std::nullopt;
 			}
 
 			FbxObject* CreateCurve(const FbxRecord& aRecord, const std::string& aName)
@@ -691,7 +691,7 @@ namespace Platform
 
 			FbxScene& myScene;
 			std::unordered_map<std::string, const FbxRecord*> myTemplates;
-			const FbxRecord* myTakes = nullptr;
+			std::unordered_map<std::string, FbxTimeSpan> myTakeSpans;
 			std::unordered_map<std::int64_t, FbxObject*> myObjects;
 			std::unordered_map<FbxNode*, Model> myModels;
 			std::vector<FbxNode*> myConnectionOrder;
