@@ -1,9 +1,13 @@
 #include "Platform/Fbx/FbxAsciiReader.h"
 
 #include "Platform/Fbx/FbxLimits.h"
+#include "Platform/Fbx/FbxVersion.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace Platform
 {
@@ -48,6 +52,25 @@ namespace Platform
 				}
 			}
 
+			// The banner's version, overridden by the header record's when the file starts with one
+			// (added to aRecords); 0 when the file gives none.
+			std::uint32_t ReadVersion(std::vector<FbxRecord>& aRecords)
+			{
+				const std::uint32_t bannerVersion = GetBannerVersion();
+				SkipSpace(true);
+				const bool refused = bannerVersion != 0 && !IsSupportedFbxVersion(bannerVersion);
+				if (refused || !myText.substr(myOffset).starts_with("FBXHeaderExtension:"))
+				{
+					return bannerVersion;
+				}
+				FbxRecord& header = aRecords.emplace_back();
+				ReadRecord(header, 0);
+				const std::int64_t version = header.GetChildValue("FBXVersion").AsInteger();
+				const bool fits = version > 0 && version <= std::numeric_limits<std::uint32_t>::max();
+				return fits ? static_cast<std::uint32_t>(version) : bannerVersion;
+			}
+
+		private:
 			std::uint32_t GetBannerVersion() const
 			{
 				constexpr std::string_view banner = "; FBX ";
@@ -65,26 +88,22 @@ namespace Platform
 				return static_cast<std::uint32_t>((rest[0] - '0') * 1000 + (rest[2] - '0') * 100 + (rest[4] - '0') * 10);
 			}
 
-		private:
 			bool AtEnd() const { return myOffset >= myText.size(); }
 			char Peek() const { return AtEnd() ? '\0' : myText[myOffset]; }
 
-			static void Require(bool aCondition, const std::string& aMessage)
+			// The line is counted only on failure: counting it for every check made reading quadratic.
+			void Require(bool aCondition, const char* aMessage) const
 			{
 				if (!aCondition)
 				{
-					throw ReadFailure{ aMessage };
+					throw ReadFailure{ aMessage + Where() };
 				}
 			}
 
 			std::string Where() const
 			{
-				std::size_t line = 1;
-				for (std::size_t i = 0; i < myOffset && i < myText.size(); ++i)
-				{
-					line += myText[i] == '\n' ? 1 : 0;
-				}
-				return " (line " + std::to_string(line) + ")";
+				const std::string_view read = myText.substr(0, myOffset);
+				return " (line " + std::to_string(std::count(read.begin(), read.end(), '\n') + 1) + ")";
 			}
 
 			void SkipSpace(bool aSkipLines)
@@ -117,7 +136,7 @@ namespace Platform
 				{
 					++myOffset;
 				}
-				Require(myOffset > start && !AtEnd() && Peek() == ':', "expected a record name and ':'" + Where());
+				Require(myOffset > start && !AtEnd() && Peek() == ':', "expected a record name and ':'");
 				const std::string name(myText.substr(start, myOffset - start));
 				++myOffset;
 				return name;
@@ -144,7 +163,8 @@ namespace Platform
 						aRecord.values.push_back(ReadArray());
 						return;
 					}
-					aRecord.values.push_back(ReadScalar());
+					// Embedded content is written as "Content: ," with the data on the lines after.
+					aRecord.values.push_back(Peek() == ',' ? FbxValue(std::string()) : ReadScalar());
 					SkipSpace(false);
 					if (!AtEnd() && Peek() == ',')
 					{
@@ -159,7 +179,7 @@ namespace Platform
 				if (Peek() == '"')
 				{
 					const std::size_t end = myText.find('"', myOffset + 1);
-					Require(end != std::string_view::npos, "a string is not closed" + Where());
+					Require(end != std::string_view::npos, "a string is not closed");
 					std::string text(myText.substr(myOffset + 1, end - myOffset - 1));
 					myOffset = end + 1;
 					return FbxValue(std::move(text));
@@ -170,7 +190,7 @@ namespace Platform
 				{
 					++myOffset;
 				}
-				Require(myOffset > start, "expected a value" + Where());
+				Require(myOffset > start, "expected a value");
 				const std::string_view token = myText.substr(start, myOffset - start);
 				std::int64_t integer = 0;
 				const auto [integerEnd, integerError] = std::from_chars(token.data(), token.data() + token.size(), integer);
@@ -192,9 +212,9 @@ namespace Platform
 			{
 				++myOffset;
 				const FbxValue count = ReadScalar();
-				Require(count.IsNumber() && count.AsInteger() >= 0, "an array's length is not a count" + Where());
+				Require(count.IsNumber() && count.AsInteger() >= 0, "an array's length is not a count");
 				SkipSpace(true);
-				Require(!AtEnd() && Peek() == '{', "an array has no '{'" + Where());
+				Require(!AtEnd() && Peek() == '{', "an array has no '{'");
 				++myOffset;
 				SkipSpace(true);
 				std::vector<std::int64_t> integers;
@@ -202,12 +222,12 @@ namespace Platform
 				bool allIntegers = true;
 				if (!AtEnd() && Peek() != '}')
 				{
-					Require(ReadName() == "a", "an array's values do not start with 'a:'" + Where());
+					Require(ReadName() == "a", "an array's values do not start with 'a:'");
 					for (;;)
 					{
 						SkipSpace(true);
 						const FbxValue value = ReadScalar();
-						Require(value.IsNumber(), "an array holds something other than numbers" + Where());
+						Require(value.IsNumber(), "an array holds something other than numbers");
 						allIntegers = allIntegers && !std::holds_alternative<double>(value.GetStorage());
 						integers.push_back(value.AsInteger());
 						numbers.push_back(value.AsNumber());
@@ -220,7 +240,7 @@ namespace Platform
 					}
 					SkipSpace(true);
 				}
-				Require(!AtEnd() && Peek() == '}', "an array is not closed" + Where());
+				Require(!AtEnd() && Peek() == '}', "an array is not closed");
 				++myOffset;
 				return allIntegers ? FbxValue(std::move(integers)) : FbxValue(std::move(numbers));
 			}
@@ -228,13 +248,6 @@ namespace Platform
 			std::string_view myText;
 			std::size_t myOffset = 0;
 		};
-
-		std::uint32_t FindHeaderVersion(const FbxRecord& aRoot)
-		{
-			const FbxRecord* header = aRoot.FindChild("FBXHeaderExtension");
-			const FbxRecord* version = header != nullptr ? header->FindChild("FBXVersion") : nullptr;
-			return version != nullptr ? static_cast<std::uint32_t>(version->GetValue(0).AsInteger()) : 0;
-		}
 	}
 
 	bool IsFbxAscii(std::string_view aText)
@@ -248,6 +261,19 @@ namespace Platform
 		return text.starts_with("; FBX ") || text.starts_with("FBXHeaderExtension:");
 	}
 
+	std::uint32_t FindFbxAsciiVersion(std::string_view aText)
+	{
+		try
+		{
+			std::vector<FbxRecord> header;
+			return IsFbxAscii(aText) ? AsciiParser(aText).ReadVersion(header) : 0;
+		}
+		catch (const ReadFailure&)
+		{
+			return 0;
+		}
+	}
+
 	bool ReadFbxAscii(std::string_view aText, FbxDocument& aDocument, std::string& anError)
 	{
 		if (!IsFbxAscii(aText))
@@ -259,14 +285,13 @@ namespace Platform
 		{
 			AsciiParser parser(aText);
 			FbxDocument document;
-			parser.ReadRecordList(document.root.children, 0);
-			const std::uint32_t headerVersion = FindHeaderVersion(document.root);
-			document.version = headerVersion != 0 ? headerVersion : parser.GetBannerVersion();
-			if (document.version < 7000 || document.version >= 8000)
+			document.version = parser.ReadVersion(document.root.children);
+			if (!IsSupportedFbxVersion(document.version))
 			{
-				anError = "ASCII FBX version " + std::to_string(document.version) + " is not supported (7.x only)";
+				anError = "ASCII " + DescribeUnsupportedFbxVersion(document.version);
 				return false;
 			}
+			parser.ReadRecordList(document.root.children, 0);
 			aDocument = std::move(document);
 			return true;
 		}

@@ -1,6 +1,7 @@
 #include "Platform/Fbx/FbxBinaryReader.h"
 
 #include "Platform/Fbx/FbxLimits.h"
+#include "Platform/Fbx/FbxVersion.h"
 
 #include <zlib.h>
 
@@ -146,6 +147,7 @@ namespace Platform
 					return FbxValue(std::string(bytes.begin(), bytes.end()));
 				}
 				case 'b':
+				case 'c':
 					return FbxValue(ReadArray<std::uint8_t, std::int64_t>());
 				case 'i':
 					return FbxValue(ReadArray<std::int32_t, std::int64_t>());
@@ -209,6 +211,16 @@ namespace Platform
 		return aData.size() >= Magic.size() && std::memcmp(aData.data(), Magic.data(), Magic.size()) == 0;
 	}
 
+	std::uint32_t FindFbxBinaryVersion(std::span<const std::uint8_t> aData)
+	{
+		std::uint32_t version = 0;
+		if (IsFbxBinary(aData) && aData.size() >= HeaderSize)
+		{
+			std::memcpy(&version, aData.data() + Magic.size() + 2, sizeof(version));
+		}
+		return version;
+	}
+
 	bool ReadFbxBinary(std::span<const std::uint8_t> aData, FbxDocument& aDocument, std::string& anError)
 	{
 		if (!IsFbxBinary(aData) || aData.size() < HeaderSize)
@@ -216,11 +228,10 @@ namespace Platform
 			anError = "the file is not binary FBX";
 			return false;
 		}
-		std::uint32_t version = 0;
-		std::memcpy(&version, aData.data() + 23, sizeof(version));
-		if (version < 7000 || version >= 8000)
+		const std::uint32_t version = FindFbxBinaryVersion(aData);
+		if (!IsSupportedFbxVersion(version))
 		{
-			anError = "binary FBX version " + std::to_string(version) + " is not supported (7.x only)";
+			anError = "binary " + DescribeUnsupportedFbxVersion(version);
 			return false;
 		}
 		try

@@ -1,6 +1,7 @@
 #include "Platform/Fbx/FbxGeometryConverter.h"
 
 #include "Platform/Fbx/FbxMesh.h"
+#include "Platform/Fbx/FbxPolygonTriangulation.h"
 #include "Platform/Fbx/FbxScene.h"
 
 namespace
@@ -11,15 +12,24 @@ namespace
 		std::vector<int> starts{ 0 };
 		std::vector<int> cornerSources;
 		std::vector<int> polygonSources;
+		std::vector<FbxVector4> corners;
+		std::vector<std::array<int, 3>> triangles;
 		for (int polygon = 0; polygon < aMesh.GetPolygonCount(); ++polygon)
 		{
 			const int first = aMesh.GetPolygonVertexIndex(polygon);
-			for (int corner = 1; corner + 1 < aMesh.GetPolygonSize(polygon); ++corner)
+			corners.clear();
+			for (int corner = 0; corner < aMesh.GetPolygonSize(polygon); ++corner)
 			{
-				for (const int k : { 0, corner, corner + 1 })
+				corners.push_back(aMesh.GetControlPointAt(aMesh.GetPolygonVertex(polygon, corner)));
+			}
+			triangles.clear();
+			Platform::TriangulatePolygon(corners, triangles);
+			for (const std::array<int, 3>& triangle : triangles)
+			{
+				for (const int corner : triangle)
 				{
-					polygonVertices.push_back(aMesh.GetPolygonVertex(polygon, k));
-					cornerSources.push_back(first + k);
+					polygonVertices.push_back(aMesh.GetPolygonVertex(polygon, corner));
+					cornerSources.push_back(first + corner);
 				}
 				starts.push_back(static_cast<int>(polygonVertices.size()));
 				polygonSources.push_back(polygon);

@@ -7,6 +7,7 @@
 #include "Platform/Fbx/FbxScene.h"
 #include "Platform/Fbx/FbxSceneBuilder.h"
 #include "Platform/Fbx/FbxSceneError.h"
+#include "Platform/Fbx/FbxVersion.h"
 
 #include <fstream>
 #include <iterator>
@@ -49,7 +50,22 @@ bool FbxImporter::Initialize(const char* aFileName, int, FbxIOSettings*)
 	}
 	const std::string_view text(reinterpret_cast<const char*>(myBytes.data()), myBytes.size());
 	myIsFbx = Platform::IsFbxBinary(myBytes) || Platform::IsFbxAscii(text);
+<<<<<<< HEAD
 	return myIsFbx ? true : Fail(FbxStatus::eInvalidFile, "The file is not an FBX file");
+=======
+	if (!myIsFbx)
+	{
+		return Fail(FbxStatus::eInvalidFile, "Unexpected file type");
+	}
+	// A file whose version cannot be found is left to the reader, which says what is wrong with it.
+	const std::uint32_t version = Platform::IsFbxBinary(myBytes) ? Platform::FindFbxBinaryVersion(myBytes) : Platform::FindFbxAsciiVersion(text);
+	if (version != 0 && !Platform::IsSupportedFbxVersion(version))
+	{
+		myIsFbx = false;
+		return Fail(FbxStatus::eInvalidFileVersion, Platform::DescribeUnsupportedFbxVersion(version));
+	}
+	return true;
+>>>>>>> fbx
 }
 
 bool FbxImporter::Import(FbxScene* aScene, bool)

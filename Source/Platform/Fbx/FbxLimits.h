@@ -15,4 +15,6 @@ namespace Platform
 	// Sampled transforms of one clip (frames times bones and sockets): a minute at 30 frames per
 	// second for 64 bones and some sockets is well below; a hostile take length is not.
 	constexpr long long MaximumFbxAnimationSamples = 4000000;
+	// Cutting a concave polygon costs its corner count squared; larger polygons are cut as fans.
+	constexpr int MaximumEarClippedCorners = 1024;
 }

@@ -64,6 +64,7 @@ namespace Platform
 			{
 				ReadTemplates(aDocument.root);
 				ReadGlobalSettings(aDocument.root);
+				ReadTakes(aDocument.root);
 				if (const FbxRecord* objects = aDocument.root.FindChild("Objects"))
 				{
 					for (const FbxRecord& object : objects->children)
@@ -124,6 +125,24 @@ namespace Platform
 				return FbxPropertyTable(anObject, found != myTemplates.end() ? found->second : nullptr);
 			}
 
+			// Spans by take name: files whose stacks leave out their own span give it here.
+			void ReadTakes(const FbxRecord& aRoot)
+			{
+				const FbxRecord* takes = aRoot.FindChild("Takes");
+				if (takes == nullptr)
+				{
+					return;
+				}
+				for (const FbxRecord& take : takes->children)
+				{
+					const FbxRecord* time = take.FindChild("LocalTime");
+					if (take.name == "Take" && time != nullptr && time->GetValue(0).IsNumber() && time->GetValue(1).IsNumber())
+					{
+						myTakeSpans.try_emplace(take.GetValue(0).AsString(), FbxTime(time->GetValue(0).AsInteger()), FbxTime(time->GetValue(1).AsInteger()));
+					}
+				}
+			}
+
 			void ReadGlobalSettings(const FbxRecord& aRoot)
 			{
 				const FbxRecord* record = aRoot.FindChild("GlobalSettings");
@@ -159,7 +178,8 @@ namespace Platform
 				{
 					throw FbxSceneError("time mode " + std::to_string(mode) + " is unknown");
 				}
-				if (mode != FbxTime::eCustom && mode != FbxTime::eDefaultMode)
+				// The default mode runs at 30 frames per second; its files leave the custom rate unset (-1).
+				if (mode != FbxTime::eCustom)
 				{
 					return static_cast<FbxTime::EMode>(mode);
 				}
@@ -326,12 +346,9 @@ namespace Platform
 			{
 				if (aRecord.name == "AnimationStack")
 				{
-					const FbxPropertyTable table = GetProperties(aRecord);
-					const std::optional<double> start = table.FindNumber("LocalStart");
-					const std::optional<double> stop = table.FindNumber("LocalStop");
-					if (start && stop)
+					if (const std::optional<FbxTimeSpan> span = FindStackSpan(aRecord, aName))
 					{
-						myScene.AddTakeInfo({ aName, FbxTimeSpan(FbxTime(table.GetInteger("LocalStart", 0)), FbxTime(table.GetInteger("LocalStop", 0))) });
+						myScene.AddTakeInfo({ aName, *span });
 					}
 					FbxAnimStack* stack = myScene.CreateObject<FbxAnimStack>();
 					myStacks.push_back(stack);
@@ -356,6 +373,29 @@ namespace Platform
 					return CreateCurve(aRecord, aName);
 				}
 				return nullptr;
+			}
+
+			// The stack's own span, else the span of the take of its name, else its type template's.
+			std::optional<FbxTimeSpan> FindStackSpan(const FbxRecord& aStack, const std::string& aName) const
+			{
+				if (const std::optional<FbxTimeSpan> own = FindLocalSpan(FbxPropertyTable(aStack)))
+				{
+					return own;
+				}
+				if (const auto take = myTakeSpans.find(aName); take != myTakeSpans.end())
+				{
+					return take->second;
+				}
+				return FindLocalSpan(GetProperties(aStack));
+			}
+
+			static std::optional<FbxTimeSpan> FindLocalSpan(const FbxPropertyTable& aTable)
+			{
+				if (!aTable.FindNumber("LocalStart") || !aTable.FindNumber("LocalStop"))
+				{
+					return std::nullopt;
+				}
+				return FbxTimeSpan(FbxTime(aTable.GetInteger("LocalStart", 0)), FbxTime(aTable.GetInteger("LocalStop", 0)));
 			}
 
 			FbxObject* CreateCurve(const FbxRecord& aRecord, const std::string& aName)
@@ -651,6 +691,7 @@ namespace Platform
 
 			FbxScene& myScene;
 			std::unordered_map<std::string, const FbxRecord*> myTemplates;
+			std::unordered_map<std::string, FbxTimeSpan> myTakeSpans;
 			std::unordered_map<std::int64_t, FbxObject*> myObjects;
 			std::unordered_map<FbxNode*, Model> myModels;
 			std::vector<FbxNode*> myConnectionOrder;

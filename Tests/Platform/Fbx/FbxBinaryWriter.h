@@ -18,9 +18,8 @@ public:
 
 	std::vector<std::uint8_t> Write(const Platform::FbxDocument& aDocument)
 	{
-		myBytes.clear();
 		const char magic[] = "Kaydara FBX Binary  ";
-		myBytes.insert(myBytes.end(), magic, magic + 21);
+		myBytes.assign(magic, magic + 21);
 		Put<std::uint8_t>(0x1a);
 		Put<std::uint8_t>(0);
 		Put<std::uint32_t>(myVersion);

@@ -3,6 +3,7 @@
 
 #include "Platform/Fbx/FbxAsciiReader.h"
 #include "Platform/Fbx/FbxBinaryReader.h"
+#include "TemporaryFolder.h"
 
 #include <fstream>
 #include <functional>
@@ -160,6 +161,22 @@ namespace
 		}
 	}
 
+	// Byte arrays, as the header's thumbnail, widen like every integer array.
+	TEST_F(FbxBinaryDamage, ByteArraysRead)
+	{
+		FbxBinaryWriter rawWriter(7500, false);
+		myDocument.root.children.at(0).children.at(0).values.at(0) = Platform::FbxValue(std::vector<std::int64_t>{ 0x0807060504030201 });
+		myBytes = rawWriter.Write(myDocument);
+		const std::size_t array = rawWriter.GetArrayOffsets().at(0);
+		for (const char type : { 'b', 'c' })
+		{
+			Poke<char>(array, type);
+			Poke<std::uint32_t>(array + 1, 8u);
+			const Platform::FbxDocument read = ReadBinary(myBytes);
+			EXPECT_EQ(read.root.children.at(0).children.at(0).GetValue(0).AsIntegers(), (std::vector<std::int64_t>{ 1, 2, 3, 4, 5, 6, 7, 8 })) << type;
+		}
+	}
+
 	TEST(FbxBinaryReader, DeepNestingIsRefused)
 	{
 		Platform::FbxDocument document;
@@ -190,6 +207,8 @@ namespace
 			{ header + std::string(100, '{'), "expected a record name" },
 			{ header + "A: 1\nB:" + std::string(100, ' ') + "{\n", "ends inside a record" },
 			{ "; FBX 6.1.0 project file\nA: 1\n", "not supported" },
+			// Version 6 writes keys as bare lines, which are no records: the version is checked first.
+			{ "FBXHeaderExtension: {\n FBXVersion: 6100\n}\nKey: \n 0,1,L\n", "version 6100 is not supported" },
 		};
 		for (const Case& test : cases)
 		{
@@ -202,6 +221,49 @@ namespace
 			nested += "A: {\n";
 		}
 		EXPECT_NE(AsciiError(nested).find("nested too deeply"), std::string::npos);
+	}
+
+	// Embedded content is written as "Content: ," with the data on the next line.
+	TEST(FbxAsciiReader, EmptyValuesRead)
+	{
+		struct Case
+		{
+			std::string text;
+			std::vector<Platform::FbxValue> values;
+		};
+		const Case cases[] = {
+			{ "Content: ,\n \"aGVsbG8=\"\n", { Platform::FbxValue(std::string()), Platform::FbxValue(std::string("aGVsbG8=")) } },
+			{ "Content: , \r\n\t\taGVsbG8=\r\n", { Platform::FbxValue(std::string()), Platform::FbxValue(std::string("aGVsbG8=")) } },
+			{ "Pair: 1,,2\n", { Platform::FbxValue(std::int64_t{ 1 }), Platform::FbxValue(std::string()), Platform::FbxValue(std::int64_t{ 2 }) } },
+		};
+		for (const Case& test : cases)
+		{
+			Platform::FbxDocument document;
+			std::string error;
+			ASSERT_TRUE(Platform::ReadFbxAscii("; FBX 7.4.0 project file\nVideo: {\n" + test.text + "}\n", document, error)) << test.text << error;
+			EXPECT_EQ(document.root.children.at(0).children.at(0).values, test.values) << test.text;
+		}
+	}
+
+	// Versions before 7 write another syntax; the importer says so when it opens the file.
+	TEST(FbxImporterVersions, OldVersionsAreRefusedWhenTheFileIsOpened)
+	{
+		TemporaryFolder folder;
+		Bytes binary = ReadBytes(DataPath("static_textured.fbx"));
+		const std::uint32_t oldVersion = 6100;
+		std::memcpy(binary.data() + 23, &oldVersion, sizeof(oldVersion));
+		const std::string paths[] = {
+			DataPath("version6.fbx"),
+			folder.Write("header_only.fbx", "FBXHeaderExtension:  {\n\tFBXVersion: 6100\n}\nTakes: {\n Take: \"T\" {\n  Key: \n   0,0,L\n }\n}\n").string(),
+			folder.Write("binary.fbx", std::string(binary.begin(), binary.end())).string(),
+		};
+		for (const std::string& path : paths)
+		{
+			ImportedFile file;
+			EXPECT_FALSE(file.Load(path)) << path;
+			EXPECT_EQ(file.GetImporter().GetStatus().GetCode(), FbxStatus::eInvalidFileVersion) << path;
+			EXPECT_EQ(file.GetError(), "FBX version 6100 is not supported (only 7.x files can be read)") << path;
+		}
 	}
 
 	// An array's stated length is only a hint: a huge one costs nothing.

@@ -3,6 +3,9 @@
 #include "Platform/Fbx/FbxTransformChain.h"
 #include "TemporaryFolder.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 
 namespace
@@ -26,6 +29,14 @@ namespace
 	{
 		return "; FBX 7.4.0 project file\nGlobalSettings: {\n Properties70: {\n" + aSettings + "}\n}\nObjects: {\n" + anObjects +
 			"}\nConnections: {\n" + aConnections + "}\n";
+	}
+
+	void ExpectTakeSpan(const FbxScene& aScene, std::int64_t aStart, std::int64_t aStop)
+	{
+		const FbxTakeInfo* take = aScene.GetTakeInfo("Take 001");
+		ASSERT_NE(take, nullptr);
+		EXPECT_EQ(take->mLocalTimeSpan.GetStart().Get(), aStart);
+		EXPECT_EQ(take->mLocalTimeSpan.GetStop().Get(), aStop);
 	}
 
 	class FbxSceneFromText : public testing::Test
@@ -98,6 +109,51 @@ namespace
 		{
 			EXPECT_FALSE(Load(test.text)) << test.what;
 			EXPECT_NE(myFile.GetError().find(test.reason), std::string::npos) << test.what << ": " << myFile.GetError();
+		}
+	}
+
+	// What other exporters write differently from Blender still loads, with its meaning.
+	TEST_F(FbxSceneFromText, FilesOfOtherExportersLoad)
+	{
+		const std::string stackTemplate = "Definitions: {\n ObjectType: \"AnimationStack\" {\n  PropertyTemplate: \"FbxAnimStack\" {\n"
+										  "   Properties70: {\n    P: \"LocalStart\", \"KTime\", \"Time\", \"\",0\n"
+										  "    P: \"LocalStop\", \"KTime\", \"Time\", \"\",0\n   }\n  }\n }\n}\n";
+		const std::string stack = "\tAnimationStack: 80, \"AnimStack::Take 001\", \"\" {\n\t}\n";
+		const std::string takes = "Takes: {\n Current: \"Take 001\"\n Take: \"Take 002\" {\n  LocalTime: 5,6\n }\n"
+								  " Take: \"Take 001\" {\n  FileName: \"Take_001.tak\"\n  LocalTime: 1924423250,46186158000\n }\n}\n";
+		struct Case
+		{
+			const char* what;
+			std::string text;
+			std::function<void(FbxScene&)> check;
+		};
+		const Case cases[] = {
+			{ "default time mode with the custom rate unset",
+				MakeFile("P: \"TimeMode\", \"enum\", \"\", \"\",0\nP: \"CustomFrameRate\", \"double\", \"Number\", \"\",-1\n", Triangle, ""),
+				[](FbxScene& aScene) { EXPECT_EQ(FbxTime::GetFrameRate(aScene.GetGlobalSettings().GetTimeMode()), 30.0); } },
+			{ "embedded content",
+				MakeFile("", std::string(Triangle) + "\tVideo: 70, \"Video::Tex\", \"Clip\" {\n\t\tContent: , \n\t\t\"iVBORw0KGgo=\"\n\t}\n",
+					"C: \"OO\",20,0\n"),
+				[](FbxScene& aScene) { EXPECT_NE(aScene.FindNodeByName("Tri"), nullptr); } },
+			{ "stack spanned by its take", MakeFile("", stack, "") + stackTemplate + takes,
+				[](FbxScene& aScene) { ExpectTakeSpan(aScene, 1924423250, 46186158000); } },
+			{ "stack with its own span",
+				MakeFile("", "\tAnimationStack: 80, \"AnimStack::Take 001\", \"\" {\n\t\tProperties70: {\n P: \"LocalStart\", \"KTime\", \"Time\", \"\",7\n"
+								 " P: \"LocalStop\", \"KTime\", \"Time\", \"\",8\n\t\t}\n\t}\n", "") +
+					stackTemplate + takes,
+				[](FbxScene& aScene) { ExpectTakeSpan(aScene, 7, 8); } },
+		};
+		for (const Case& test : cases)
+		{
+			SCOPED_TRACE(test.what);
+			if (Load(test.text))
+			{
+				test.check(myFile.GetScene());
+			}
+			else
+			{
+				ADD_FAILURE() << myFile.GetError();
+			}
 		}
 	}
 
@@ -251,5 +307,118 @@ namespace
 		ASSERT_EQ(faces.GetCount(), 3);
 		EXPECT_EQ(faces.GetAt(1), faces.GetAt(0));
 		EXPECT_DOUBLE_EQ(faces.GetAt(2).mRed, 1.0);
+	}
+
+	FbxVector4 Cross(const FbxVector4& aFirst, const FbxVector4& aSecond)
+	{
+		return FbxVector4(aFirst[1] * aSecond[2] - aFirst[2] * aSecond[1], aFirst[2] * aSecond[0] - aFirst[0] * aSecond[2],
+			aFirst[0] * aSecond[1] - aFirst[1] * aSecond[0], 0.0);
+	}
+
+	double Dot(const FbxVector4& aFirst, const FbxVector4& aSecond)
+	{
+		return aFirst[0] * aSecond[0] + aFirst[1] * aSecond[1] + aFirst[2] * aSecond[2];
+	}
+
+	FbxVector4 Minus(const FbxVector4& aFirst, const FbxVector4& aSecond)
+	{
+		return FbxVector4(aFirst[0] - aSecond[0], aFirst[1] - aSecond[1], aFirst[2] - aSecond[2], 0.0);
+	}
+
+	// Twice the area, along the side the polygon faces.
+	FbxVector4 AreaNormal(const std::vector<FbxVector4>& aCorners)
+	{
+		FbxVector4 sum(0, 0, 0, 0);
+		for (std::size_t i = 1; i + 1 < aCorners.size(); ++i)
+		{
+			const FbxVector4 part = Cross(Minus(aCorners[i], aCorners[0]), Minus(aCorners[i + 1], aCorners[0]));
+			sum = FbxVector4(sum[0] + part[0], sum[1] + part[1], sum[2] + part[2], 0.0);
+		}
+		return sum;
+	}
+
+	// One polygon from an outline in a tilted plane, so that no axis lies in it.
+	std::string MakePolygonFile(const std::vector<std::array<double, 2>>& anOutline)
+	{
+		std::string vertices;
+		std::string indices;
+		for (std::size_t i = 0; i < anOutline.size(); ++i)
+		{
+			const auto [x, y] = anOutline[i];
+			vertices += (i > 0 ? "," : "") + std::to_string(0.6 * x) + "," + std::to_string(y) + "," + std::to_string(0.8 * x + 5.0);
+			const int index = static_cast<int>(i);
+			indices += (i > 0 ? "," : "") + std::to_string(i + 1 < anOutline.size() ? index : -index - 1);
+		}
+		return "; FBX 7.4.0 project file\nObjects: {\n Geometry: 10, \"Geometry::P\", \"Mesh\" {\n  Vertices: *" +
+			std::to_string(anOutline.size() * 3) + " {\n   a: " + vertices + "\n  }\n  PolygonVertexIndex: *" + std::to_string(anOutline.size()) +
+			" {\n   a: " + indices + "\n  }\n }\n Model: 20, \"Model::P\", \"Mesh\" {\n }\n}\nConnections: {\n C: \"OO\",20,0\n C: \"OO\",10,20\n}\n";
+	}
+
+	std::vector<std::array<double, 2>> Star(int aPoints)
+	{
+		std::vector<std::array<double, 2>> outline;
+		for (int corner = 0; corner < aPoints * 2; ++corner)
+		{
+			const double angle = corner * 3.14159265358979 / aPoints;
+			const double radius = corner % 2 == 0 ? 10.0 : 4.0;
+			outline.push_back({ radius * std::cos(angle), radius * std::sin(angle) });
+		}
+		return outline;
+	}
+
+	class FbxTriangulation : public FbxSceneFromText
+	{
+	};
+
+	// Every polygon is covered once, by triangles that face its way; convex ones as the fan from
+	// their first corner.
+	TEST_F(FbxTriangulation, TrianglesCoverEachPolygonExactly)
+	{
+		std::vector<std::array<double, 2>> hexagon;
+		for (int corner = 0; corner < 6; ++corner)
+		{
+			hexagon.push_back({ std::cos(corner * 3.14159265358979 / 3), std::sin(corner * 3.14159265358979 / 3) });
+		}
+		struct Case
+		{
+			const char* what;
+			std::vector<std::array<double, 2>> outline;
+			bool convex = false;
+		};
+		const Case cases[] = {
+			{ "convex hexagon", hexagon, true },
+			{ "arrow", { { 0, 0 }, { 4, 0 }, { 4, -1 }, { 6, 1 }, { 4, 3 }, { 4, 2 }, { 0, 2 } } },
+			{ "star of 66 corners", Star(33) },
+			{ "comb wound clockwise", { { 0, 3 }, { 1, 3 }, { 1, 1 }, { 2, 1 }, { 2, 3 }, { 3, 3 }, { 3, 0 }, { 0, 0 } } },
+			{ "concave corner first", { { 2, 1 }, { 3, 3 }, { 0, 3 }, { 0, 0 }, { 3, 0 } } },
+			{ "straight corner", { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 2, 2 }, { 1, 1 }, { 0, 2 } } },
+		};
+		for (const Case& test : cases)
+		{
+			ASSERT_TRUE(Load(MakePolygonFile(test.outline))) << test.what << ": " << myFile.GetError();
+			const FbxMesh& mesh = *myFile.GetNode("P").GetMesh();
+			std::vector<FbxVector4> corners;
+			for (int corner = 0; corner < mesh.GetPolygonSize(0); ++corner)
+			{
+				corners.push_back(mesh.GetControlPointAt(mesh.GetPolygonVertex(0, corner)));
+			}
+			const FbxVector4 polygonNormal = AreaNormal(corners);
+			ASSERT_TRUE(FbxGeometryConverter(nullptr).Triangulate(&myFile.GetScene(), true));
+			ASSERT_EQ(mesh.GetPolygonCount(), static_cast<int>(test.outline.size()) - 2) << test.what;
+			double area = 0.0;
+			for (int triangle = 0; triangle < mesh.GetPolygonCount(); ++triangle)
+			{
+				const FbxVector4 normal = AreaNormal({ mesh.GetControlPointAt(mesh.GetPolygonVertex(triangle, 0)),
+					mesh.GetControlPointAt(mesh.GetPolygonVertex(triangle, 1)), mesh.GetControlPointAt(mesh.GetPolygonVertex(triangle, 2)) });
+				EXPECT_GT(Dot(normal, polygonNormal), 0.0) << test.what << " triangle " << triangle;
+				area += std::sqrt(Dot(normal, normal));
+				if (test.convex)
+				{
+					EXPECT_EQ(mesh.GetPolygonVertex(triangle, 0), 0);
+					EXPECT_EQ(mesh.GetPolygonVertex(triangle, 2), triangle + 2);
+				}
+			}
+			EXPECT_NEAR(area, std::sqrt(Dot(polygonNormal, polygonNormal)), 1e-9 * area) << test.what;
+		}
 	}
 }

@@ -60,6 +60,7 @@ namespace
 		TemporaryFolder folder;
 		const std::string text = folder.Write("notes.fbx", "just some notes\n").string();
 		const std::string missing = (folder.GetPath() / "missing.fbx").string();
+		const std::string old = folder.Write("old.fbx", "; FBX 6.1.0 project file\nTakes: {\n Take: \"T\" {\n  Key: \n   0,0,L\n }\n}\n").string();
 		std::ifstream blender(BlenderPath("static_textured.fbx"), std::ios::binary);
 		const std::string bytes(std::istreambuf_iterator<char>(blender), {});
 		const std::string truncated = folder.Write("truncated.fbx", bytes.substr(0, bytes.size() / 2)).string();
@@ -77,6 +78,7 @@ namespace
 			{ folder.GetPath().string(), LoadAnimationCall, "The path is a directory." },
 			{ text, LoadModelCall, "The file is not an FBX file." },
 			{ text, LoadAnimationCall, "The file is not an FBX file." },
+			{ old, LoadAnimationCall, "FBX version 6100 is not supported (only 7.x files can be read)." },
 			{ truncated, LoadModelCall, "Failed to import the model. The file is corrupt: " },
 			{ truncated, LoadAnimationCall, "Failed to import the animation. The file is corrupt: " },
 			{ DataPath("no_uv.fbx"), LoadModelCall, "Cannot load FBX file! No UV layers are present in the file." },
