@@ -50,12 +50,9 @@ bool FbxImporter::Initialize(const char* aFileName, int, FbxIOSettings*)
 	}
 	const std::string_view text(reinterpret_cast<const char*>(myBytes.data()), myBytes.size());
 	myIsFbx = Platform::IsFbxBinary(myBytes) || Platform::IsFbxAscii(text);
-<<<<<<< HEAD
-	return myIsFbx ? true : Fail(FbxStatus::eInvalidFile, "The file is not an FBX file");
-=======
 	if (!myIsFbx)
 	{
-		return Fail(FbxStatus::eInvalidFile, "Unexpected file type");
+		return Fail(FbxStatus::eInvalidFile, "The file is not an FBX file");
 	}
 	// A file whose version cannot be found is left to the reader, which says what is wrong with it.
 	const std::uint32_t version = Platform::IsFbxBinary(myBytes) ? Platform::FindFbxBinaryVersion(myBytes) : Platform::FindFbxAsciiVersion(text);
@@ -65,7 +62,6 @@ bool FbxImporter::Initialize(const char* aFileName, int, FbxIOSettings*)
 		return Fail(FbxStatus::eInvalidFileVersion, Platform::DescribeUnsupportedFbxVersion(version));
 	}
 	return true;
->>>>>>> fbx
 }
 
 bool FbxImporter::Import(FbxScene* aScene, bool)
