@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+	// The files a shader's source was put together from, numbered as the source strings of its
+	// `#line` directives (the shader's own file is 0). They travel with the source as comment lines
+	// at its end, where they shift no line, so that the compiler's messages can name the files.
+	class ShaderSourceFiles
+	{
+	public:
+		ShaderSourceFiles() = default;
+		explicit ShaderSourceFiles(std::vector<std::string> someFiles);
+
+		// The files a source carries, none for a source that carries none.
+		static ShaderSourceFiles ReadFrom(std::string_view aSource);
+
+		void AppendTo(std::string& aSource) const;
+
+		// Empty when the source named no file.
+		const std::string& GetShaderFile() const;
+
+		// A compiler log with each location "S:L(C)" or "S(L)" at the start of a line rewritten as
+		// "file:L:C" or "file:L", for the source strings that name a file.
+		std::string Locate(std::string_view aLog) const;
+
+	private:
+		std::vector<std::string> myFiles;
+	};
+}
