@@ -52,6 +52,17 @@ namespace Platform
 			Report(aFile, "line " + std::to_string(aLineNumber) + " " + aProblem);
 		}
 
+		struct FileCloser
+		{
+			void operator()(std::FILE* aFile) const { std::fclose(aFile); }
+		};
+
+		std::optional<std::string> ReportUnreadable(const std::string& aFoundPath, int anError)
+		{
+			Report(aFoundPath, "it cannot be read (" + std::generic_category().message(anError) + ")");
+			return std::nullopt;
+		}
+
 		// The whole file, or nothing after a message saying why it cannot be read.
 		std::optional<std::string> ReadWhole(const std::string& aFoundPath)
 		{
@@ -61,24 +72,26 @@ namespace Platform
 				Report(aFoundPath, "it is a directory");
 				return std::nullopt;
 			}
-			const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(aFoundPath.c_str(), "rb"), &std::fclose);
+			const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(aFoundPath.c_str(), "rb"));
+			if (!file)
+			{
+				return ReportUnreadable(aFoundPath, errno);
+			}
 			std::string text;
 			std::array<char, 4096> buffer{};
-			while (file)
+			for (;;)
 			{
 				const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get());
+				if (std::ferror(file.get()) != 0)
+				{
+					return ReportUnreadable(aFoundPath, errno);
+				}
 				text.append(buffer.data(), count);
 				if (count < buffer.size())
 				{
-					break;
+					return text;
 				}
 			}
-			if (!file || std::ferror(file.get()) != 0)
-			{
-				Report(aFoundPath, "it cannot be read (" + std::generic_category().message(errno) + ")");
-				return std::nullopt;
-			}
-			return text;
 		}
 
 		bool IsBlank(const std::string& aText)
@@ -202,6 +215,6 @@ namespace Platform
 		{
 			return;
 		}
-		anOutput += "#line " + std::to_string(aLineNumber) + " " + std::to_string(SourceNumberOf(aFoundPath)) + "\n";
+		anOutput += ShaderSourceFiles::LineDirective(aLineNumber, SourceNumberOf(aFoundPath));
 	}
 }

@@ -9,8 +9,8 @@ namespace Platform
 	// Reads a GLSL file, found as FindFile finds files, and replaces each of its `#include "name"`
 	// lines with the text of the named file, found beside the including file, includes within
 	// included files too. Once the `#version` line has passed, `#line` directives keep compiler
-	// messages at the right lines, with the files numbered as source strings in the order they are
-	// first read (the top file is 0); the text ends with the files' names (see ShaderSourceFiles).
+	// messages at the right lines of the right files, numbered in the order they are first read
+	// (the top file is 0); the text ends with the files' names (see ShaderSourceFiles).
 	class ShaderIncludeExpander
 	{
 	public:

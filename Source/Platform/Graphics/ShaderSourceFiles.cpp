@@ -10,6 +10,7 @@ namespace Platform
 	{
 		constexpr std::string_view ourHeading = "\n// Source strings:\n";
 		constexpr std::string_view ourEntryStart = "// ";
+		constexpr std::size_t ourLinesPerFile = 1000000;
 
 		std::optional<std::size_t> ReadNumber(std::string_view& aText)
 		{
@@ -39,6 +40,11 @@ namespace Platform
 			std::size_t line = 0;
 			std::optional<std::size_t> column;
 		};
+
+		std::size_t FileOf(const Location& aLocation)
+		{
+			return aLocation.line >= ourLinesPerFile ? aLocation.line / ourLinesPerFile : aLocation.source;
+		}
 
 		// "S:L(C)" as Mesa writes it, or "S(L)"; aLine is left after it.
 		std::optional<Location> ReadLocation(std::string_view& aLine)
@@ -98,6 +104,11 @@ namespace Platform
 		return ShaderSourceFiles(std::move(files));
 	}
 
+	std::string ShaderSourceFiles::LineDirective(std::size_t aLine, std::size_t aFile)
+	{
+		return "#line " + std::to_string(aFile * ourLinesPerFile + aLine) + " " + std::to_string(aFile) + "\n";
+	}
+
 	void ShaderSourceFiles::AppendTo(std::string& aSource) const
 	{
 		if (!aSource.empty() && aSource.back() != '\n')
@@ -127,9 +138,9 @@ namespace Platform
 			aLog.remove_prefix(line.size());
 			std::string_view rest = line;
 			const std::optional<Location> location = ReadLocation(rest);
-			if (location && location->source < myFiles.size())
+			if (location && FileOf(*location) < myFiles.size())
 			{
-				located += myFiles[location->source] + ":" + std::to_string(location->line);
+				located += myFiles[FileOf(*location)] + ":" + std::to_string(location->line % ourLinesPerFile);
 				located += location->column ? ":" + std::to_string(*location->column) : std::string();
 				line = rest;
 			}

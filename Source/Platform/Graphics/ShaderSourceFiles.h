@@ -6,14 +6,18 @@
 
 namespace Platform
 {
-	// The files a shader's source was put together from, numbered as the source strings of its
-	// `#line` directives (the shader's own file is 0). They travel with the source as comment lines
-	// at its end, where they shift no line, so that the compiler's messages can name the files.
+	// The files a shader's source was put together from, numbered from the shader's own file (0).
+	// They travel with the source as comment lines at its end, where they shift no line, so that the
+	// compiler's messages can name the files.
 	class ShaderSourceFiles
 	{
 	public:
 		ShaderSourceFiles() = default;
 		explicit ShaderSourceFiles(std::vector<std::string> someFiles);
+
+		// "#line" for line aLine of file aFile onward. The file is both the source string and the
+		// line number's millions: Mesa reports most messages against source string 0.
+		static std::string LineDirective(std::size_t aLine, std::size_t aFile);
 
 		// The files a source carries, none for a source that carries none.
 		static ShaderSourceFiles ReadFrom(std::string_view aSource);
@@ -24,7 +28,7 @@ namespace Platform
 		const std::string& GetShaderFile() const;
 
 		// A compiler log with each location "S:L(C)" or "S(L)" at the start of a line rewritten as
-		// "file:L:C" or "file:L", for the source strings that name a file.
+		// "file:L:C" or "file:L", for the locations in a listed file.
 		std::string Locate(std::string_view aLog) const;
 
 	private:

@@ -81,6 +81,8 @@ TEST(ShaderFile, ReadsTheGlslFileBesideTheCompiledShaderItNamesOrSaysOnceWhyNot)
 		{root + "shaders/empty_PS.cso", "", "\"" + root + "shaders/empty_PS.glsl\": it is empty"},
 		{root + "shaders/blank_PS.cso", "", "\"" + root + "shaders/blank_PS.glsl\": it is empty"},
 		{root + "shaders/folder_PS.cso", "", "\"" + root + "shaders/folder_PS.glsl\": it is a directory"},
+		// Opens, but every read of it fails.
+		{"/proc/self/mem", "", "\"/proc/self/mem\": it cannot be read (Input/output error)"},
 	};
 	for (const Case& testCase : cases)
 	{
@@ -121,13 +123,13 @@ TEST(ShaderFile, ExpandsIncludesBesideTheIncludingFile)
 		std::string error;
 	};
 	const Case cases[] = {
-		{"top.glsl", Listed("#version 450\n#line 1 1\nfloat A;\n#line 3 0\nvoid main() {}\n", {root + "top.glsl", root + "a.glsl"}), ""},
+		{"top.glsl", Listed("#version 450\n#line 1000001 1\nfloat A;\n#line 3 0\nvoid main() {}\n", {root + "top.glsl", root + "a.glsl"}), ""},
 		{"alias.glsl",
-			Listed("#version 450\n#line 1 2\nfloat A;\n#line 3 1\nvoid main() {}\n#line 2 0\n",
+			Listed("#version 450\n#line 2000001 2\nfloat A;\n#line 1000003 1\nvoid main() {}\n#line 2 0\n",
 				{root + "alias.glsl", root + "top.glsl", root + "a.glsl"}),
 			""},
 		{"nested.glsl",
-			Listed("#version 450\n#line 1 1\n#line 1 2\nfloat C;\n#line 2 1\nfloat B;\n#line 3 0\nvoid main() {}\n",
+			Listed("#version 450\n#line 1000001 1\n#line 2000001 2\nfloat C;\n#line 1000002 1\nfloat B;\n#line 3 0\nvoid main() {}\n",
 				{root + "nested.glsl", root + "Include/b.glsl", root + "Include/c.glsl"}),
 			""},
 		{"missing.glsl", "", "\"" + root + "missing.glsl\": line 2 includes \"Include/none.glsl\", which does not exist"},
