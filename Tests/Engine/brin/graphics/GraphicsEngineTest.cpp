@@ -28,7 +28,7 @@ namespace
 		const std::filesystem::path shaders = std::filesystem::path(TARNWICK_DATA_DIR) / "shaders";
 		std::filesystem::create_directories(aFolder.GetPath() / "shaders");
 		std::filesystem::copy(shaders / "Include", aFolder.GetPath() / "shaders" / "Include",
-			std::filesystem::copy_options::skip_existing);
+			std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
 		std::filesystem::copy_file(shaders / aName, aFolder.GetPath() / "shaders" / aName);
 	}
 }
