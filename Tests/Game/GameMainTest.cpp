@@ -69,10 +69,10 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 		// A model shader that cannot be read leaves that shader unusable; the sprite shader stops the start.
 		{ "shaders/model_shader_PS.glsl", std::nullopt, 0,
 			"Cannot read the shader file \"shaders/model_shader_PS.glsl\": it is a directory", true },
-		{ "shaders/Include/CameraBuffer.glsl", std::nullopt, 1,
-			"Cannot read the shader file \"shaders/Include/CameraBuffer.glsl\": it is a directory", true },
 		{ "shaders/Fog_PS.glsl", std::nullopt, 0, "Cannot read the shader file \"Shaders/Fog_PS.glsl\": it does not exist" },
 		{ "shaders/lineshader_VS.glsl", "", 0, "Cannot read the shader file \"shaders/lineshader_VS.glsl\": it is empty" },
+		{ "shaders/Include/CameraBuffer.glsl", std::nullopt, 1,
+			"Cannot read the shader file \"shaders/Include/CameraBuffer.glsl\": it is a directory", true },
 	};
 	for (const Case& testCase : cases)
 	{
