@@ -106,7 +106,12 @@ namespace Platform
 
 	std::string ShaderSourceFiles::LineDirective(std::size_t aLine, std::size_t aFile)
 	{
-		return "#line " + std::to_string(aFile * ourLinesPerFile + aLine) + " " + std::to_string(aFile) + "\n";
+		std::string directive = "#line ";
+		directive += std::to_string(aFile * ourLinesPerFile + aLine);
+		directive += ' ';
+		directive += std::to_string(aFile);
+		directive += '\n';
+		return directive;
 	}
 
 	void ShaderSourceFiles::AppendTo(std::string& aSource) const
@@ -118,7 +123,11 @@ namespace Platform
 		aSource += ourHeading.substr(1);
 		for (std::size_t number = 0; number < myFiles.size(); ++number)
 		{
-			aSource += std::string(ourEntryStart) + std::to_string(number) + " " + myFiles[number] + "\n";
+			aSource += ourEntryStart;
+			aSource += std::to_string(number);
+			aSource += ' ';
+			aSource += myFiles[number];
+			aSource += '\n';
 		}
 	}
 
@@ -140,8 +149,14 @@ namespace Platform
 			const std::optional<Location> location = ReadLocation(rest);
 			if (location && FileOf(*location) < myFiles.size())
 			{
-				located += myFiles[FileOf(*location)] + ":" + std::to_string(location->line % ourLinesPerFile);
-				located += location->column ? ":" + std::to_string(*location->column) : std::string();
+				located += myFiles[FileOf(*location)];
+				located += ':';
+				located += std::to_string(location->line % ourLinesPerFile);
+				if (location->column)
+				{
+					located += ':';
+					located += std::to_string(*location->column);
+				}
 				line = rest;
 			}
 			located += line;

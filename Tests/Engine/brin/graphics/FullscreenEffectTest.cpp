@@ -205,7 +205,7 @@ TEST(GraphicsEngineStart, AnEffectShaderThatCannotBeReadStopsTheStart)
 		std::filesystem::remove(data.GetPath() / "shaders" / testCase.file);
 		if (testCase.asDirectory)
 		{
-			data.MakeFolder("shaders/" + std::string(testCase.file));
+			data.MakeFolder(std::string("shaders/") + testCase.file);
 		}
 		const ScopedWorkingDirectory inData(data.GetPath());
 
