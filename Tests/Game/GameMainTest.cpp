@@ -50,9 +50,10 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 	struct Case
 	{
 		const char* file;
-		std::optional<std::string> content; // none: the file is missing
+		std::optional<std::string> content; // none: the file is missing, or a folder when asFolder
 		int exitCode;
 		std::string message;
+		bool asFolder = false;
 	};
 	const Case cases[] = {
 		{ "settings/Game.json", std::nullopt, 1, "Settings file \"settings/Game.json\": the file cannot be opened" },
@@ -85,12 +86,24 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 		{ "Sprites/cursor.cur", std::nullopt, 0, "Cannot load the cursor \"Sprites/cursor.cur\": the file is missing" },
 		{ "Sprites/cursor.cur", std::string("\0\0\2\0\1\0", 6), 0,
 			"Cannot load the cursor \"Sprites/cursor.cur\": the image directory runs past the end of the file" },
+		// A model shader that cannot be read leaves that shader unusable; the sprite shader stops the start.
+		{ "shaders/model_shader_PS.glsl", std::nullopt, 0,
+			"Cannot read the shader file \"shaders/model_shader_PS.glsl\": it is a directory", true },
+		{ "shaders/Fog_PS.glsl", std::nullopt, 0, "Cannot read the shader file \"Shaders/Fog_PS.glsl\": it does not exist" },
+		{ "shaders/lineshader_VS.glsl", "", 0, "Cannot read the shader file \"shaders/lineshader_VS.glsl\": it is empty" },
+		{ "shaders/Include/CameraBuffer.glsl", std::nullopt, 1,
+			"Cannot read the shader file \"shaders/Include/CameraBuffer.glsl\": it is a directory", true },
 	};
 	for (const Case& testCase : cases)
 	{
-		const std::string description = std::string(testCase.file) + (testCase.content ? " damaged" : " missing");
+		const std::string description =
+			std::string(testCase.file) + (testCase.asFolder ? " a folder" : testCase.content ? " damaged" : " missing");
 		MirroredFolder data(TARNWICK_DATA_DIR);
-		if (testCase.content)
+		if (testCase.asFolder)
+		{
+			data.ReplaceWithFolder(testCase.file);
+		}
+		else if (testCase.content)
 		{
 			data.Replace(testCase.file, *testCase.content);
 		}

@@ -35,6 +35,12 @@ public:
 		myFolder.Write(aRelativePath, aContent);
 	}
 
+	void ReplaceWithFolder(const std::string& aRelativePath) const
+	{
+		Remove(aRelativePath);
+		myFolder.MakeFolder(aRelativePath);
+	}
+
 	void Remove(const std::string& aRelativePath) const
 	{
 		std::filesystem::remove(myFolder.GetPath() / aRelativePath);

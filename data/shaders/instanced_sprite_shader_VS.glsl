@@ -4,15 +4,7 @@
 // views it through the camera. The UV rectangle arrives as (u min, v max, u max, v min), v counted
 // upwards from the texture's bottom row: the quad's top edge takes v max.
 
-layout(std140, row_major, binding = 1) uniform CameraBuffer
-{
-	layout(offset = 0) mat4 view;
-	layout(offset = 64) mat4 projection;
-	layout(offset = 128) vec3 cameraPosition;
-	layout(offset = 144) vec3 cameraDirection;
-	layout(offset = 160) float nearPlane;
-	layout(offset = 164) float farPlane;
-};
+#include "Include/CameraBuffer.glsl"
 
 in vec4 POSITION0;
 in vec4 TEXCOORD1;

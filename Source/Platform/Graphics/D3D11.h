@@ -260,7 +260,8 @@ struct ID3D11Device : IUnknown
 	// - Origin as in Direct3D: texture coordinate (0, 0) is the top left of every texture, files and
 	//   render targets alike, and gl_FragCoord counts from the top left of the target.
 	// Called on the render thread, the source is compiled before the call returns and a shader that
-	// does not compile gives E_INVALIDARG, with the compiler's log on the error stream. From another
+	// does not compile gives E_INVALIDARG, with the compiler's log on the error stream (its locations
+	// name files when the source lists them, as ReadShaderFile's does: see ShaderSourceFiles). From another
 	// thread, the compilation is queued and a failure shows only then, and the shader draws nothing.
 	virtual HRESULT CreateVertexShader(const void* aShaderBytecode, SIZE_T aBytecodeLength, ID3D11ClassLinkage* aClassLinkage,
 		ID3D11VertexShader** aVertexShader) = 0;

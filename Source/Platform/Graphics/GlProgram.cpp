@@ -122,6 +122,7 @@ namespace Platform
 
 	void GlProgram::Build(const std::string& aSource)
 	{
+		mySourceFiles = ShaderSourceFiles::ReadFrom(aSource);
 		if (!Link(aSource) || !ReadUniforms() || !ReadUniformBlocks())
 		{
 			return;
@@ -146,7 +147,7 @@ namespace Platform
 		{
 			const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
 			glDeleteShader(shader);
-			return Fail("it does not compile:\n" + log);
+			return Fail("it does not compile:\n" + mySourceFiles.Locate(log));
 		}
 		myName->value = glCreateProgram();
 		glProgramParameteri(myName->value, GL_PROGRAM_SEPARABLE, GL_TRUE);
@@ -156,7 +157,7 @@ namespace Platform
 		glDeleteShader(shader);
 		GLint linked = GL_FALSE;
 		glGetProgramiv(myName->value, GL_LINK_STATUS, &linked);
-		return linked == GL_TRUE || Fail("it does not link:\n" + InfoLog(myName->value, glGetProgramiv, glGetProgramInfoLog));
+		return linked == GL_TRUE || Fail("it does not link:\n" + mySourceFiles.Locate(InfoLog(myName->value, glGetProgramiv, glGetProgramInfoLog)));
 	}
 
 	bool GlProgram::ReadUniforms()
@@ -233,7 +234,9 @@ namespace Platform
 
 	bool GlProgram::Fail(const std::string& aCause)
 	{
-		std::fprintf(stderr, "Cannot create the %s shader: %s\n", StageName(myStage), aCause.c_str());
+		const std::string& file = mySourceFiles.GetShaderFile();
+		const std::string from = file.empty() ? std::string() : " from \"" + file + "\"";
+		std::fprintf(stderr, "Cannot create the %s shader%s: %s\n", StageName(myStage), from.c_str(), aCause.c_str());
 		std::fflush(stderr);
 		return false;
 	}

@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/D3D11Descriptions.h"
 #include "Platform/Graphics/GlName.h"
+#include "Platform/Graphics/ShaderSourceFiles.h"
 
 #include <memory>
 #include <string>
@@ -48,7 +49,8 @@ namespace Platform
 
 		ShaderStage GetStage() const { return myStage; }
 		// False until built, and for good when the source does not compile or its interface does
-		// not follow this platform's conventions; the cause then went to the error stream.
+		// not follow this platform's conventions; the cause then went to the error stream, naming
+		// the files the source came from.
 		bool IsReady() const { return myIsReady; }
 		unsigned GetName() const { return myName->value; }
 		const std::vector<ProgramInput>& GetInputs() const { return myInputs; }
@@ -65,6 +67,7 @@ namespace Platform
 		ShaderStage myStage;
 		std::shared_ptr<GlName> myName;
 		bool myIsReady = false;
+		ShaderSourceFiles mySourceFiles;
 		std::vector<ProgramInput> myInputs;
 		std::vector<ProgramSampler> mySamplers;
 	};

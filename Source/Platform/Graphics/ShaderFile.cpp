@@ -1,11 +1,9 @@
 #include "Platform/Graphics/ShaderFile.h"
 
 #include "Platform/Graphics/ShaderIncludeExpander.h"
-#include "Platform/System/FileSystem.h"
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <string_view>
 
 namespace Platform
@@ -28,11 +26,6 @@ namespace Platform
 
 	std::string ReadShaderFile(const std::string& aPath)
 	{
-		const std::optional<std::string> found = FindFile(SourcePathOf(aPath));
-		if (!found)
-		{
-			return {};
-		}
-		return ShaderIncludeExpander().Expand(*found).value_or(std::string());
+		return ShaderIncludeExpander().Expand(SourcePathOf(aPath)).value_or(std::string());
 	}
 }

@@ -1,13 +1,16 @@
 #include "Platform/Graphics/ShaderIncludeExpander.h"
 
+#include "Platform/Graphics/ShaderSourceFiles.h"
 #include "Platform/System/FileSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string_view>
+#include <system_error>
 
 namespace Platform
 {
@@ -39,32 +42,86 @@ namespace Platform
 			return TrimmedLine(text.substr(aName.size()));
 		}
 
-		std::optional<std::string> ReadWhole(const std::string& aFoundPath)
+		void Report(const std::string& aFile, const std::string& aCause)
 		{
-			std::ifstream file(aFoundPath, std::ios::binary);
-			if (!file)
-			{
-				return std::nullopt;
-			}
-			return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+			std::fprintf(stderr, "Cannot read the shader file \"%s\": %s.\n", aFile.c_str(), aCause.c_str());
 		}
 
 		void Report(const std::string& aFile, std::size_t aLineNumber, const std::string& aProblem)
 		{
-			std::fprintf(stderr, "Cannot read the shader file %s: line %zu %s.\n", aFile.c_str(), aLineNumber, aProblem.c_str());
+			Report(aFile, "line " + std::to_string(aLineNumber) + " " + aProblem);
+		}
+
+		struct FileCloser
+		{
+			void operator()(std::FILE* aFile) const { std::fclose(aFile); }
+		};
+
+		std::optional<std::string> ReportUnreadable(const std::string& aFoundPath, int anError)
+		{
+			Report(aFoundPath, "it cannot be read (" + std::generic_category().message(anError) + ")");
+			return std::nullopt;
+		}
+
+		// The whole file, or nothing after a message saying why it cannot be read.
+		std::optional<std::string> ReadWhole(const std::string& aFoundPath)
+		{
+			std::error_code error;
+			if (std::filesystem::is_directory(aFoundPath, error))
+			{
+				Report(aFoundPath, "it is a directory");
+				return std::nullopt;
+			}
+			const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(aFoundPath.c_str(), "rb"));
+			if (!file)
+			{
+				return ReportUnreadable(aFoundPath, errno);
+			}
+			std::string text;
+			std::array<char, 4096> buffer{};
+			for (;;)
+			{
+				const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get());
+				if (std::ferror(file.get()) != 0)
+				{
+					return ReportUnreadable(aFoundPath, errno);
+				}
+				text.append(buffer.data(), count);
+				if (count < buffer.size())
+				{
+					return text;
+				}
+			}
+		}
+
+		bool IsBlank(const std::string& aText)
+		{
+			return aText.find_first_not_of(" \t\r\n") == std::string::npos;
 		}
 	}
 
-	std::optional<std::string> ShaderIncludeExpander::Expand(const std::string& aFoundPath)
+	std::optional<std::string> ShaderIncludeExpander::Expand(const std::string& aPath)
 	{
 		myOpenFiles.clear();
 		mySourceNumbers.clear();
 		myHasPassedVersion = false;
+		const std::optional<std::string> found = FindFile(aPath);
+		if (!found)
+		{
+			Report(aPath, "it does not exist");
+			return std::nullopt;
+		}
 		std::string output;
-		if (!AppendFile(aFoundPath, output))
+		if (!AppendFile(*found, output))
 		{
 			return std::nullopt;
 		}
+		if (IsBlank(output))
+		{
+			Report(*found, "it is empty");
+			return std::nullopt;
+		}
+		ShaderSourceFiles(mySourceNumbers).AppendTo(output);
 		return output;
 	}
 
@@ -73,7 +130,6 @@ namespace Platform
 		const std::optional<std::string> text = ReadWhole(aFoundPath);
 		if (!text)
 		{
-			std::fprintf(stderr, "Cannot read the shader file %s.\n", aFoundPath.c_str());
 			return false;
 		}
 		myOpenFiles.push_back(std::filesystem::weakly_canonical(aFoundPath).string());
@@ -159,6 +215,6 @@ namespace Platform
 		{
 			return;
 		}
-		anOutput += "#line " + std::to_string(aLineNumber) + " " + std::to_string(SourceNumberOf(aFoundPath)) + "\n";
+		anOutput += ShaderSourceFiles::LineDirective(aLineNumber, SourceNumberOf(aFoundPath));
 	}
 }

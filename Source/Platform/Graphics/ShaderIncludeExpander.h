@@ -6,16 +6,18 @@
 
 namespace Platform
 {
-	// Replaces each `#include "name"` line of a GLSL file with the text of the named file, found
-	// beside the including file as FindFile finds files, includes within included files too. Once
-	// the `#version` line has passed, `#line` directives keep compiler messages at the right lines,
-	// with the files numbered as source strings in the order they are first read (the top file is 0).
+	// Reads a GLSL file, found as FindFile finds files, and replaces each of its `#include "name"`
+	// lines with the text of the named file, found beside the including file, includes within
+	// included files too. Once the `#version` line has passed, `#line` directives keep compiler
+	// messages at the right lines of the right files, numbered in the order they are first read
+	// (the top file is 0); the text ends with the files' names (see ShaderSourceFiles).
 	class ShaderIncludeExpander
 	{
 	public:
-		// Nothing, after a message on stderr, for a missing or unreadable file, a malformed include,
-		// an include cycle or includes nested deeper than ourDepthLimit.
-		std::optional<std::string> Expand(const std::string& aFoundPath);
+		// Nothing, after one message on stderr that names the file and the cause, for a missing,
+		// unreadable or empty shader file, a missing or unreadable include, a malformed include, an
+		// include cycle or includes nested deeper than ourDepthLimit.
+		std::optional<std::string> Expand(const std::string& aPath);
 
 	private:
 		static constexpr std::size_t ourDepthLimit = 16;

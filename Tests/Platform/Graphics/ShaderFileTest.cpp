@@ -3,8 +3,11 @@
 #include "Platform/Graphics/ShaderFile.h"
 #include "TemporaryFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -28,30 +31,65 @@ namespace
 		}
 		return std::nullopt;
 	}
+
+	// A source as the reader gives it: the text, then the files it came from by source-string number.
+	std::string Listed(const std::string& aText, const std::vector<std::string>& someFiles)
+	{
+		std::string listed = aText + "// Source strings:\n";
+		for (std::size_t number = 0; number < someFiles.size(); ++number)
+		{
+			listed += "// " + std::to_string(number) + " " + someFiles[number] + "\n";
+		}
+		return listed;
+	}
+
+	// Nothing on the error stream when no error is expected, otherwise a single line saying it.
+	void ExpectOneMessage(const std::string& someErrors, const std::string& anError)
+	{
+		if (anError.empty())
+		{
+			EXPECT_EQ(someErrors, "");
+			return;
+		}
+		EXPECT_NE(someErrors.find(anError), std::string::npos) << someErrors;
+		EXPECT_EQ(std::count(someErrors.begin(), someErrors.end(), '\n'), 1) << someErrors;
+	}
 }
 
-TEST(ShaderFile, ReadsTheGlslFileBesideTheCompiledShaderItNames)
+TEST(ShaderFile, ReadsTheGlslFileBesideTheCompiledShaderItNamesOrSaysOnceWhyNot)
 {
 	const TemporaryFolder folder;
 	folder.Write("shaders/sprite_VS.glsl", "vertex source");
-	folder.Write("Shaders/Post.hlsl", "other source");
+	folder.Write("Shaders/Post.hlsl", "other source\n");
+	folder.Write("shaders/empty_PS.glsl", "");
+	folder.Write("shaders/blank_PS.glsl", " \r\n\t\n");
+	folder.MakeFolder("shaders/folder_PS.glsl");
 	const std::string root = folder.GetPath().string() + "/";
 	struct Case
 	{
 		std::string path;
-		std::string expected;
+		std::string expected; // empty: refused, with the error
+		std::string error;
 	};
 	const Case cases[] = {
-		{root + "shaders/sprite_VS.cso", "vertex source"},
-		{root + "Shaders/sprite_VS.CSO", "vertex source"},
-		{root + "shaders\\sprite_VS.cso", "vertex source"},
-		{root + "Shaders/Post.hlsl", "other source"},
-		{root + "shaders/missing_PS.cso", ""},
-		{root + "shaders/sprite_VS", ""},
+		{root + "shaders/sprite_VS.cso", Listed("vertex source\n", {root + "shaders/sprite_VS.glsl"}), ""},
+		{root + "Shaders/sprite_VS.CSO", Listed("vertex source\n", {root + "shaders/sprite_VS.glsl"}), ""},
+		{root + "shaders\\sprite_VS.cso", Listed("vertex source\n", {root + "shaders/sprite_VS.glsl"}), ""},
+		{root + "Shaders/Post.hlsl", Listed("other source\n", {root + "Shaders/Post.hlsl"}), ""},
+		{root + "shaders/missing_PS.cso", "", "\"" + root + "shaders/missing_PS.glsl\": it does not exist"},
+		{root + "shaders/sprite_VS", "", "\"" + root + "shaders/sprite_VS\": it does not exist"},
+		{root + "shaders/empty_PS.cso", "", "\"" + root + "shaders/empty_PS.glsl\": it is empty"},
+		{root + "shaders/blank_PS.cso", "", "\"" + root + "shaders/blank_PS.glsl\": it is empty"},
+		{root + "shaders/folder_PS.cso", "", "\"" + root + "shaders/folder_PS.glsl\": it is a directory"},
+		// Opens, but every read of it fails.
+		{"/proc/self/mem", "", "\"/proc/self/mem\": it cannot be read (Input/output error)"},
 	};
 	for (const Case& testCase : cases)
 	{
-		EXPECT_EQ(Platform::ReadShaderFile(testCase.path), testCase.expected) << testCase.path;
+		SCOPED_TRACE(testCase.path);
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(Platform::ReadShaderFile(testCase.path), testCase.expected);
+		ExpectOneMessage(testing::internal::GetCapturedStderr(), testCase.error);
 	}
 }
 
@@ -65,6 +103,8 @@ TEST(ShaderFile, ExpandsIncludesBesideTheIncludingFile)
 	folder.Write("Include/b.glsl", "#include \"c.glsl\"\nfloat B;");
 	folder.Write("Include/c.glsl", "float C;\n");
 	folder.Write("missing.glsl", "#version 450\n#include \"Include/none.glsl\"\n");
+	folder.Write("folder.glsl", "#version 450\n#include \"Include/folder.glsl\"\n");
+	folder.MakeFolder("Include/folder.glsl");
 	folder.Write("self.glsl", "#version 450\n#include \"self.glsl\"\n");
 	folder.Write("cycle.glsl", "#version 450\n#include \"Include/back.glsl\"\n");
 	folder.Write("Include/back.glsl", "#include \"../cycle.glsl\"\n");
@@ -75,17 +115,25 @@ TEST(ShaderFile, ExpandsIncludesBesideTheIncludingFile)
 		folder.Write("chain" + std::to_string(link) + ".glsl", "#include \"chain" + std::to_string(link + 1) + ".glsl\"\n");
 	}
 	folder.Write("chain" + std::to_string(chainLength) + ".glsl", "float End;\n");
+	const std::string root = folder.GetPath().string() + "/";
 	struct Case
 	{
 		std::string file;
 		std::string expected;
-		std::string errorMentions;
+		std::string error;
 	};
 	const Case cases[] = {
-		{"top.glsl", "#version 450\n#line 1 1\nfloat A;\n#line 3 0\nvoid main() {}\n", ""},
-		{"alias.glsl", "#version 450\n#line 1 2\nfloat A;\n#line 3 1\nvoid main() {}\n#line 2 0\n", ""},
-		{"nested.glsl", "#version 450\n#line 1 1\n#line 1 2\nfloat C;\n#line 2 1\nfloat B;\n#line 3 0\nvoid main() {}\n", ""},
-		{"missing.glsl", "", "\"Include/none.glsl\", which does not exist"},
+		{"top.glsl", Listed("#version 450\n#line 1000001 1\nfloat A;\n#line 3 0\nvoid main() {}\n", {root + "top.glsl", root + "a.glsl"}), ""},
+		{"alias.glsl",
+			Listed("#version 450\n#line 2000001 2\nfloat A;\n#line 1000003 1\nvoid main() {}\n#line 2 0\n",
+				{root + "alias.glsl", root + "top.glsl", root + "a.glsl"}),
+			""},
+		{"nested.glsl",
+			Listed("#version 450\n#line 1000001 1\n#line 2000001 2\nfloat C;\n#line 1000002 1\nfloat B;\n#line 3 0\nvoid main() {}\n",
+				{root + "nested.glsl", root + "Include/b.glsl", root + "Include/c.glsl"}),
+			""},
+		{"missing.glsl", "", "\"" + root + "missing.glsl\": line 2 includes \"Include/none.glsl\", which does not exist"},
+		{"folder.glsl", "", "\"" + root + "Include/folder.glsl\": it is a directory"},
 		{"self.glsl", "", "include cycle"},
 		{"cycle.glsl", "", "include cycle"},
 		{"angled.glsl", "", "<a.glsl>"},
@@ -95,31 +143,47 @@ TEST(ShaderFile, ExpandsIncludesBesideTheIncludingFile)
 	{
 		SCOPED_TRACE(testCase.file);
 		testing::internal::CaptureStderr();
-		EXPECT_EQ(Platform::ReadShaderFile((folder.GetPath() / testCase.file).string()), testCase.expected);
-		const std::string errors = testing::internal::GetCapturedStderr();
-		if (testCase.errorMentions.empty())
-		{
-			EXPECT_EQ(errors, "");
-		}
-		else
-		{
-			EXPECT_NE(errors.find(testCase.errorMentions), std::string::npos) << errors;
-		}
+		EXPECT_EQ(Platform::ReadShaderFile(root + testCase.file), testCase.expected);
+		ExpectOneMessage(testing::internal::GetCapturedStderr(), testCase.error);
 	}
 }
 
-TEST_F(DrawTest, CompilerMessagesOfAnIncludedFileNameItsLine)
+// Compiler messages name the file and line that hold the fault, through includes; the message
+// names the shader's own file.
+TEST_F(DrawTest, CompilerMessagesNameTheFileAndLineOfTheFault)
 {
 	const TemporaryFolder folder;
-	folder.Write("broken_PS.glsl", "#version 450\n#include \"part.glsl\"\nvoid main() {}\n");
-	folder.Write("part.glsl", "float fine;\nfloat broken = undeclared;\n");
-	const std::string source = Platform::ReadShaderFile((folder.GetPath() / "broken_PS.cso").string());
-	ComPtr<ID3D11PixelShader> shader;
-	testing::internal::CaptureStderr();
-	EXPECT_NE(myDevice->CreatePixelShader(source.data(), source.size(), nullptr, shader.GetAddressOf()), S_OK);
-	const std::string errors = testing::internal::GetCapturedStderr();
-	// Line 2 of the included file; in the expanded text it is line 4.
-	EXPECT_NE(errors.find(":2("), std::string::npos) << errors;
+	folder.Write("Include/part.glsl", "float fine;\nfloat broken = undeclared;\n");
+	folder.Write("Include/outer.glsl", "float outer;\n#include \"part.glsl\"\n");
+	folder.Write("Include/fine.glsl", "float fine;\n");
+	folder.Write("included_PS.glsl", "#version 450\n#include \"Include/part.glsl\"\nvoid main() {}\n");
+	folder.Write("nested_PS.glsl", "#version 450\n\n#include \"Include/outer.glsl\"\nvoid main() {}\n");
+	folder.Write("own_PS.glsl", "#version 450\n#include \"Include/fine.glsl\"\nvoid main() { fine = nothing; }\n");
+	const std::string root = folder.GetPath().string() + "/";
+	struct Case
+	{
+		std::string shader;
+		std::string faultAt;
+	};
+	const Case cases[] = {
+		{"included_PS", root + "Include/part.glsl:2:"},
+		{"nested_PS", root + "Include/part.glsl:2:"},
+		{"own_PS", root + "own_PS.glsl:3:"},
+	};
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.shader);
+		const std::string source = Platform::ReadShaderFile(root + testCase.shader + ".cso");
+		ASSERT_FALSE(source.empty());
+		ComPtr<ID3D11PixelShader> shader;
+		testing::internal::CaptureStderr();
+		EXPECT_NE(myDevice->CreatePixelShader(source.data(), source.size(), nullptr, shader.GetAddressOf()), S_OK);
+		const std::string errors = testing::internal::GetCapturedStderr();
+		EXPECT_NE(errors.find("Cannot create the pixel shader from \"" + root + testCase.shader + ".glsl\": it does not compile"),
+			std::string::npos)
+			<< errors;
+		EXPECT_NE(errors.find("\n" + testCase.faultAt), std::string::npos) << errors;
+	}
 }
 
 TEST_F(DrawTest, EveryShaderOfTheDataFolderCompilesAndLinks)

@@ -13,15 +13,6 @@
 
 namespace Vesk
 {
-	namespace
-	{
-		void ReportMissingEffect(const char* aPixelShaderPath)
-		{
-			std::cerr << "The full-screen effect \"" << aPixelShaderPath
-					  << "\" cannot start: it or \"Shaders/PostprocessVS.cso\" gives no shader.\n";
-		}
-	}
-
 	GraphicsEngine::GraphicsEngine() = default;
 
 	GraphicsEngine::~GraphicsEngine()
@@ -45,8 +36,7 @@ namespace Vesk
 		mySpriteDrawer = std::make_unique<SpriteDrawer>();
 		if (!mySpriteDrawer->Init())
 		{
-			std::cerr << "The sprite drawer cannot start: its buffers or the shaders \"shaders/instanced_sprite_shader_VS.cso\" "
-						 "and \"shaders/sprite_shader_PS.cso\" could not be made.\n";
+			std::cerr << "The sprite drawer cannot start: its shaders or buffers could not be made.\n";
 			return false;
 		}
 		myModelDrawer = std::make_unique<ModelDrawer>();
@@ -67,7 +57,7 @@ namespace Vesk
 		myPixelateEffect = std::make_unique<FullscreenPixelateEffect>();
 		if (!myPixelateEffect->Init("Shaders/PostprocessPixelate_PS.cso"))
 		{
-			ReportMissingEffect("Shaders/PostprocessPixelate_PS.cso");
+			std::cerr << "The pixelate effect cannot start: its shaders, buffer or texture could not be made.\n";
 			return false;
 		}
 
@@ -85,7 +75,6 @@ namespace Vesk
 		auto effect = std::make_unique<FullscreenEffect>();
 		if (!effect->Init(aPixelShaderPath))
 		{
-			ReportMissingEffect(aPixelShaderPath);
 			return nullptr;
 		}
 		return effect;

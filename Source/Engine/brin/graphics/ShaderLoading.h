@@ -7,7 +7,8 @@
 namespace Vesk
 {
 	// Shaders from compiled shader files on the engine's device. Each gives true exactly when the
-	// shader was made; a missing or empty file makes none. The vertex shader's code is left in
+	// shader was made; otherwise the file and the cause are on the error stream, once, and the
+	// caller only decides what its missing shader means. The vertex shader's code is left in
 	// aByteCode for its input layout.
 	bool CreatePixelShaderFromFile(const char* aPath, ID3D11PixelShader** aShader);
 	bool CreateVertexShaderFromFile(const char* aPath, ID3D11VertexShader** aShader, std::string& aByteCode);

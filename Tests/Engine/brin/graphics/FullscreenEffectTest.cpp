@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace
@@ -182,20 +183,41 @@ TEST_F(FullscreenEffectTest, PixelateShowsItsOwnTextureInBlocksOfTheCentreColour
 	EXPECT_TRUE(MatchesReference(frame, "effect_pixelate", myOutputFolder));
 }
 
-TEST(GraphicsEngineStart, AMissingEffectShaderStopsTheStart)
+// The effect shader's file on disk is named, once, with the cause; the start stops.
+TEST(GraphicsEngineStart, AnEffectShaderThatCannotBeReadStopsTheStart)
 {
-	const TemporaryFolder data;
-	std::filesystem::copy(std::filesystem::path(TARNWICK_DATA_DIR) / "shaders", data.GetPath() / "shaders");
-	std::filesystem::remove(data.GetPath() / "shaders" / "PostprocessTonemapPS.glsl");
-	const ScopedWorkingDirectory inData(data.GetPath());
+	struct Case
+	{
+		const char* file;
+		bool asDirectory;
+		std::string message;
+	};
+	const Case cases[] = {
+		{ "PostprocessTonemapPS.glsl", false, "\"Shaders/PostprocessTonemapPS.glsl\": it does not exist" },
+		{ "Include/GaussianBlur.glsl", true, "\"shaders/Include/GaussianBlur.glsl\": it is a directory" },
+	};
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.file);
+		const TemporaryFolder data;
+		std::filesystem::copy(std::filesystem::path(TARNWICK_DATA_DIR) / "shaders", data.GetPath() / "shaders",
+			std::filesystem::copy_options::recursive);
+		std::filesystem::remove(data.GetPath() / "shaders" / testCase.file);
+		if (testCase.asDirectory)
+		{
+			data.MakeFolder(std::string("shaders/") + testCase.file);
+		}
+		const ScopedWorkingDirectory inData(data.GetPath());
 
-	Vesk::EngineCreateParameters parameters;
-	parameters.windowSize = { 64, 64 };
-	parameters.windowStyle = 0;
-	parameters.title = L"Missing effect";
-	testing::internal::CaptureStderr();
-	EXPECT_FALSE(Vesk::Engine::Start(parameters));
-	const std::string report = testing::internal::GetCapturedStderr();
-	Vesk::Engine::Shutdown();
-	EXPECT_NE(report.find("Shaders/PostprocessTonemapPS.cso"), std::string::npos) << report;
+		Vesk::EngineCreateParameters parameters;
+		parameters.windowSize = { 64, 64 };
+		parameters.windowStyle = 0;
+		parameters.title = L"Missing effect";
+		testing::internal::CaptureStderr();
+		EXPECT_FALSE(Vesk::Engine::Start(parameters));
+		const std::string report = testing::internal::GetCapturedStderr();
+		Vesk::Engine::Shutdown();
+		EXPECT_NE(report.find(testCase.message), std::string::npos) << report;
+		EXPECT_EQ(report.find(testCase.file), report.rfind(testCase.file)) << report;
+	}
 }

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 namespace
@@ -22,28 +22,34 @@ namespace
 		return started;
 	}
 
+	// A shader file with the pieces that shaders include.
 	void CopyShader(const TemporaryFolder& aFolder, const std::string& aName)
 	{
-		const std::filesystem::path source = std::filesystem::path(TARNWICK_DATA_DIR) / "shaders" / aName;
+		const std::filesystem::path shaders = std::filesystem::path(TARNWICK_DATA_DIR) / "shaders";
 		std::filesystem::create_directories(aFolder.GetPath() / "shaders");
-		std::filesystem::copy_file(source, aFolder.GetPath() / "shaders" / aName);
+		std::filesystem::copy(shaders / "Include", aFolder.GetPath() / "shaders" / "Include",
+			std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+		std::filesystem::copy_file(shaders / aName, aFolder.GetPath() / "shaders" / aName);
 	}
 }
 
 // Without its sprite shaders the engine would run until the first sprite or text asserted; it
-// refuses to start instead, and says why.
+// refuses to start instead, and names the file that failed and why.
 TEST(GraphicsEngine, TheStartFailsWhenTheSpriteShadersCannotBeMade)
 {
 	struct Case
 	{
 		const char* name;
 		bool withVertexShader;
-		const char* brokenPixelShader;
+		std::optional<std::string> pixelShader; // none: missing
+		std::string message;
 	};
 	const Case cases[] = {
-		{ "no shaders", false, nullptr },
-		{ "no pixel shader", true, nullptr },
-		{ "a pixel shader that does not compile", true, "#version 450 core\nvoid main() { nonsense; }\n" },
+		{ "no shaders", false, std::nullopt, "\"shaders/instanced_sprite_shader_VS.glsl\": it does not exist" },
+		{ "no pixel shader", true, std::nullopt, "\"shaders/sprite_shader_PS.glsl\": it does not exist" },
+		{ "an empty pixel shader", true, "", "\"shaders/sprite_shader_PS.glsl\": it is empty" },
+		{ "a pixel shader that does not compile", true, "#version 450 core\nvoid main() { nonsense; }\n",
+			"from \"shaders/sprite_shader_PS.glsl\": it does not compile:\nshaders/sprite_shader_PS.glsl:2:" },
 	};
 	for (const Case& testCase : cases)
 	{
@@ -53,15 +59,16 @@ TEST(GraphicsEngine, TheStartFailsWhenTheSpriteShadersCannotBeMade)
 		{
 			CopyShader(folder, "instanced_sprite_shader_VS.glsl");
 		}
-		if (testCase.brokenPixelShader != nullptr)
+		if (testCase.pixelShader)
 		{
-			folder.Write("shaders/sprite_shader_PS.glsl", testCase.brokenPixelShader);
+			folder.Write("shaders/sprite_shader_PS.glsl", *testCase.pixelShader);
 		}
 		const ScopedWorkingDirectory workingDirectory(folder.GetPath());
 		testing::internal::CaptureStderr();
 		EXPECT_FALSE(StartEngine());
 		const std::string message = testing::internal::GetCapturedStderr();
-		EXPECT_NE(message.find("shaders/sprite_shader_PS.cso"), std::string::npos) << message;
+		EXPECT_NE(message.find(testCase.message), std::string::npos) << message;
+		EXPECT_EQ(message.find(".cso"), std::string::npos) << message;
 	}
 }
 
