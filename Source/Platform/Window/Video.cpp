@@ -28,6 +28,10 @@ namespace Platform
 				std::fflush(stderr);
 				return;
 			}
+			// SDL unloads the GL driver with the last GL window; holding it for the whole run spares the
+			// reload after the adapter probe's throw-away window and keeps the driver's own allocations
+			// reachable until exit.
+			SDL_GL_LoadLibrary(nullptr);
 			ourVideoThread = std::this_thread::get_id();
 			ourVideoReady = true;
 		}
