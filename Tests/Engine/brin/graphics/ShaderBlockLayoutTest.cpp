@@ -1,5 +1,6 @@
 #include "Engine/brin/graphics/ShaderConstants.h"
 #include "Platform/Graphics/ShaderFile.h"
+#include "Platform/Window/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -79,7 +80,7 @@ namespace
 	public:
 		GlContext()
 		{
-			SDL_Init(SDL_INIT_VIDEO);
+			Platform::InitVideo();
 			SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
 			SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
 			SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -91,7 +92,6 @@ namespace
 		{
 			SDL_GL_DeleteContext(myContext);
 			SDL_DestroyWindow(myWindow);
-			SDL_Quit();
 		}
 
 		GlContext(const GlContext&) = delete;
