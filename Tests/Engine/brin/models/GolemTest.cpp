@@ -141,8 +141,8 @@ TEST_F(GolemTest, SkinnedGolemAnimatesOnScreen)
 
 	const auto draw = [&](bool aLightPass)
 	{
-		GetModelDrawer().DrawWithShader(floor, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
-		GetModelDrawer().DrawAnimatedWithShader(golem, ModelDrawer::GetShader(aLightPass ? "Animated_Light" : "Animated_Textured"));
+		DrawModel(floor, aLightPass);
+		DrawModel(golem, aLightPass);
 	};
 	run.Update(0.0f);
 	golem.UpdateAnimation(run);

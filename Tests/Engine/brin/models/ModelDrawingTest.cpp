@@ -42,7 +42,7 @@ TEST_F(ModelDrawingTest, BuiltInCubeAndPlaneWithTheCubesShadow)
 		{
 			for (const Vesk::ModelInstance* model : { &floor, &cube })
 			{
-				GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+				DrawModel(*model, aLightPass);
 			}
 		});
 	EXPECT_TRUE(MatchesReference(picture, "model_cube_and_plane", myOutputFolder));
@@ -63,7 +63,7 @@ TEST_F(ModelDrawingTest, TexturedStaticModelFromAFileWithItsShadow)
 		{
 			for (const Vesk::ModelInstance* instance : { &floor, &model })
 			{
-				GetModelDrawer().DrawWithShader(*instance, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+				DrawModel(*instance, aLightPass);
 			}
 		});
 	EXPECT_TRUE(MatchesReference(picture, "model_textured_static", myOutputFolder));
@@ -81,7 +81,7 @@ TEST_F(ModelDrawingTest, ShadowsFollowTheFocus)
 	{
 		for (const Vesk::ModelInstance* model : { &floor, &cube })
 		{
-			GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+			DrawModel(*model, aLightPass);
 		}
 	};
 	const auto brightness = [](const Platform::Pixels& aPicture)

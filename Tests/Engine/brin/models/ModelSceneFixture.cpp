@@ -90,3 +90,23 @@ Vesk::ModelDrawer& ModelSceneTest::GetModelDrawer()
 {
 	return Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetModelDrawer();
 }
+
+void ModelSceneTest::DrawModel(const Vesk::ModelInstance& aModel, bool aLightPass, const char* aShader)
+{
+	if (!aLightPass)
+	{
+		GetModelDrawer().DrawWithShader(aModel, Vesk::ModelDrawer::GetShader(aShader), true);
+	}
+	else if (myShadowPass->AddCaster(aModel))
+	{
+		GetModelDrawer().DrawWithShader(aModel, Vesk::ModelDrawer::GetShader("Light"), false);
+	}
+}
+
+void ModelSceneTest::DrawModel(const Vesk::AnimatedModelInstance& aModel, bool aLightPass, const char* aShader)
+{
+	if (!aLightPass || myShadowPass->AddCaster(aModel))
+	{
+		GetModelDrawer().DrawAnimatedWithShader(aModel, Vesk::ModelDrawer::GetShader(aLightPass ? "Animated_Light" : aShader));
+	}
+}

@@ -9,7 +9,9 @@
 
 namespace Vesk
 {
+	class AnimatedModelInstance;
 	class ModelDrawer;
+	class ModelInstance;
 }
 
 // The engine with the game's model shaders registered, a camera looking down at the origin from
@@ -26,6 +28,10 @@ protected:
 
 	Platform::Pixels RenderFrame(const DrawModels& aDraw);
 	Vesk::ModelDrawer& GetModelDrawer();
+	// As the render loop draws a model: in the main pass with the given shader, in the light pass
+	// with the light's shader and only where the shadow pass takes it as a caster.
+	void DrawModel(const Vesk::ModelInstance& aModel, bool aLightPass, const char* aShader = "Textured");
+	void DrawModel(const Vesk::AnimatedModelInstance& aModel, bool aLightPass, const char* aShader = "Animated_Textured");
 
 	// Where the sun, with the given rotation, must stand so that the origin is in the middle of its map.
 	static CommonUtilities::Vector3f SunPositionFor(const CommonUtilities::Vector3f& aRotation);
