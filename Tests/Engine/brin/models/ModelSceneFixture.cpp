@@ -8,6 +8,7 @@
 #include "Engine/brin/graphics/RenderTarget.h"
 #include "Engine/brin/math/MatrixFunctions.h"
 
+#include <cstdlib>
 #include <tuple>
 
 namespace
@@ -109,4 +110,21 @@ void ModelSceneTest::DrawModel(const Vesk::AnimatedModelInstance& aModel, bool a
 	{
 		GetModelDrawer().DrawAnimatedWithShader(aModel, Vesk::ModelDrawer::GetShader(aLightPass ? "Animated_Light" : aShader));
 	}
+}
+
+std::size_t ModelSceneTest::CountDifferingPixels(const Platform::Pixels& aFirst, const Platform::Pixels& aSecond)
+{
+	std::size_t count = 0;
+	for (std::size_t pixel = 0; pixel + 3 < aFirst.rgba.size(); pixel += 4)
+	{
+		for (std::size_t channel = 0; channel < 3; ++channel)
+		{
+			if (std::abs(aFirst.rgba[pixel + channel] - aSecond.rgba[pixel + channel]) > 3)
+			{
+				++count;
+				break;
+			}
+		}
+	}
+	return count;
 }

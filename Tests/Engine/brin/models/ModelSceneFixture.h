@@ -4,6 +4,7 @@
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/ShadowPass.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,8 @@ protected:
 	void DrawModel(const Vesk::ModelInstance& aModel, bool aLightPass, const char* aShader = "Textured");
 	void DrawModel(const Vesk::AnimatedModelInstance& aModel, bool aLightPass, const char* aShader = "Animated_Textured");
 
+	// Pixels with any channel more than 3/255 apart.
+	static std::size_t CountDifferingPixels(const Platform::Pixels& aFirst, const Platform::Pixels& aSecond);
 	// Where the sun, with the given rotation, must stand so that the origin is in the middle of its map.
 	static CommonUtilities::Vector3f SunPositionFor(const CommonUtilities::Vector3f& aRotation);
 
