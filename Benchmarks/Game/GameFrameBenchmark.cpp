@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Game/GameMain.h"
-
-#include <SDL_events.h>
-
-#include <filesystem>
+#include "BenchmarkGameRun.h"
 
 namespace
 {
@@ -13,29 +9,7 @@ namespace
 	// the clear, the barrier's two meetings and the present. Each iteration is one frame.
 	void GameFrameEmptyWorld(benchmark::State& aState)
 	{
-		const std::filesystem::path previous = std::filesystem::current_path();
-		std::filesystem::current_path(TARNWICK_DATA_DIR);
-		bool running = true;
-		GameMainHooks hooks;
-		hooks.adjustStartParameters = [](Vesk::EngineCreateParameters& aParameters) {
-			aParameters.windowStyle = 0;
-			aParameters.windowSize = { 1280, 720 };
-		};
-		hooks.beforePresent = [&] {
-			if (running && !aState.KeepRunning())
-			{
-				running = false;
-				SDL_Event close{};
-				close.type = SDL_QUIT;
-				SDL_PushEvent(&close);
-			}
-		};
-		if (GameMain(hooks) != 0 || running)
-		{
-			aState.SkipWithError("the game did not run");
-		}
-		std::filesystem::current_path(previous);
-		aState.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(aState.iterations()), benchmark::Counter::kIsRate);
+		RunGameFrames(aState, {});
 	}
 }
 

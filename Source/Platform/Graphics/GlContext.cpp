@@ -3,6 +3,7 @@
 #include "Platform/System/Assert.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <epoxy/gl.h>
 
 namespace Platform
@@ -19,6 +20,17 @@ namespace Platform
 			SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
 			SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 		}
+
+		// The software renderer allocates and frees buffers of hundreds of kilobytes with every draw
+		// (transformed vertices, binned commands). Handed back to the system each time, they come
+		// back as fresh pages, one fault per page, many thousands a frame; the allocator keeps them.
+		void KeepFreedMemoryInTheProcess()
+		{
+			constexpr int ourKeptBytes = 256 << 20;
+			constexpr int ourLargestHeapBlock = 32 << 20;
+			mallopt(M_TRIM_THRESHOLD, ourKeptBytes);
+			mallopt(M_MMAP_THRESHOLD, ourLargestHeapBlock);
+		}
 	}
 
 	std::shared_ptr<GlContext> GlContext::Create(SDL_Window* aWindow, std::string& anError)
@@ -31,6 +43,7 @@ namespace Platform
 		SDL_Window* const previousWindow = SDL_GL_GetCurrentWindow();
 		const SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
 		RequestCoreContext();
+		KeepFreedMemoryInTheProcess();
 		const SDL_GLContext context = SDL_GL_CreateContext(aWindow);
 		if (context == nullptr)
 		{

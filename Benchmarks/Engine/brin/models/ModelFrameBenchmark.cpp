@@ -114,9 +114,15 @@ namespace
 			const std::shared_ptr<Vesk::ModelShader> animated = Vesk::ModelDrawer::GetShader(anAnimatedShader);
 			for (const Vesk::AnimatedModelInstance& golem : myGolems)
 			{
-				aDrawer.DrawAnimatedWithShader(golem, animated);
+				if (aMainPass || myShadowPass->AddCaster(golem))
+				{
+					aDrawer.DrawAnimatedWithShader(golem, animated);
+				}
 			}
-			aDrawer.DrawWithShader(myFloor, Vesk::ModelDrawer::GetShader(aStaticShader), aMainPass);
+			if (aMainPass || myShadowPass->AddCaster(myFloor))
+			{
+				aDrawer.DrawWithShader(myFloor, Vesk::ModelDrawer::GetShader(aStaticShader), aMainPass);
+			}
 		}
 
 		// First, so that the engine outlives everything drawn with it.

@@ -80,9 +80,13 @@ namespace Vesk
 			std::memset(static_cast<void*>(zeros.data()), 0, sizeof(zeros));
 			return zeros;
 		}();
-		if (!WriteDynamicBuffer(myBoneBuffer.Get(), someBoneMatrices != nullptr ? someBoneMatrices : ourZeroBones.data(), BoneBufferSize))
+		if (someBoneMatrices != nullptr || !myBoneBufferHoldsZeros)
 		{
-			return;
+			if (!WriteDynamicBuffer(myBoneBuffer.Get(), someBoneMatrices != nullptr ? someBoneMatrices : ourZeroBones.data(), BoneBufferSize))
+			{
+				return;
+			}
+			myBoneBufferHoldsZeros = someBoneMatrices == nullptr;
 		}
 		ID3D11Buffer* const boneBuffer = myBoneBuffer.Get();
 		context->VSSetConstantBuffers(BoneSlot, 1, &boneBuffer);
@@ -108,6 +112,7 @@ namespace Vesk
 	bool ModelShader::CreateBuffers()
 	{
 		myBoneBuffer = CreateDynamicBuffer(BoneBufferSize, D3D11_BIND_CONSTANT_BUFFER);
+		myBoneBufferHoldsZeros = false;
 		myObjectBuffer = CreateDynamicBuffer(sizeof(ObjectConstants), D3D11_BIND_CONSTANT_BUFFER);
 		return myBoneBuffer && myObjectBuffer;
 	}

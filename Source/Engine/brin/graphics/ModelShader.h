@@ -30,6 +30,8 @@ namespace Vesk
 		bool CreateBuffers();
 
 		Microsoft::WRL::ComPtr<ID3D11Buffer> myBoneBuffer;
+		// Static meshes draw with zero joint matrices, uploaded once rather than every draw.
+		bool myBoneBufferHoldsZeros = false;
 		Microsoft::WRL::ComPtr<ID3D11Buffer> myObjectBuffer;
 	};
 }

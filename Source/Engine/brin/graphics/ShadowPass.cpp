@@ -1,13 +1,21 @@
 #include "Engine/brin/graphics/ShadowPass.h"
 
+#include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/DynamicBuffer.h"
+#include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/graphics/ShaderLoading.h"
+#include "Engine/brin/math/Vector4.h"
+#include "Engine/brin/models/AnimatedModelInstance.h"
+#include "Engine/brin/models/ModelInstance.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <string>
 
 ShadowPass* ShadowPass::ourInstance = nullptr;
 
@@ -17,6 +25,7 @@ namespace
 	constexpr float ourFarPlane = 100000.0f;
 	constexpr UINT ourCameraSlot = 1;
 	constexpr UINT ourLightSlot = 6;
+	constexpr const char* ourClearShaderFile = "Shaders/PostprocessVS.cso";
 
 	// Register b1 during the light pass.
 	struct ShadowCameraConstants
@@ -45,6 +54,24 @@ namespace
 	static_assert(sizeof(ShadowCameraConstants) == 160 && offsetof(ShadowCameraConstants, myNearPlane) == 144);
 	static_assert(sizeof(ShadowLightConstants) == 176 && offsetof(ShadowLightConstants, myColor) == 144 &&
 		offsetof(ShadowLightConstants, myUnitsPerTexel) == 160);
+
+	D3D11_DEPTH_STENCIL_DESC ClearDepthDescription()
+	{
+		D3D11_DEPTH_STENCIL_DESC description{};
+		description.DepthEnable = TRUE;
+		description.DepthWriteMask = D3D11_DEPTH_WRITE_MASK_ALL;
+		description.DepthFunc = D3D11_COMPARISON_ALWAYS;
+		return description;
+	}
+
+	D3D11_RASTERIZER_DESC ClearRasterizerDescription()
+	{
+		D3D11_RASTERIZER_DESC description{};
+		description.FillMode = D3D11_FILL_SOLID;
+		description.CullMode = D3D11_CULL_NONE;
+		description.DepthClipEnable = TRUE;
+		return description;
+	}
 
 	D3D11_SAMPLER_DESC ComparisonSamplerDescription()
 	{
@@ -89,7 +116,21 @@ bool ShadowPass::Init()
 		return false;
 	}
 	const D3D11_SAMPLER_DESC sampler = ComparisonSamplerDescription();
-	return SUCCEEDED(Vesk::DX11::Device->CreateSamplerState(&sampler, myComparisonSampler.ReleaseAndGetAddressOf()));
+	return SUCCEEDED(Vesk::DX11::Device->CreateSamplerState(&sampler, myComparisonSampler.ReleaseAndGetAddressOf())) &&
+		CreateClearObjects();
+}
+
+bool ShadowPass::CreateClearObjects()
+{
+	std::string byteCode;
+	if (!Vesk::CreateVertexShaderFromFile(ourClearShaderFile, myClearShader.ReleaseAndGetAddressOf(), byteCode))
+	{
+		return false;
+	}
+	const D3D11_DEPTH_STENCIL_DESC depth = ClearDepthDescription();
+	const D3D11_RASTERIZER_DESC rasterizer = ClearRasterizerDescription();
+	return SUCCEEDED(Vesk::DX11::Device->CreateDepthStencilState(&depth, myClearDepthState.ReleaseAndGetAddressOf())) &&
+		SUCCEEDED(Vesk::DX11::Device->CreateRasterizerState(&rasterizer, myClearRasterizerState.ReleaseAndGetAddressOf()));
 }
 
 void ShadowPass::Render(const ModelPass& aModelPass)
@@ -107,8 +148,12 @@ void ShadowPass::Render(const ModelPass& aModelPass)
 	const float bottom = WindowOrigin(focusInLight(4, 2));
 	const float side = myUnitsPerTexel * static_cast<float>(ourStoredSize);
 	myCamera.SetOrthographicProjection(left, left + side, bottom, bottom + side, ourNearPlane, ourFarPlane);
+	myLightView = Vesk::Matrix4x4::GetFastInverse(myCamera.myTransform.GetMatrix());
+	myWindowLeft = left;
+	myWindowTop = bottom + side;
 
-	myDepthBuffer.Clear(1.0f, 0);
+	ClearCoveredArea();
+	myCoveredArea = {};
 	myDepthBuffer.SetAsActiveTarget();
 	if (!WriteCameraBuffer() || !WriteLightBuffer())
 	{
@@ -120,6 +165,83 @@ void ShadowPass::Render(const ModelPass& aModelPass)
 	{
 		aModelPass(lightState);
 	}
+}
+
+bool ShadowPass::AddCaster(const Vesk::ModelInstance& aModel)
+{
+	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
+	return model != nullptr && AddCaster(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix()));
+}
+
+bool ShadowPass::AddCaster(const Vesk::AnimatedModelInstance& aModel)
+{
+	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
+	return model != nullptr && AddCaster(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix(), &aModel.GetBoneMatrices()));
+}
+
+bool ShadowPass::AddCaster(const Vesk::WorldBox& aBox)
+{
+	if (aBox.IsEmpty())
+	{
+		return false;
+	}
+	float left = FLT_MAX;
+	float top = FLT_MAX;
+	float right = -FLT_MAX;
+	float bottom = -FLT_MAX;
+	for (int corner = 0; corner < 8; ++corner)
+	{
+		const Vesk::Vector4 point{ corner & 1 ? aBox.myMax.x : aBox.myMin.x, corner & 2 ? aBox.myMax.y : aBox.myMin.y,
+			corner & 4 ? aBox.myMax.z : aBox.myMin.z, 1.0f };
+		const Vesk::Vector4 inLight = point * myLightView;
+		const float column = (inLight.x - myWindowLeft) / myUnitsPerTexel;
+		const float row = (myWindowTop - inLight.y) / myUnitsPerTexel;
+		left = std::min(left, column);
+		right = std::max(right, column);
+		top = std::min(top, row);
+		bottom = std::max(bottom, row);
+	}
+	// A texel more on every side for the rasteriser's rounding.
+	const float stored = static_cast<float>(ourStoredSize);
+	const TexelArea area{ std::max(std::floor(left) - 1.0f, 0.0f), std::max(std::floor(top) - 1.0f, 0.0f),
+		std::min(std::ceil(right) + 1.0f, stored), std::min(std::ceil(bottom) + 1.0f, stored) };
+	if (area.IsEmpty())
+	{
+		return false;
+	}
+	myCoveredArea = myCoveredArea.IsEmpty() ? area
+											: TexelArea{ std::min(myCoveredArea.myLeft, area.myLeft), std::min(myCoveredArea.myTop, area.myTop),
+												  std::max(myCoveredArea.myRight, area.myRight), std::max(myCoveredArea.myBottom, area.myBottom) };
+	return true;
+}
+
+void ShadowPass::ClearCoveredArea()
+{
+	if (myCoveredArea.IsEmpty())
+	{
+		return;
+	}
+	const float stored = static_cast<float>(ourStoredSize);
+	if (myCoveredArea.myLeft <= 0.0f && myCoveredArea.myTop <= 0.0f && myCoveredArea.myRight >= stored && myCoveredArea.myBottom >= stored)
+	{
+		myDepthBuffer.Clear(1.0f, 0);
+		return;
+	}
+	// A triangle over the area's viewport, whose depth range holds only the far plane.
+	ID3D11DeviceContext* const context = Vesk::DX11::Context;
+	context->OMSetRenderTargets(0, nullptr, myDepthBuffer.GetDepthStencilView());
+	const D3D11_VIEWPORT viewport{ myCoveredArea.myLeft, myCoveredArea.myTop, myCoveredArea.myRight - myCoveredArea.myLeft,
+		myCoveredArea.myBottom - myCoveredArea.myTop, 1.0f, 1.0f };
+	context->RSSetViewports(1, &viewport);
+	context->OMSetDepthStencilState(myClearDepthState.Get(), 0);
+	context->RSSetState(myClearRasterizerState.Get());
+	context->IASetInputLayout(nullptr);
+	context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+	context->VSSetShader(myClearShader.Get(), nullptr, 0);
+	context->PSSetShader(nullptr, nullptr, 0);
+	++Vesk::DX11::ourDrawCallCount;
+	context->Draw(3, 0);
+	Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetGraphicsStateStack().ApplyState(true);
 }
 
 void ShadowPass::SetLightPosition(const CommonUtilities::Vector3f& aPosition)

@@ -4,6 +4,8 @@
 #include "CommonUtilities/Math/Vector3.h"
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/DepthBuffer.h"
+#include "Engine/brin/math/Matrix4x4.h"
+#include "Engine/brin/models/WorldBox.h"
 #include "Platform/Graphics/ComPtr.h"
 #include "Platform/Graphics/D3D11.h"
 
@@ -12,7 +14,9 @@
 
 namespace Vesk
 {
+	class AnimatedModelInstance;
 	class GraphicsStateStack;
+	class ModelInstance;
 }
 
 // Renders the directional light's depth map with an orthographic camera that sits at the bottom-left
@@ -21,7 +25,9 @@ namespace Vesk
 // The map covers 16384 by 16384 texels of 3 units each. The software renderer cannot clear a
 // gibibyte every frame and stay playable, so only a window of 4096 by 4096 of those texels is
 // stored: the one around the focus (the point the view is on), on the same texel grid. Casters
-// outside the window cast nothing, and points outside it are lit.
+// outside the window cast nothing, and points outside it are lit. Even the window is too large to
+// clear every frame: only the texels the last frame's casters may have covered are cleared, and
+// the model pass asks, caster by caster, whether one lands in the window at all.
 class ShadowPass
 {
 public:
@@ -37,10 +43,15 @@ public:
 	ShadowPass(const ShadowPass&) = delete;
 	ShadowPass& operator=(const ShadowPass&) = delete;
 
-	// Render thread, once. False when a constant buffer cannot be made.
+	// Render thread, once. False when a constant buffer or the clearing shader cannot be made.
 	bool Init();
 	// Render thread, every frame before the main pass. A buffer that cannot be mapped skips the rest.
 	void Render(const ModelPass& aModelPass);
+	// Render thread, during the model pass, for every model it would draw: whether the model lands in
+	// the stored window. Only one that does may be drawn; the texels it may cover are cleared before
+	// the next frame's casters are drawn.
+	bool AddCaster(const Vesk::ModelInstance& aModel);
+	bool AddCaster(const Vesk::AnimatedModelInstance& aModel);
 
 	// Logic thread.
 	void SetLightPosition(const CommonUtilities::Vector3f& aPosition);
@@ -53,13 +64,37 @@ public:
 	const Vesk::Camera& GetCamera() const { return myCamera; }
 
 private:
+	// Texels of the stored window, columns from the left and rows from the top, ends excluded.
+	struct TexelArea
+	{
+		float myLeft = 0.0f;
+		float myTop = 0.0f;
+		float myRight = 0.0f;
+		float myBottom = 0.0f;
+
+		bool IsEmpty() const { return myLeft >= myRight || myTop >= myBottom; }
+	};
+
+	bool AddCaster(const Vesk::WorldBox& aBox);
+	bool CreateClearObjects();
+	// Sets depth 1 over the area the last frame's casters may have covered, and leaves the engine's
+	// render state as it found it.
+	void ClearCoveredArea();
 	// The stored window's offset from the light camera, in units, snapped to whole texels and kept inside the map.
 	float WindowOrigin(float aFocus) const;
 	bool WriteCameraBuffer();
 	bool WriteLightBuffer();
 
 	Vesk::Camera myCamera;
+	Vesk::Matrix4x4 myLightView;
 	Vesk::DepthBuffer myDepthBuffer;
+	Microsoft::WRL::ComPtr<ID3D11VertexShader> myClearShader;
+	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myClearDepthState;
+	Microsoft::WRL::ComPtr<ID3D11RasterizerState> myClearRasterizerState;
+	// Where the map may hold a depth below 1; all of it until the first clear.
+	TexelArea myCoveredArea{ 0.0f, 0.0f, static_cast<float>(ourStoredSize), static_cast<float>(ourStoredSize) };
+	float myWindowLeft = 0.0f;
+	float myWindowTop = 0.0f;
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myCameraBuffer;
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myLightBuffer;
 	Microsoft::WRL::ComPtr<ID3D11SamplerState> myComparisonSampler;

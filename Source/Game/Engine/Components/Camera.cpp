@@ -2,10 +2,54 @@
 
 #include "Engine/brin/Engine.h"
 #include "Game/Engine/Components/Transform.h"
+#include "Game/Engine/GO System/GameObject.h"
+
+Ptr<Camera> Camera::ourMainCamera;
+
+Camera::~Camera()
+{
+	LeaveMainCamera();
+}
 
 Ptr<Camera> Camera::GetMainCamera()
 {
-	return {};
+	return ourMainCamera;
+}
+
+void Camera::Awake()
+{
+	if (ourMainCamera.Expired())
+	{
+		ourMainCamera = GetGameObject()->GetComponent<Camera>();
+	}
+}
+
+void Camera::OnDestroy()
+{
+	LeaveMainCamera();
+}
+
+void Camera::LeaveMainCamera() const
+{
+	if (ourMainCamera.Raw() == this)
+	{
+		ourMainCamera = {};
+	}
+}
+
+void Camera::SetFieldOfView(const float& aDegrees)
+{
+	myFieldOfView = aDegrees;
+}
+
+void Camera::SetNearPlane(const float& aDistance)
+{
+	myNearPlane = aDistance;
+}
+
+void Camera::SetFarPlane(const float& aDistance)
+{
+	myFarPlane = aDistance;
 }
 
 void Camera::UpdateProjection()

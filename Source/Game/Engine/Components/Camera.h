@@ -9,14 +9,28 @@
 class Camera : public Component
 {
 public:
-	// The main 3D camera; none yet.
+	~Camera() override;
+
+	// The first camera to wake, until it is destroyed; none before.
 	static Ptr<Camera> GetMainCamera();
+
+	void Awake() override;
+	void OnDestroy() override;
+
+	// The horizontal angle, in degrees.
+	void SetFieldOfView(const float& aDegrees);
+	void SetNearPlane(const float& aDistance);
+	void SetFarPlane(const float& aDistance);
 
 	// Projects over the engine's render size and follows the object's world position and rotation.
 	void UpdateProjection();
 	Vesk::Camera& GetCamera();
 
 private:
+	static Ptr<Camera> ourMainCamera;
+
+	void LeaveMainCamera() const;
+
 	Vesk::Camera myCamera;
 	float myFieldOfView = 90.0f;
 	float myNearPlane = 0.1f;

@@ -93,7 +93,10 @@ void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack
 	{
 		if (aLightPass)
 		{
-			drawer.DrawAnimatedWithShader(model, Vesk::ModelDrawer::GetShader("Animated_Light"));
+			if (myShadowPass->AddCaster(model))
+			{
+				drawer.DrawAnimatedWithShader(model, Vesk::ModelDrawer::GetShader("Animated_Light"));
+			}
 			continue;
 		}
 		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
@@ -117,7 +120,7 @@ void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack
 		}
 		if (aLightPass)
 		{
-			if (!model.drawOnTop)
+			if (!model.drawOnTop && myShadowPass->AddCaster(model))
 			{
 				drawer.DrawWithShader(model, Vesk::ModelDrawer::GetShader("Light"), false);
 			}

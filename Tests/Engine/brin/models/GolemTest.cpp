@@ -36,24 +36,6 @@ namespace
 		{ L"A_golem_introStandingupp.fbx", 2 }, { L"A_golem_getItem.fbx", 2 },
 	};
 
-	// Pixels with any channel more than 3/255 apart.
-	std::size_t CountDifferingPixels(const Platform::Pixels& aFirst, const Platform::Pixels& aSecond)
-	{
-		std::size_t count = 0;
-		for (std::size_t pixel = 0; pixel + 3 < aFirst.rgba.size(); pixel += 4)
-		{
-			for (std::size_t channel = 0; channel < 3; ++channel)
-			{
-				if (std::abs(aFirst.rgba[pixel + channel] - aSecond.rgba[pixel + channel]) > 3)
-				{
-					++count;
-					break;
-				}
-			}
-		}
-		return count;
-	}
-
 	bool IsFinite(const Vesk::Matrix4x4& aMatrix)
 	{
 		for (int index = 0; index < Vesk::Matrix4x4::myLength; ++index)
@@ -141,8 +123,8 @@ TEST_F(GolemTest, SkinnedGolemAnimatesOnScreen)
 
 	const auto draw = [&](bool aLightPass)
 	{
-		GetModelDrawer().DrawWithShader(floor, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
-		GetModelDrawer().DrawAnimatedWithShader(golem, ModelDrawer::GetShader(aLightPass ? "Animated_Light" : "Animated_Textured"));
+		DrawModel(floor, aLightPass);
+		DrawModel(golem, aLightPass);
 	};
 	run.Update(0.0f);
 	golem.UpdateAnimation(run);

@@ -3,6 +3,7 @@
 #include "ReferencePicture.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
 #include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/math/MatrixFunctions.h"
 #include "Engine/brin/models/Model.h"
 #include "Engine/brin/settings/AssetPaths.h"
 
@@ -42,7 +43,7 @@ TEST_F(ModelDrawingTest, BuiltInCubeAndPlaneWithTheCubesShadow)
 		{
 			for (const Vesk::ModelInstance* model : { &floor, &cube })
 			{
-				GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+				DrawModel(*model, aLightPass);
 			}
 		});
 	EXPECT_TRUE(MatchesReference(picture, "model_cube_and_plane", myOutputFolder));
@@ -63,7 +64,7 @@ TEST_F(ModelDrawingTest, TexturedStaticModelFromAFileWithItsShadow)
 		{
 			for (const Vesk::ModelInstance* instance : { &floor, &model })
 			{
-				GetModelDrawer().DrawWithShader(*instance, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+				DrawModel(*instance, aLightPass);
 			}
 		});
 	EXPECT_TRUE(MatchesReference(picture, "model_textured_static", myOutputFolder));
@@ -81,7 +82,7 @@ TEST_F(ModelDrawingTest, ShadowsFollowTheFocus)
 	{
 		for (const Vesk::ModelInstance* model : { &floor, &cube })
 		{
-			GetModelDrawer().DrawWithShader(*model, ModelDrawer::GetShader(aLightPass ? "Light" : "Textured"), !aLightPass);
+			DrawModel(*model, aLightPass);
 		}
 	};
 	const auto brightness = [](const Platform::Pixels& aPicture)
@@ -100,4 +101,72 @@ TEST_F(ModelDrawingTest, ShadowsFollowTheFocus)
 	myShadowPass->SetFocus({ 30000.0f, 0.0f, 30000.0f });
 	const int unshadowed = brightness(RenderFrame(draw));
 	EXPECT_LT(shadowed * 3, unshadowed * 2);
+}
+
+// The shadow map is cleared only where the last frame's casters were. Two casters far apart that
+// are drawn for one frame and gone the next leave the floor (which casts nothing itself) exactly
+// as it looks when nothing ever cast on it.
+TEST_F(ModelDrawingTest, CastersThatAreGoneLeaveNoShadowBehind)
+{
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	Vesk::ModelInstance left = ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	left.SetTransform(Placed({ -150, 50, 60 }, { 0, 30, 0 }));
+	Vesk::ModelInstance right = left;
+	right.SetTransform(Placed({ 150, 50, -60 }, { 0, 30, 0 }));
+	const auto drawFloor = [&](bool aLightPass)
+	{
+		if (!aLightPass)
+		{
+			DrawModel(floor, aLightPass);
+		}
+	};
+	const auto drawFloorAndCasters = [&](bool aLightPass)
+	{
+		drawFloor(aLightPass);
+		DrawModel(left, aLightPass);
+		DrawModel(right, aLightPass);
+	};
+
+	const Platform::Pixels neverCast = RenderFrame(drawFloor);
+	const Platform::Pixels withCasters = RenderFrame(drawFloorAndCasters);
+	const Platform::Pixels castersGone = RenderFrame(drawFloor);
+
+	EXPECT_GT(CountDifferingPixels(neverCast, withCasters), 0u);
+	EXPECT_EQ(CountDifferingPixels(neverCast, castersGone), 0u);
+}
+
+// A caster is drawn into the shadow map when any part of it lands in the stored window: with the
+// window's edge through the middle of a cube, the part inside still casts its share of the shadow.
+TEST_F(ModelDrawingTest, ACasterAcrossTheStoredWindowsEdgeStillCasts)
+{
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	Vesk::ModelInstance cube = ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	const CommonUtilities::Vector3f cubePosition{ 0, 50, 0 };
+	cube.SetTransform(Placed(cubePosition, { 0, 30, 0 }));
+	const auto draw = [&](bool aLightPass)
+	{
+		if (!aLightPass)
+		{
+			DrawModel(floor, aLightPass);
+		}
+		DrawModel(cube, aLightPass);
+	};
+	// The window reaches half its side to either side of the focus along the light's right axis.
+	const Vesk::Matrix4x4 sun = Vesk::MakeRotationMatrix(mySunRotation);
+	const float halfWindow = static_cast<float>(ShadowPass::ourStoredSize / 2) * 3.0f;
+	const CommonUtilities::Vector3f edgeThroughTheCube{ cubePosition.x + sun(1, 1) * halfWindow, cubePosition.y + sun(1, 2) * halfWindow,
+		cubePosition.z + sun(1, 3) * halfWindow };
+
+	const Platform::Pixels inside = RenderFrame(draw);
+	myShadowPass->SetFocus(edgeThroughTheCube);
+	const Platform::Pixels acrossTheEdge = RenderFrame(draw);
+	myShadowPass->SetFocus({ 30000.0f, 0.0f, 30000.0f });
+	const Platform::Pixels outside = RenderFrame(draw);
+
+	const std::size_t wholeShadow = CountDifferingPixels(inside, outside);
+	const std::size_t shadowLeft = CountDifferingPixels(acrossTheEdge, outside);
+	EXPECT_GT(shadowLeft, wholeShadow / 10);
+	EXPECT_LT(shadowLeft, wholeShadow);
 }

@@ -8,6 +8,7 @@
 #include "Engine/brin/graphics/RenderTarget.h"
 #include "Engine/brin/math/MatrixFunctions.h"
 
+#include <cstdlib>
 #include <tuple>
 
 namespace
@@ -89,4 +90,41 @@ Platform::Pixels ModelSceneTest::RenderFrame(const DrawModels& aDraw)
 Vesk::ModelDrawer& ModelSceneTest::GetModelDrawer()
 {
 	return Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetModelDrawer();
+}
+
+void ModelSceneTest::DrawModel(const Vesk::ModelInstance& aModel, bool aLightPass, const char* aShader)
+{
+	if (!aLightPass)
+	{
+		GetModelDrawer().DrawWithShader(aModel, Vesk::ModelDrawer::GetShader(aShader), true);
+	}
+	else if (myShadowPass->AddCaster(aModel))
+	{
+		GetModelDrawer().DrawWithShader(aModel, Vesk::ModelDrawer::GetShader("Light"), false);
+	}
+}
+
+void ModelSceneTest::DrawModel(const Vesk::AnimatedModelInstance& aModel, bool aLightPass, const char* aShader)
+{
+	if (!aLightPass || myShadowPass->AddCaster(aModel))
+	{
+		GetModelDrawer().DrawAnimatedWithShader(aModel, Vesk::ModelDrawer::GetShader(aLightPass ? "Animated_Light" : aShader));
+	}
+}
+
+std::size_t ModelSceneTest::CountDifferingPixels(const Platform::Pixels& aFirst, const Platform::Pixels& aSecond)
+{
+	std::size_t count = 0;
+	for (std::size_t pixel = 0; pixel + 3 < aFirst.rgba.size(); pixel += 4)
+	{
+		for (std::size_t channel = 0; channel < 3; ++channel)
+		{
+			if (std::abs(aFirst.rgba[pixel + channel] - aSecond.rgba[pixel + channel]) > 3)
+			{
+				++count;
+				break;
+			}
+		}
+	}
+	return count;
 }

@@ -4,12 +4,15 @@
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/ShadowPass.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 namespace Vesk
 {
+	class AnimatedModelInstance;
 	class ModelDrawer;
+	class ModelInstance;
 }
 
 // The engine with the game's model shaders registered, a camera looking down at the origin from
@@ -26,7 +29,13 @@ protected:
 
 	Platform::Pixels RenderFrame(const DrawModels& aDraw);
 	Vesk::ModelDrawer& GetModelDrawer();
+	// As the render loop draws a model: in the main pass with the given shader, in the light pass
+	// with the light's shader and only where the shadow pass takes it as a caster.
+	void DrawModel(const Vesk::ModelInstance& aModel, bool aLightPass, const char* aShader = "Textured");
+	void DrawModel(const Vesk::AnimatedModelInstance& aModel, bool aLightPass, const char* aShader = "Animated_Textured");
 
+	// Pixels with any channel more than 3/255 apart.
+	static std::size_t CountDifferingPixels(const Platform::Pixels& aFirst, const Platform::Pixels& aSecond);
 	// Where the sun, with the given rotation, must stand so that the origin is in the middle of its map.
 	static CommonUtilities::Vector3f SunPositionFor(const CommonUtilities::Vector3f& aRotation);
 

@@ -1,0 +1,43 @@
+#include "BenchmarkGameRun.h"
+
+#include <SDL_events.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace
+{
+	constexpr int ourWarmUpFrames = 10;
+}
+
+void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks)
+{
+	const std::filesystem::path previous = std::filesystem::current_path();
+	std::filesystem::current_path(TARNWICK_DATA_DIR);
+	bool running = true;
+	int frame = 0;
+	someHooks.adjustStartParameters = [](Vesk::EngineCreateParameters& aParameters) {
+		aParameters.windowStyle = 0;
+		aParameters.windowSize = { 1280, 720 };
+	};
+	const std::function<void()> beforePresent = someHooks.beforePresent;
+	someHooks.beforePresent = [&] {
+		if (beforePresent)
+		{
+			beforePresent();
+		}
+		if (running && ++frame > ourWarmUpFrames && !aState.KeepRunning())
+		{
+			running = false;
+			SDL_Event close{};
+			close.type = SDL_QUIT;
+			SDL_PushEvent(&close);
+		}
+	};
+	if (GameMain(someHooks) != 0 || running)
+	{
+		aState.SkipWithError("the game did not run");
+	}
+	std::filesystem::current_path(previous);
+	aState.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(aState.iterations()), benchmark::Counter::kIsRate);
+}
