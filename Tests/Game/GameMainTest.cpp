@@ -83,6 +83,9 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			1, "Json/Data/Game.json: \"ClearColor/2\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
 		{ "settings/Game.json", "{ \"window_settings\": { \"clear_color\": { \"r\": 0, \"g\": 1e300, \"b\": 0, \"a\": 1 } } }", 1,
 			"Settings file \"settings/Game.json\": \"window_settings/clear_color/g\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
+		// Fails once the window exists: the next run must still start and show its frames.
+		{ "shaders/Include/CameraBuffer.glsl", std::nullopt, 1,
+			"Cannot read the shader file \"shaders/Include/CameraBuffer.glsl\": it is a directory", true },
 		{ "Sprites/cursor.cur", std::nullopt, 0, "Cannot load the cursor \"Sprites/cursor.cur\": the file is missing" },
 		{ "Sprites/cursor.cur", std::string("\0\0\2\0\1\0", 6), 0,
 			"Cannot load the cursor \"Sprites/cursor.cur\": the image directory runs past the end of the file" },
@@ -91,8 +94,6 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"Cannot read the shader file \"shaders/model_shader_PS.glsl\": it is a directory", true },
 		{ "shaders/Fog_PS.glsl", std::nullopt, 0, "Cannot read the shader file \"Shaders/Fog_PS.glsl\": it does not exist" },
 		{ "shaders/lineshader_VS.glsl", "", 0, "Cannot read the shader file \"shaders/lineshader_VS.glsl\": it is empty" },
-		{ "shaders/Include/CameraBuffer.glsl", std::nullopt, 1,
-			"Cannot read the shader file \"shaders/Include/CameraBuffer.glsl\": it is a directory", true },
 	};
 	for (const Case& testCase : cases)
 	{

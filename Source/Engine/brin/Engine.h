@@ -27,6 +27,7 @@ namespace Vesk
 	public:
 		// False when an engine already exists; otherwise creates it and reports whether every
 		// service started. The engine stays (and must be shut down) even when the start failed.
+		// Messages still waiting in the thread's queue from before are discarded, never handled.
 		static bool Start(const EngineCreateParameters& aParameters);
 		// Safe without an engine.
 		static void Shutdown();
