@@ -16,7 +16,6 @@ public:
 	explicit EngineSession(const Vesk::EngineCreateParameters& aParameters) : mySavedSettings(Vesk::GetSettings())
 	{
 		Vesk::GetSettings() = Vesk::EngineCreateParameters();
-		TakePendingMessages();
 		EXPECT_TRUE(Vesk::Engine::Start(aParameters));
 	}
 

@@ -19,6 +19,19 @@
 
 namespace Vesk
 {
+	namespace
+	{
+		// The thread's queue outlives every run: a start that failed once its window existed leaves
+		// the quit request of that window's destruction there, which would end the next run at once.
+		void DiscardWaitingMessages()
+		{
+			MSG message{};
+			while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+			{
+			}
+		}
+	}
+
 	Engine* Engine::ourInstance = nullptr;
 
 	bool Engine::Start(const EngineCreateParameters& aParameters)
@@ -27,6 +40,7 @@ namespace Vesk
 		{
 			return false;
 		}
+		DiscardWaitingMessages();
 		ourInstance = new Engine(aParameters);
 		return ourInstance->Init();
 	}

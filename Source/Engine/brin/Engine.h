@@ -5,6 +5,7 @@
 #include "Engine/brin/EngineCreateParameters.h"
 #include "Engine/brin/StepTimer.h"
 #include "Engine/brin/Time.h"
+#include "Platform/Graphics/ShaderReports.h"
 
 #include <atomic>
 #include <cstdint>
@@ -27,6 +28,7 @@ namespace Vesk
 	public:
 		// False when an engine already exists; otherwise creates it and reports whether every
 		// service started. The engine stays (and must be shut down) even when the start failed.
+		// Messages still waiting in the thread's queue from before are discarded, never handled.
 		static bool Start(const EngineCreateParameters& aParameters);
 		// Safe without an engine.
 		static void Shutdown();
@@ -83,6 +85,8 @@ namespace Vesk
 
 		static Engine* ourInstance;
 
+		// First, so that it outlasts every service that makes shaders.
+		Platform::ShaderReports myShaderReports;
 		std::unique_ptr<WindowHandler> myWindowHandler;
 		std::unique_ptr<DX11> myDX11;
 		std::unique_ptr<GraphicsEngine> myGraphicsEngine;

@@ -234,9 +234,9 @@ namespace Platform
 			anError = "binary " + DescribeUnsupportedFbxVersion(version);
 			return false;
 		}
+		BinaryCursor cursor(aData, version >= 7500);
 		try
 		{
-			BinaryCursor cursor(aData, version >= 7500);
 			FbxDocument document;
 			document.version = version;
 			BinaryParser(cursor).ReadRecordList(document.root.children, aData.size(), 0);
@@ -245,7 +245,7 @@ namespace Platform
 		}
 		catch (const ReadFailure& failure)
 		{
-			anError = failure.message;
+			anError = failure.message + " (at byte " + std::to_string(cursor.GetOffset()) + ")";
 			return false;
 		}
 	}

@@ -15,6 +15,7 @@ namespace Platform
 
 	// Reads binary FBX 7.x: 32-bit record headers before version 7500, 64-bit from it on, arrays
 	// raw or zlib-compressed. Every offset and length is checked against the data; the first
-	// problem found stops the read and is described in anError.
+	// problem found stops the read and is described in anError, ending with the byte offset at which
+	// the read stopped: "... (at byte 1234)".
 	bool ReadFbxBinary(std::span<const std::uint8_t> aData, FbxDocument& aDocument, std::string& anError);
 }

@@ -7,6 +7,7 @@
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Engine/brin/settings/settings.h"
 #include "EngineSession.h"
+#include "MirroredFolder.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "TemporaryFolder.h"
 
@@ -112,6 +113,25 @@ TEST_F(EngineTest, StartsClearsToTheColourGivenInSrgbResizesShutsDownAndStartsAg
 	myParameters.clearColor = CommonUtilities::Color(0.0f, 1.0f, 0.0f, 1.0f);
 	Vesk::Engine& again = Start();
 	ExpectPixel(RunFrameAndRead(again), 10, 10, 0, 255, 0);
+}
+
+// A start that fails once its window exists leaves that window's quit request in the thread's
+// queue; the next start must not take it for its own.
+TEST_F(EngineTest, AStartThatFailsAfterItsWindowExistsLeavesTheNextStartRunning)
+{
+	{
+		const MirroredFolder data(TARNWICK_DATA_DIR);
+		data.ReplaceWithFolder("shaders/Include/CameraBuffer.glsl");
+		const ScopedWorkingDirectory dataFolder(data.GetPath());
+		testing::internal::CaptureStderr();
+		EXPECT_FALSE(Vesk::Engine::Start(myParameters));
+		Vesk::Engine::Shutdown();
+		const std::string errors = testing::internal::GetCapturedStderr();
+		EXPECT_NE(errors.find("The engine cannot start: the graphics engine could not be initialised"), std::string::npos) << errors;
+	}
+	Vesk::Engine& engine = Start();
+	RunFrame(engine);
+	RunFrame(engine);
 }
 
 TEST_F(EngineTest, TheFrameBracketMovesTheDrawCallCount)

@@ -5,6 +5,8 @@
 #include "Platform/Fbx/FbxBinaryReader.h"
 #include "TemporaryFolder.h"
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -98,7 +100,15 @@ namespace
 				std::string error;
 				const bool read = Platform::ReadFbxBinary(std::span(bytes.data(), size), result, error);
 				EXPECT_FALSE(read) << "read a file cut at " << size;
-				EXPECT_FALSE(error.empty()) << size;
+				// Past the 27-byte header, the reader says where it stopped.
+				if (size >= 27)
+				{
+					EXPECT_THAT(error, testing::MatchesRegex(".+ \\(at byte [0-9]+\\)")) << size;
+				}
+				else
+				{
+					EXPECT_FALSE(error.empty()) << size;
+				}
 			}
 		}
 	}
@@ -138,7 +148,9 @@ namespace
 			const char* reason;
 		};
 		const Case cases[] = {
-			{ "end offset past the file", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(27, 1u << 30); }, "outside its parent" },
+			// Read up to the name's length: 27 + 3 * 8 + 1.
+			{ "end offset past the file", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(27, 1u << 30); },
+				"a record's end offset lies outside its parent (at byte 52)" },
 			{ "end offset before the record", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(27, 20); }, "outside its parent" },
 			{ "end offset inside the header", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(27, 30); }, "ends inside its own header" },
 			{ "value bytes past the end", [](FbxBinaryDamage& aTest) { aTest.Poke<std::uint64_t>(43, 1u << 20); }, "values run past its end" },

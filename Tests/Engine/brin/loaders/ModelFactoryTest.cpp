@@ -161,7 +161,8 @@ TEST_F(ModelFactoryTest, LoadFailuresNameTheFileAndTheCause)
 	const TemporaryFolder folder;
 	std::ifstream golem(TARNWICK_DATA_DIR "/Animations/Golem/SK_golem.fbx", std::ios::binary);
 	const std::string bytes(std::istreambuf_iterator<char>(golem), {});
-	const std::string truncated = folder.Write("truncated.fbx", bytes.substr(0, bytes.size() / 2)).string();
+	// Cut inside the first record's header, which starts after the 27-byte file header.
+	const std::string truncated = folder.Write("truncated.fbx", bytes.substr(0, 30)).string();
 	const std::string text = folder.Write("notes.fbx", "just some notes\n").string();
 	const std::string directory = (folder.GetPath() / "folder.fbx").string();
 	std::filesystem::create_directory(directory);
@@ -169,13 +170,13 @@ TEST_F(ModelFactoryTest, LoadFailuresNameTheFileAndTheCause)
 	struct Case
 	{
 		std::string path;
-		std::string expected;
+		std::string cause; // "{kind}" stands for "model" or "animation"
 	};
 	const Case cases[] = {
-		{ "Models/none.fbx", "\"Models/none.fbx\": The file does not exist." },
-		{ directory, "\"" + directory + "\": The path is a directory." },
-		{ text, "\"" + text + "\": The file is not an FBX file." },
-		{ truncated, "\"" + truncated + "\": Failed to import the " },
+		{ "Models/none.fbx", "The file does not exist." },
+		{ directory, "The path is a directory." },
+		{ text, "The file is not an FBX file." },
+		{ truncated, "Failed to import the {kind}. The file is corrupt: the file ends inside a record (at byte 27)" },
 	};
 	ModelFactory& factory = ModelFactory::GetInstance();
 	const std::shared_ptr<Vesk::Model> cube = factory.GetModel(L"Cube");
@@ -187,8 +188,15 @@ TEST_F(ModelFactoryTest, LoadFailuresNameTheFileAndTheCause)
 		EXPECT_EQ(factory.GetAnimatedModelInstance(path, "", L"", L"", L"").GetModel(), nullptr);
 		EXPECT_EQ(factory.GetAnimationPlayer(path, cube).GetAnimation(), nullptr);
 		const std::string report = testing::internal::GetCapturedStderr();
-		EXPECT_NE(report.find("Cannot load the model " + testCase.expected), std::string::npos) << report;
-		EXPECT_NE(report.find("Cannot load the animation " + testCase.expected), std::string::npos) << report;
+		for (const std::string kind : { "model", "animation" })
+		{
+			std::string cause = testCase.cause;
+			if (const std::size_t placeholder = cause.find("{kind}"); placeholder != std::string::npos)
+			{
+				cause.replace(placeholder, 6, kind);
+			}
+			EXPECT_NE(report.find("Cannot load the " + kind + " \"" + testCase.path + "\": " + cause), std::string::npos) << report;
+		}
 		EXPECT_EQ(report.find("error.dds"), std::string::npos) << report;
 	}
 }

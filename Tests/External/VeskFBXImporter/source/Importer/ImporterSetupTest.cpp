@@ -65,6 +65,8 @@ namespace
 		const std::string bytes(std::istreambuf_iterator<char>(blender), {});
 		const std::string truncated = folder.Write("truncated.fbx", bytes.substr(0, bytes.size() / 2)).string();
 
+		// The reader stops after the header of the first record that ends past the cut.
+		const std::string cutShort = "a record's end offset lies outside its parent (at byte 13598)";
 		struct Case
 		{
 			std::string path;
@@ -79,8 +81,8 @@ namespace
 			{ text, LoadModelCall, "The file is not an FBX file." },
 			{ text, LoadAnimationCall, "The file is not an FBX file." },
 			{ old, LoadAnimationCall, "FBX version 6100 is not supported (only 7.x files can be read)." },
-			{ truncated, LoadModelCall, "Failed to import the model. The file is corrupt: " },
-			{ truncated, LoadAnimationCall, "Failed to import the animation. The file is corrupt: " },
+			{ truncated, LoadModelCall, "Failed to import the model. The file is corrupt: " + cutShort },
+			{ truncated, LoadAnimationCall, "Failed to import the animation. The file is corrupt: " + cutShort },
 			{ DataPath("no_uv.fbx"), LoadModelCall, "Cannot load FBX file! No UV layers are present in the file." },
 			{ DataPath("duplicate_bones.fbx"), LoadModelCall, "Found more than one bone with the same name [Other:Hip]!" },
 			{ DataPath("cube.fbx"), LoadAnimationCall, "The file [" + DataPath("cube.fbx") + "] has no skeleton!" },
