@@ -12,6 +12,7 @@
 #include <functional>
 #include <ios>
 #include <optional>
+#include <sstream>
 #include <string>
 
 // The whole program on the shipped data folder: it opens its window, runs frames in lock-step, shows
@@ -43,8 +44,23 @@ TEST(GameMain, ShowsTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
 	EXPECT_EQ(picture.rgba[centre + 3], 255);
 }
 
+namespace
+{
+	std::size_t LinesWith(const std::string& aText, const std::string& aPart)
+	{
+		std::istringstream lines(aText);
+		std::size_t count = 0;
+		for (std::string line; std::getline(lines, line);)
+		{
+			count += line.find(aPart) != std::string::npos ? 1 : 0;
+		}
+		return count;
+	}
+}
+
 // Damaged or missing data never crashes the game: what it cannot start without ends it with exit
-// code 1 and the cause on the error stream; a missing or damaged cursor only hides the cursor.
+// code 1 and the cause on the error stream, told once; a missing or damaged cursor only hides the
+// cursor.
 TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 {
 	struct Case
@@ -94,6 +110,10 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"Cannot read the shader file \"shaders/model_shader_PS.glsl\": it is a directory", true },
 		{ "shaders/Fog_PS.glsl", std::nullopt, 0, "Cannot read the shader file \"Shaders/Fog_PS.glsl\": it does not exist" },
 		{ "shaders/lineshader_VS.glsl", "", 0, "Cannot read the shader file \"shaders/lineshader_VS.glsl\": it is empty" },
+		// Four model shaders are made from this file: its problem is still told once.
+		{ "shaders/Textured_PS.glsl", std::nullopt, 0, "Cannot read the shader file \"Shaders/Textured_PS.glsl\": it does not exist" },
+		{ "shaders/Textured_PS.glsl", "#version 450\nvoid main() { broken }\n", 0,
+			"Cannot create the pixel shader from \"shaders/Textured_PS.glsl\": it does not compile" },
 	};
 	for (const Case& testCase : cases)
 	{
@@ -116,7 +136,7 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 		const GameRunResult run = RunGame(data.GetPath(), {}, 3);
 
 		EXPECT_EQ(run.exitCode, testCase.exitCode) << description << "\n" << run.errors;
-		EXPECT_NE(run.errors.find(testCase.message), std::string::npos) << description << "\n" << run.errors;
+		EXPECT_EQ(LinesWith(run.errors, testCase.message), 1u) << description << "\n" << run.errors;
 		EXPECT_EQ(run.presentedFrames, testCase.exitCode == 0 ? 3 : 0) << description;
 	}
 }

@@ -5,6 +5,7 @@
 #include "Engine/brin/EngineCreateParameters.h"
 #include "Engine/brin/StepTimer.h"
 #include "Engine/brin/Time.h"
+#include "Platform/Graphics/ShaderReports.h"
 
 #include <atomic>
 #include <cstdint>
@@ -84,6 +85,8 @@ namespace Vesk
 
 		static Engine* ourInstance;
 
+		// First, so that it outlasts every service that makes shaders.
+		Platform::ShaderReports myShaderReports;
 		std::unique_ptr<WindowHandler> myWindowHandler;
 		std::unique_ptr<DX11> myDX11;
 		std::unique_ptr<GraphicsEngine> myGraphicsEngine;

@@ -1,6 +1,7 @@
 #include "Platform/Graphics/GlProgram.h"
 
 #include "Platform/Graphics/InputLayout.h"
+#include "Platform/Graphics/ShaderReports.h"
 
 #include <epoxy/gl.h>
 
@@ -8,7 +9,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -147,7 +147,7 @@ namespace Platform
 		{
 			const std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
 			glDeleteShader(shader);
-			return Fail("it does not compile:\n" + mySourceFiles.Locate(log));
+			return Fail("it does not compile:\n" + mySourceFiles.Locate(log), mySourceFiles.FirstFileIn(log));
 		}
 		myName->value = glCreateProgram();
 		glProgramParameteri(myName->value, GL_PROGRAM_SEPARABLE, GL_TRUE);
@@ -157,7 +157,12 @@ namespace Platform
 		glDeleteShader(shader);
 		GLint linked = GL_FALSE;
 		glGetProgramiv(myName->value, GL_LINK_STATUS, &linked);
-		return linked == GL_TRUE || Fail("it does not link:\n" + mySourceFiles.Locate(InfoLog(myName->value, glGetProgramiv, glGetProgramInfoLog)));
+		if (linked == GL_TRUE)
+		{
+			return true;
+		}
+		const std::string log = InfoLog(myName->value, glGetProgramiv, glGetProgramInfoLog);
+		return Fail("it does not link:\n" + mySourceFiles.Locate(log), mySourceFiles.FirstFileIn(log));
 	}
 
 	bool GlProgram::ReadUniforms()
@@ -234,10 +239,14 @@ namespace Platform
 
 	bool GlProgram::Fail(const std::string& aCause)
 	{
+		return Fail(aCause, mySourceFiles.GetShaderFile());
+	}
+
+	bool GlProgram::Fail(const std::string& aCause, const std::string& aFileAtFault)
+	{
 		const std::string& file = mySourceFiles.GetShaderFile();
 		const std::string from = file.empty() ? std::string() : " from \"" + file + "\"";
-		std::fprintf(stderr, "Cannot create the %s shader%s: %s\n", StageName(myStage), from.c_str(), aCause.c_str());
-		std::fflush(stderr);
+		ShaderReports::Report(aFileAtFault, std::string("Cannot create the ") + StageName(myStage) + " shader" + from + ": " + aCause);
 		return false;
 	}
 }

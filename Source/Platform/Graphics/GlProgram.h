@@ -62,7 +62,9 @@ namespace Platform
 		bool ReadUniforms();
 		bool ReadUniformBlocks();
 		void ReadInputs();
+		// Reported once per file at fault: the shader's own file unless given.
 		bool Fail(const std::string& aCause);
+		bool Fail(const std::string& aCause, const std::string& aFileAtFault);
 
 		ShaderStage myStage;
 		std::shared_ptr<GlName> myName;

@@ -1,5 +1,6 @@
 #include "Platform/Graphics/ShaderIncludeExpander.h"
 
+#include "Platform/Graphics/ShaderReports.h"
 #include "Platform/Graphics/ShaderSourceFiles.h"
 #include "Platform/System/FileSystem.h"
 
@@ -44,7 +45,7 @@ namespace Platform
 
 		void Report(const std::string& aFile, const std::string& aCause)
 		{
-			std::fprintf(stderr, "Cannot read the shader file \"%s\": %s.\n", aFile.c_str(), aCause.c_str());
+			ShaderReports::Report(aFile, "Cannot read the shader file \"" + aFile + "\": " + aCause + ".");
 		}
 
 		void Report(const std::string& aFile, std::size_t aLineNumber, const std::string& aProblem)

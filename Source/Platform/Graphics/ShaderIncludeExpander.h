@@ -14,9 +14,9 @@ namespace Platform
 	class ShaderIncludeExpander
 	{
 	public:
-		// Nothing, after one message on stderr that names the file and the cause, for a missing,
-		// unreadable or empty shader file, a missing or unreadable include, a malformed include, an
-		// include cycle or includes nested deeper than ourDepthLimit.
+		// Nothing, after a message that names the file and the cause (see ShaderReports), for a
+		// missing, unreadable or empty shader file, a missing or unreadable include, a malformed
+		// include, an include cycle or includes nested deeper than ourDepthLimit.
 		std::optional<std::string> Expand(const std::string& aPath);
 
 	private:

@@ -34,6 +34,15 @@ namespace Platform
 			return true;
 		}
 
+		// The log's first line, its newline kept, taken off the log.
+		std::string_view TakeLine(std::string_view& aLog)
+		{
+			const std::size_t end = aLog.find('\n');
+			const std::string_view line = aLog.substr(0, end == std::string_view::npos ? aLog.size() : end + 1);
+			aLog.remove_prefix(line.size());
+			return line;
+		}
+
 		struct Location
 		{
 			std::size_t source = 0;
@@ -137,14 +146,26 @@ namespace Platform
 		return myFiles.empty() ? none : myFiles.front();
 	}
 
+	const std::string& ShaderSourceFiles::FirstFileIn(std::string_view aLog) const
+	{
+		while (!aLog.empty())
+		{
+			std::string_view line = TakeLine(aLog);
+			const std::optional<Location> location = ReadLocation(line);
+			if (location && FileOf(*location) < myFiles.size())
+			{
+				return myFiles[FileOf(*location)];
+			}
+		}
+		return GetShaderFile();
+	}
+
 	std::string ShaderSourceFiles::Locate(std::string_view aLog) const
 	{
 		std::string located;
 		while (!aLog.empty())
 		{
-			const std::size_t end = aLog.find('\n');
-			std::string_view line = aLog.substr(0, end == std::string_view::npos ? aLog.size() : end + 1);
-			aLog.remove_prefix(line.size());
+			std::string_view line = TakeLine(aLog);
 			std::string_view rest = line;
 			const std::optional<Location> location = ReadLocation(rest);
 			if (location && FileOf(*location) < myFiles.size())

@@ -27,6 +27,10 @@ namespace Platform
 		// Empty when the source named no file.
 		const std::string& GetShaderFile() const;
 
+		// The listed file of the compiler log's first location, or the shader's own file when the log
+		// locates nothing in a listed file.
+		const std::string& FirstFileIn(std::string_view aLog) const;
+
 		// A compiler log with each location "S:L(C)" or "S(L)" at the start of a line rewritten as
 		// "file:L:C" or "file:L", for the locations in a listed file.
 		std::string Locate(std::string_view aLog) const;

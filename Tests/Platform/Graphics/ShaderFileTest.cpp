@@ -1,12 +1,14 @@
 #include "DrawTestFixture.h"
 
 #include "Platform/Graphics/ShaderFile.h"
+#include "Platform/Graphics/ShaderReports.h"
 #include "TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -183,6 +185,50 @@ TEST_F(DrawTest, CompilerMessagesNameTheFileAndLineOfTheFault)
 			std::string::npos)
 			<< errors;
 		EXPECT_NE(errors.find("\n" + testCase.faultAt), std::string::npos) << errors;
+	}
+}
+
+// While a run lasts, a file's problem is told once, however often shaders read or include the
+// file; the next run tells it again, and outside a run every shader tells it.
+TEST_F(DrawTest, AFilesProblemIsToldOncePerRun)
+{
+	const TemporaryFolder folder;
+	folder.Write("Include/part.glsl", "float broken = undeclared;\n");
+	folder.Write("first_PS.glsl", "#version 450\n#include \"Include/part.glsl\"\nvoid main() {}\n");
+	folder.Write("second_PS.glsl", "#version 450\n#include \"Include/part.glsl\"\nvoid main() {}\n");
+	const std::string root = folder.GetPath().string() + "/";
+	const auto makeEachTwice = [&]
+	{
+		testing::internal::CaptureStderr();
+		for (int round = 0; round < 2; ++round)
+		{
+			EXPECT_EQ(Platform::ReadShaderFile(root + "missing_PS.cso"), "");
+			for (const std::string shader : {"first_PS", "second_PS"})
+			{
+				const std::string source = Platform::ReadShaderFile(root + shader + ".cso");
+				ComPtr<ID3D11PixelShader> made;
+				EXPECT_NE(myDevice->CreatePixelShader(source.data(), source.size(), nullptr, made.GetAddressOf()), S_OK);
+			}
+		}
+		const std::string errors = testing::internal::GetCapturedStderr();
+		const auto count = [&](const std::string& aMessage)
+		{
+			std::size_t found = 0;
+			for (std::size_t at = errors.find(aMessage); at != std::string::npos; at = errors.find(aMessage, at + 1))
+			{
+				++found;
+			}
+			return found;
+		};
+		return std::pair(count("Cannot read the shader file \"" + root + "missing_PS.glsl\""),
+			count("Cannot create the pixel shader from \"" + root));
+	};
+
+	EXPECT_EQ(makeEachTwice(), (std::pair<std::size_t, std::size_t>(2, 4))) << "outside a run";
+	for (int run = 0; run < 2; ++run)
+	{
+		const Platform::ShaderReports reports;
+		EXPECT_EQ(makeEachTwice(), (std::pair<std::size_t, std::size_t>(1, 1))) << "run " << run;
 	}
 }
 
