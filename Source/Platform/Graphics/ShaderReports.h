@@ -18,8 +18,8 @@ namespace Platform
 		ShaderReports(const ShaderReports&) = delete;
 		ShaderReports& operator=(const ShaderReports&) = delete;
 
-		// Writes aMessage as a line on stderr unless the running run has written one about aFile
-		// already. A message about no file (empty aFile) is always written. Any thread.
+		// Writes aMessage as a line on stderr, unless one about aFile was written since the current
+		// run began. A message about no file (empty aFile) is always written. Any thread.
 		static void Report(const std::string& aFile, const std::string& aMessage);
 
 	private:
