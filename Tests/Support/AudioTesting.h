@@ -43,7 +43,8 @@ inline std::vector<float> MakeTone(const ToneSpec& aSpec)
 	return samples;
 }
 
-inline std::filesystem::path WriteTone(const std::filesystem::path& aPath, const ToneSpec& aSpec)
+// Interleaved samples of aSpec's channel count, rate and format, whatever its tone says.
+inline std::filesystem::path WriteSamples(const std::filesystem::path& aPath, const ToneSpec& aSpec, const std::vector<float>& aSamples)
 {
 	SF_INFO info{};
 	info.samplerate = aSpec.frequency;
@@ -54,10 +55,22 @@ inline std::filesystem::path WriteTone(const std::filesystem::path& aPath, const
 	{
 		throw std::runtime_error("cannot write " + aPath.string() + ": " + sf_strerror(nullptr));
 	}
-	const std::vector<float> samples = MakeTone(aSpec);
-	sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size() / aSpec.amplitudes.size()));
+	sf_writef_float(file, aSamples.data(), static_cast<sf_count_t>(aSamples.size() / aSpec.amplitudes.size()));
 	sf_close(file);
 	return aPath;
+}
+
+inline std::filesystem::path WriteTone(const std::filesystem::path& aPath, const ToneSpec& aSpec)
+{
+	return WriteSamples(aPath, aSpec, MakeTone(aSpec));
+}
+
+// The tone, then silence up to aTotalSeconds.
+inline std::filesystem::path WriteToneThenSilence(const std::filesystem::path& aPath, const ToneSpec& aSpec, double aTotalSeconds)
+{
+	std::vector<float> samples = MakeTone(aSpec);
+	samples.resize(static_cast<std::size_t>(std::lround(aTotalSeconds * aSpec.frequency)) * aSpec.amplitudes.size(), 0.0f);
+	return WriteSamples(aPath, aSpec, samples);
 }
 
 // The loopback output's mix, split into its two channels.
