@@ -2,12 +2,14 @@
 
 #include "Engine/brin/settings/AssetPaths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 JsonParser* JsonParser::ourInstance = nullptr;
@@ -68,70 +70,34 @@ namespace
 		return "JSON document \"" + aKey + "\" (file \"" + aFile + "\")";
 	}
 
-	// Line and column (both from 1) of a byte offset, read again from the start of the file.
-	std::string LineAndColumn(std::FILE* aFile, const size_t anOffset)
+	// Line and column (both from 1) of a byte offset.
+	std::string LineAndColumn(const std::string_view aText, const size_t anOffset)
 	{
-		std::rewind(aFile);
-		size_t line = 1;
-		size_t column = 1;
-		for (size_t index = 0; index < anOffset; ++index)
-		{
-			const int character = std::fgetc(aFile);
-			if (character == EOF)
-			{
-				break;
-			}
-			if (character == '\n')
-			{
-				++line;
-				column = 1;
-			}
-			else
-			{
-				++column;
-			}
-		}
+		const std::string_view before = aText.substr(0, anOffset);
+		const size_t lastBreak = before.rfind('\n');
+		const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+		const size_t column = lastBreak == std::string_view::npos ? anOffset + 1 : anOffset - lastBreak;
 		return "line " + std::to_string(line) + ", column " + std::to_string(column);
 	}
 
-	std::unique_ptr<rapidjson::Document> ReadDocument(const std::string& aKey, const std::string& aPath)
+	std::string ReadWholeFile(const std::string& aKey, const std::string& aPath)
 	{
-		const File file(std::fopen(aPath.c_str(), "r"));
+		const File file(std::fopen(aPath.c_str(), "rb"));
 		if (!file)
 		{
 			throw JsonParser::DocumentError(Describe(aKey, aPath) + " cannot be opened: " + std::strerror(errno));
 		}
-
+		std::string text;
 		std::vector<char> buffer(ourReadBufferSize);
-		rapidjson::FileReadStream stream(file.get(), buffer.data(), buffer.size());
-		rapidjson::Reader reader;
-		rapidjson::ParseResult result;
-		bool tooDeep = false;
-		auto parse = [&](rapidjson::Document& aDocument)
+		for (size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0;)
 		{
-			DepthLimitedHandler handler(aDocument);
-			result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
-			tooDeep = handler.TooDeep();
-			return !result.IsError();
-		};
-		auto document = std::make_unique<rapidjson::Document>();
-		document->Populate(parse);
-
+			text.append(buffer.data(), count);
+		}
 		if (std::ferror(file.get()))
 		{
 			throw JsonParser::DocumentError(Describe(aKey, aPath) + " cannot be read: " + std::strerror(errno));
 		}
-		if (tooDeep)
-		{
-			throw JsonParser::DocumentError(Describe(aKey, aPath) + " is nested more than " + std::to_string(ourMaximumDepth)
-				+ " levels deep, at offset " + std::to_string(result.Offset()) + ", " + LineAndColumn(file.get(), result.Offset()));
-		}
-		if (result.IsError())
-		{
-			throw JsonParser::DocumentError(Describe(aKey, aPath) + " is not valid JSON: " + rapidjson::GetParseError_En(result.Code())
-				+ " At offset " + std::to_string(result.Offset()) + ", " + LineAndColumn(file.get(), result.Offset()) + ".");
-		}
-		return document;
+		return text;
 	}
 
 	std::vector<std::string> SplitPath(const std::string& aPath)
@@ -183,13 +149,47 @@ const rapidjson::Document& JsonParser::GetDocument(const std::string& aDocumentN
 void JsonParser::LoadFile(const std::string& aKey)
 {
 	CU_ASSERT(ourInstance != nullptr);
+	ourInstance->myDocuments.try_emplace(aKey, ReadFile(aKey));
+}
+
+std::unique_ptr<rapidjson::Document> JsonParser::ReadFile(const std::string& aKey)
+{
 	const std::string fileName = aKey + ".json";
 	const std::optional<std::string> path = Vesk::FindAssetPath(fileName);
 	if (!path)
 	{
 		throw DocumentError(Describe(aKey, fileName) + " was not found");
 	}
-	ourInstance->myDocuments.try_emplace(aKey, ReadDocument(aKey, *path));
+	return ParseText(Describe(aKey, *path), ReadWholeFile(aKey, *path));
+}
+
+std::unique_ptr<rapidjson::Document> JsonParser::ParseText(const std::string& aDescription, const std::string_view aText)
+{
+	rapidjson::MemoryStream stream(aText.data(), aText.size());
+	rapidjson::Reader reader;
+	rapidjson::ParseResult result;
+	bool tooDeep = false;
+	auto parse = [&](rapidjson::Document& aDocument)
+	{
+		DepthLimitedHandler handler(aDocument);
+		result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
+		tooDeep = handler.TooDeep();
+		return !result.IsError();
+	};
+	auto document = std::make_unique<rapidjson::Document>();
+	document->Populate(parse);
+
+	if (tooDeep)
+	{
+		throw DocumentError(aDescription + " is nested more than " + std::to_string(ourMaximumDepth) + " levels deep, at offset "
+			+ std::to_string(result.Offset()) + ", " + LineAndColumn(aText, result.Offset()));
+	}
+	if (result.IsError())
+	{
+		throw DocumentError(aDescription + " is not valid JSON: " + rapidjson::GetParseError_En(result.Code()) + " At offset "
+			+ std::to_string(result.Offset()) + ", " + LineAndColumn(aText, result.Offset()) + ".");
+	}
+	return document;
 }
 
 const rapidjson::Value& JsonParser::Get(const std::string& aDocumentName, const std::string& aPath)
