@@ -97,6 +97,10 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 		{ "Json/Data/Game.json",
 			"{ \"ClearColor\": [0, 0, 1e-300, 1], \"MinimumFrameRate\": 30, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
 			1, "Json/Data/Game.json: \"/ClearColor/2\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
+		{ "Json/Data/Game.json",
+			"{ \"ClearColor\": [0, 0, 0], \"MinimumFrameRate\": 30, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
+			1, "Json/Data/Game.json: \"/ClearColor\" must be an array of at least 4 items, but is an array of 3 items" },
+		{ "Json/Schemas/Game.json", std::nullopt, 1, "JSON document \"Json/Schemas/Game\" (file \"Json/Schemas/Game.json\") was not found" },
 		{ "settings/Game.json", "{ \"window_settings\": { \"clear_color\": { \"r\": 0, \"g\": 1e300, \"b\": 0, \"a\": 1 } } }", 1,
 			"Settings file \"settings/Game.json\": \"window_settings/clear_color/g\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
 		// Fails once the window exists: the next run must still start and show its frames.

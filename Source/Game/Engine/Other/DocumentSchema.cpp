@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -279,8 +280,9 @@ void DocumentSchema::CheckChoice(const Choice& aChoice, const rapidjson::Value& 
 	const auto chosen = key->IsString() ? aChoice.schemas.find(std::string(key->GetString(), key->GetStringLength())) : aChoice.schemas.end();
 	if (chosen == aChoice.schemas.end())
 	{
+		const rapidjson::Value& candidates = *rapidjson::Pointer(aChoice.schemasPointer.c_str()).Get(std::as_const(*mySource));
 		std::vector<std::string> names;
-		for (const auto& candidate : rapidjson::Pointer(aChoice.schemasPointer.c_str()).Get(*mySource)->GetObject())
+		for (const auto& candidate : candidates.GetObject())
 		{
 			names.push_back(Describe(candidate.name));
 		}

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +26,15 @@ namespace
 	};
 	using File = std::unique_ptr<std::FILE, FileCloser>;
 
-	// Builds the document as its own parse would, but stops at nesting deeper than ourMaximumDepth.
+	// Builds the document as its own parse would, but stops at nesting deeper than ourMaximumDepth
+	// and at a key given twice in one object, which readers and schema checks would see differently.
 	class DepthLimitedHandler
 	{
 	public:
 		explicit DepthLimitedHandler(rapidjson::Document& aDocument) : myDocument(aDocument) {}
 
 		bool TooDeep() const { return myDepth > ourMaximumDepth; }
+		const std::optional<std::string>& GetRepeatedKey() const { return myRepeatedKey; }
 
 		bool Null() { return myDocument.Null(); }
 		bool Bool(bool aValue) { return myDocument.Bool(aValue); }
@@ -42,9 +45,26 @@ namespace
 		bool Double(double aValue) { return myDocument.Double(aValue); }
 		bool RawNumber(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.RawNumber(aText, aLength, aCopy); }
 		bool String(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.String(aText, aLength, aCopy); }
-		bool Key(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.Key(aText, aLength, aCopy); }
-		bool StartObject() { return Enter() && myDocument.StartObject(); }
-		bool EndObject(rapidjson::SizeType aCount) { return Leave() && myDocument.EndObject(aCount); }
+		bool Key(const char* aText, rapidjson::SizeType aLength, bool aCopy)
+		{
+			std::string key(aText, aLength);
+			if (!myKeys.back().insert(key).second)
+			{
+				myRepeatedKey = std::move(key);
+				return false;
+			}
+			return myDocument.Key(aText, aLength, aCopy);
+		}
+		bool StartObject()
+		{
+			myKeys.emplace_back();
+			return Enter() && myDocument.StartObject();
+		}
+		bool EndObject(rapidjson::SizeType aCount)
+		{
+			myKeys.pop_back();
+			return Leave() && myDocument.EndObject(aCount);
+		}
 		bool StartArray() { return Enter() && myDocument.StartArray(); }
 		bool EndArray(rapidjson::SizeType aCount) { return Leave() && myDocument.EndArray(aCount); }
 
@@ -58,6 +78,8 @@ namespace
 
 		rapidjson::Document& myDocument;
 		int myDepth = 0;
+		std::vector<std::set<std::string>> myKeys;
+		std::optional<std::string> myRepeatedKey;
 	};
 
 	std::string DocumentKey(const std::string& aDocumentName)
@@ -169,11 +191,13 @@ std::unique_ptr<rapidjson::Document> JsonParser::ParseText(const std::string& aD
 	rapidjson::Reader reader;
 	rapidjson::ParseResult result;
 	bool tooDeep = false;
+	std::optional<std::string> repeatedKey;
 	auto parse = [&](rapidjson::Document& aDocument)
 	{
 		DepthLimitedHandler handler(aDocument);
 		result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
 		tooDeep = handler.TooDeep();
+		repeatedKey = handler.GetRepeatedKey();
 		return !result.IsError();
 	};
 	auto document = std::make_unique<rapidjson::Document>();
@@ -183,6 +207,11 @@ std::unique_ptr<rapidjson::Document> JsonParser::ParseText(const std::string& aD
 	{
 		throw DocumentError(aDescription + " is nested more than " + std::to_string(ourMaximumDepth) + " levels deep, at offset "
 			+ std::to_string(result.Offset()) + ", " + LineAndColumn(aText, result.Offset()));
+	}
+	if (repeatedKey)
+	{
+		throw DocumentError(aDescription + " has the key \"" + *repeatedKey + "\" twice in one object, at offset " + std::to_string(result.Offset())
+			+ ", " + LineAndColumn(aText, result.Offset()));
 	}
 	if (result.IsError())
 	{
