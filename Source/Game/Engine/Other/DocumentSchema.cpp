@@ -215,15 +215,15 @@ void DocumentSchema::Check(const rapidjson::Value& aDocument, const std::string&
 	for (const Choice& choice : myChoices)
 	{
 		const rapidjson::Value* value = rapidjson::Pointer(choice.at.c_str()).Get(aDocument);
-		if (value == nullptr || !choice.eachEntry)
+		if (value == nullptr)
 		{
-			if (value != nullptr)
-			{
-				CheckChoice(choice, *value, choice.at, aFile);
-			}
 			continue;
 		}
-		if (value->IsArray())
+		if (!choice.eachEntry)
+		{
+			CheckChoice(choice, *value, choice.at, aFile);
+		}
+		else if (value->IsArray())
 		{
 			for (rapidjson::SizeType index = 0; index < value->Size(); ++index)
 			{
