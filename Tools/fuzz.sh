@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own tree and runs each for a bounded time
-# (seconds, default 30; the image readers get half), seeded with the test files and a fixed random
+# (seconds, default 30; the image readers and the documents get half), seeded with the test files and a fixed random
 # seed so that a run explores the same inputs on every machine. A crash, leak, hang
 # or runaway allocation fails the run and leaves the input in build/fuzz.
 set -euo pipefail
@@ -29,3 +29,18 @@ fuzz() {
 
 fuzz FbxReaderFuzzer "$seconds" 131072 "$root/Tests/Platform/Fbx/Data" "$root/Tests/External/VeskFBXImporter/Data"
 fuzz ImageReaderFuzzer $((seconds / 2)) 65536 "$root/Tests/Platform/Image/Data"
+
+# The document target's inputs start with the byte that chooses their schema, in the order of
+# Fuzz/DocumentFuzzer.cpp; each seed is a document of ours behind its byte.
+seeds="$build/seeds-DocumentFuzzer"
+rm -rf "$seeds"
+mkdir -p "$seeds"
+seed() {
+  { printf "\\x$1"; cat "$2"; } > "$seeds/$1-$(basename "$2")"
+}
+seed 00 "$root/Fuzz/Seeds/ParticleSystem.json"
+for document in "$root/data/Json/Particle Systems/"*.json; do
+  if [ -f "$document" ]; then seed 00 "$document"; fi
+done
+seed 01 "$root/data/Json/Data/Game.json"
+fuzz DocumentFuzzer $((seconds / 2)) 16384 "$seeds"

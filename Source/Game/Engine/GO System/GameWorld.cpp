@@ -1,7 +1,6 @@
 #include "Game/Engine/GO System/GameWorld.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
-#include "CommonUtilities/Other/NumberRange.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/Time.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
@@ -10,91 +9,31 @@
 #include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/Other/Debugger.h"
+#include "Game/Engine/Other/DocumentSchema.h"
 #include "Game/Engine/Other/JsonParser.h"
 
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace
 {
 	const std::string ourGameDocument = "Json/Data/Game";
 
-	[[noreturn]] void ThrowBadEntry(const std::string& anEntry, const std::string& aRequirement)
-	{
-		const std::string file = Vesk::FindAssetPath(ourGameDocument + ".json").value_or(ourGameDocument + ".json");
-		throw std::runtime_error(file + ": \"" + anEntry + "\" must be " + aRequirement);
-	}
-
-	std::string Describe(const rapidjson::Value& aValue)
-	{
-		if (aValue.IsNumber())
-		{
-			return CommonUtilities::FormatNumber(aValue.GetDouble());
-		}
-		constexpr const char* ourKinds[] = { "null", "false", "true", "an object", "an array", "a string" };
-		return ourKinds[aValue.GetType()];
-	}
-
-	const rapidjson::Value& RequireMember(const rapidjson::Value& anObject, const char* aName, const std::string& anEntry)
-	{
-		if (!anObject.IsObject() || !anObject.HasMember(aName))
-		{
-			ThrowBadEntry(anEntry, "present");
-		}
-		return anObject[aName];
-	}
-
-	// The number as it is stored; a value of another kind, or one the field cannot hold, is refused
-	// with the field's range.
-	template <typename T>
-	T ReadNumber(const rapidjson::Value& aValue, const std::string& anEntry, const CommonUtilities::NumberRange<T>& aRange)
-	{
-		const std::optional<T> stored = aValue.IsNumber() ? aRange.Narrow(aValue.GetDouble()) : std::nullopt;
-		if (!stored)
-		{
-			ThrowBadEntry(anEntry, aRange.Describe() + ", but is " + Describe(aValue));
-		}
-		return *stored;
-	}
-
-	template <typename T>
-	std::vector<T> ReadNumbers(
-		const rapidjson::Value& anArray, const rapidjson::SizeType aCount, const std::string& anEntry, const CommonUtilities::NumberRange<T>& aRange)
-	{
-		if (!anArray.IsArray() || anArray.Size() < aCount)
-		{
-			ThrowBadEntry(anEntry, "an array of at least " + std::to_string(aCount) + " numbers");
-		}
-		std::vector<T> numbers;
-		for (rapidjson::SizeType index = 0; index < aCount; ++index)
-		{
-			numbers.push_back(ReadNumber(anArray[index], anEntry + "/" + std::to_string(index), aRange));
-		}
-		return numbers;
-	}
-
 	struct GameSettings
 	{
 		float minimumFrameRate = 0.0f;
-		std::vector<unsigned> windowedClientSize;
+		unsigned windowedWidth = 0;
+		unsigned windowedHeight = 0;
 	};
 
-	// The entries the start-up reads, in the shapes and ranges it stores them in, so that a damaged
-	// document ends the start with a message instead of a failed assertion or a nonsense value.
-	GameSettings ReadGameDocument(const rapidjson::Value& aGame)
+	// Checked first, so that a damaged document ends the start with a message instead of a failed
+	// assertion or a nonsense value.
+	GameSettings ReadGameDocument()
 	{
-		using CommonUtilities::NumberRange;
-		ReadNumbers(RequireMember(aGame, "ClearColor", "ClearColor"), 4, "ClearColor", NumberRange<float>::Whole());
-		GameSettings settings;
-		settings.minimumFrameRate =
-			ReadNumber(RequireMember(aGame, "MinimumFrameRate", "MinimumFrameRate"), "MinimumFrameRate", NumberRange<float>::Positive());
-		settings.windowedClientSize =
-			ReadNumbers(RequireMember(aGame, "WindowedClientSize", "WindowedClientSize"), 2, "WindowedClientSize", NumberRange<unsigned>::Positive());
-		ReadNumber(RequireMember(RequireMember(aGame, "Physics", "Physics"), "Gravity", "Physics/Gravity"), "Physics/Gravity",
-			NumberRange<float>::Whole());
-		return settings;
+		const rapidjson::Document& game = JsonParser::GetDocument(ourGameDocument);
+		const std::string file = Vesk::FindAssetPath(ourGameDocument + ".json").value_or(ourGameDocument + ".json");
+		DocumentSchema("Game").Check(game, file);
+		const rapidjson::Value& size = game["WindowedClientSize"];
+		return { game["MinimumFrameRate"].GetFloat(), size[0].GetUint(), size[1].GetUint() };
 	}
 
 	struct ShaderFiles
@@ -162,7 +101,7 @@ namespace
 
 void GameWorld::Init()
 {
-	const GameSettings settings = ReadGameDocument(JsonParser::GetDocument(ourGameDocument));
+	const GameSettings settings = ReadGameDocument();
 
 	// The document's colour is read for its shape only: the clear colour is fixed.
 	Vesk::Engine::GetInstance()->SetClearColor(CommonUtilities::Color(0.03f, 0.03f, 0.03f, 1.0f));
@@ -174,7 +113,7 @@ void GameWorld::Init()
 	mySceneManager.Init();
 	RegisterModelShaders();
 
-	WindowManager::SetWindowedSize(settings.windowedClientSize[0], settings.windowedClientSize[1]);
+	WindowManager::SetWindowedSize(settings.windowedWidth, settings.windowedHeight);
 
 	BindDefaultActions();
 	CommonUtilities::ActionManager::PrintBindings();

@@ -34,29 +34,56 @@ template <typename... Args>
 class Event
 {
 public:
+	// The only way entries are added: every subscription form builds its listener and comes here.
+	void Add(const Listener<Args...>& aListener)
+	{
+		myListeners.push_back(aListener);
+	}
+
 	// Returns the subscription's id, with which the subscriber later removes its own entry.
 	std::uint32_t Add(const std::function<void(Args...)>& aCallback)
 	{
 		const std::uint32_t id = NextListenerId;
-		myListeners.push_back({ aCallback, id });
+		Add(Listener<Args...>{ aCallback, id });
 		++NextListenerId;
 		return id;
 	}
 
-	template <typename T>
-	std::uint32_t Subscribe(T* anObject, void (T::*aMethod)(Args...))
+	// A member function, const or not, called with the event's arguments; or, given values for all
+	// of its parameters (none for a member that takes none), with those instead: a drop-down's
+	// Select bound with its option's index.
+	template <typename T, typename TMethod, typename... Values>
+		requires std::is_member_function_pointer_v<TMethod>
+	std::uint32_t Subscribe(T* anObject, const TMethod aMethod, const Values&... someValues)
 	{
-		return Add(Bind(anObject, aMethod, std::index_sequence_for<Args...>()));
+		if constexpr (sizeof...(Values) == 0 && std::is_invocable_v<TMethod, T*, Args...>)
+		{
+			return Add(Bind(anObject, aMethod, std::index_sequence_for<Args...>()));
+		}
+		else
+		{
+			static_assert(std::is_invocable_v<TMethod, T*, const Values&...>, "the member does not take these values");
+			return Add([anObject, aMethod, someValues...](Args...) { (anObject->*aMethod)(someValues...); });
+		}
 	}
 
 	// Calling the callback after the object died fails the handle's check.
-	template <typename T>
-	std::uint32_t Subscribe(const Ptr<T>& anObject, void (T::*aMethod)(Args...))
+	template <typename T, typename TMethod>
+		requires std::is_member_function_pointer_v<TMethod>
+	std::uint32_t Subscribe(const Ptr<T>& anObject, const TMethod aMethod)
 	{
+		static_assert(std::is_invocable_v<TMethod, T*, Args...>, "the member does not take the event's arguments");
 		return Add([handle = anObject, aMethod](Args... someArgs) mutable
 			{
 				(handle.operator->()->*aMethod)(someArgs...);
 			});
+	}
+
+	template <typename T, typename TMethod>
+		requires std::is_member_function_pointer_v<TMethod>
+	static std::uint32_t SubscribePtr(Event* anEvent, const Ptr<T> anObject, const TMethod aMethod)
+	{
+		return anEvent->Subscribe(anObject, aMethod);
 	}
 
 	template <typename TLambda>
@@ -83,8 +110,8 @@ public:
 	}
 
 private:
-	template <typename T, std::size_t... Indices>
-	static std::function<void(Args...)> Bind(T* anObject, void (T::*aMethod)(Args...), std::index_sequence<Indices...>)
+	template <typename T, typename TMethod, std::size_t... Indices>
+	static std::function<void(Args...)> Bind(T* anObject, const TMethod aMethod, std::index_sequence<Indices...>)
 	{
 		return std::bind(aMethod, anObject, placeholder_template<static_cast<int>(Indices)>()...);
 	}

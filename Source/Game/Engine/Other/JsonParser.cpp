@@ -2,12 +2,15 @@
 
 #include "Engine/brin/settings/AssetPaths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <vector>
 
 JsonParser* JsonParser::ourInstance = nullptr;
@@ -23,13 +26,15 @@ namespace
 	};
 	using File = std::unique_ptr<std::FILE, FileCloser>;
 
-	// Builds the document as its own parse would, but stops at nesting deeper than ourMaximumDepth.
+	// Builds the document as its own parse would, but stops at nesting deeper than ourMaximumDepth
+	// and at a key given twice in one object, which readers and schema checks would see differently.
 	class DepthLimitedHandler
 	{
 	public:
 		explicit DepthLimitedHandler(rapidjson::Document& aDocument) : myDocument(aDocument) {}
 
 		bool TooDeep() const { return myDepth > ourMaximumDepth; }
+		const std::optional<std::string>& GetRepeatedKey() const { return myRepeatedKey; }
 
 		bool Null() { return myDocument.Null(); }
 		bool Bool(bool aValue) { return myDocument.Bool(aValue); }
@@ -40,9 +45,26 @@ namespace
 		bool Double(double aValue) { return myDocument.Double(aValue); }
 		bool RawNumber(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.RawNumber(aText, aLength, aCopy); }
 		bool String(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.String(aText, aLength, aCopy); }
-		bool Key(const char* aText, rapidjson::SizeType aLength, bool aCopy) { return myDocument.Key(aText, aLength, aCopy); }
-		bool StartObject() { return Enter() && myDocument.StartObject(); }
-		bool EndObject(rapidjson::SizeType aCount) { return Leave() && myDocument.EndObject(aCount); }
+		bool Key(const char* aText, rapidjson::SizeType aLength, bool aCopy)
+		{
+			std::string key(aText, aLength);
+			if (!myKeys.back().insert(key).second)
+			{
+				myRepeatedKey = std::move(key);
+				return false;
+			}
+			return myDocument.Key(aText, aLength, aCopy);
+		}
+		bool StartObject()
+		{
+			myKeys.emplace_back();
+			return Enter() && myDocument.StartObject();
+		}
+		bool EndObject(rapidjson::SizeType aCount)
+		{
+			myKeys.pop_back();
+			return Leave() && myDocument.EndObject(aCount);
+		}
 		bool StartArray() { return Enter() && myDocument.StartArray(); }
 		bool EndArray(rapidjson::SizeType aCount) { return Leave() && myDocument.EndArray(aCount); }
 
@@ -56,6 +78,8 @@ namespace
 
 		rapidjson::Document& myDocument;
 		int myDepth = 0;
+		std::vector<std::set<std::string>> myKeys;
+		std::optional<std::string> myRepeatedKey;
 	};
 
 	std::string DocumentKey(const std::string& aDocumentName)
@@ -68,70 +92,34 @@ namespace
 		return "JSON document \"" + aKey + "\" (file \"" + aFile + "\")";
 	}
 
-	// Line and column (both from 1) of a byte offset, read again from the start of the file.
-	std::string LineAndColumn(std::FILE* aFile, const size_t anOffset)
+	// Line and column (both from 1) of a byte offset.
+	std::string LineAndColumn(const std::string_view aText, const size_t anOffset)
 	{
-		std::rewind(aFile);
-		size_t line = 1;
-		size_t column = 1;
-		for (size_t index = 0; index < anOffset; ++index)
-		{
-			const int character = std::fgetc(aFile);
-			if (character == EOF)
-			{
-				break;
-			}
-			if (character == '\n')
-			{
-				++line;
-				column = 1;
-			}
-			else
-			{
-				++column;
-			}
-		}
+		const std::string_view before = aText.substr(0, anOffset);
+		const size_t lastBreak = before.rfind('\n');
+		const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+		const size_t column = lastBreak == std::string_view::npos ? anOffset + 1 : anOffset - lastBreak;
 		return "line " + std::to_string(line) + ", column " + std::to_string(column);
 	}
 
-	std::unique_ptr<rapidjson::Document> ReadDocument(const std::string& aKey, const std::string& aPath)
+	std::string ReadWholeFile(const std::string& aKey, const std::string& aPath)
 	{
-		const File file(std::fopen(aPath.c_str(), "r"));
+		const File file(std::fopen(aPath.c_str(), "rb"));
 		if (!file)
 		{
 			throw JsonParser::DocumentError(Describe(aKey, aPath) + " cannot be opened: " + std::strerror(errno));
 		}
-
+		std::string text;
 		std::vector<char> buffer(ourReadBufferSize);
-		rapidjson::FileReadStream stream(file.get(), buffer.data(), buffer.size());
-		rapidjson::Reader reader;
-		rapidjson::ParseResult result;
-		bool tooDeep = false;
-		auto parse = [&](rapidjson::Document& aDocument)
+		for (size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0;)
 		{
-			DepthLimitedHandler handler(aDocument);
-			result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
-			tooDeep = handler.TooDeep();
-			return !result.IsError();
-		};
-		auto document = std::make_unique<rapidjson::Document>();
-		document->Populate(parse);
-
+			text.append(buffer.data(), count);
+		}
 		if (std::ferror(file.get()))
 		{
 			throw JsonParser::DocumentError(Describe(aKey, aPath) + " cannot be read: " + std::strerror(errno));
 		}
-		if (tooDeep)
-		{
-			throw JsonParser::DocumentError(Describe(aKey, aPath) + " is nested more than " + std::to_string(ourMaximumDepth)
-				+ " levels deep, at offset " + std::to_string(result.Offset()) + ", " + LineAndColumn(file.get(), result.Offset()));
-		}
-		if (result.IsError())
-		{
-			throw JsonParser::DocumentError(Describe(aKey, aPath) + " is not valid JSON: " + rapidjson::GetParseError_En(result.Code())
-				+ " At offset " + std::to_string(result.Offset()) + ", " + LineAndColumn(file.get(), result.Offset()) + ".");
-		}
-		return document;
+		return text;
 	}
 
 	std::vector<std::string> SplitPath(const std::string& aPath)
@@ -183,13 +171,54 @@ const rapidjson::Document& JsonParser::GetDocument(const std::string& aDocumentN
 void JsonParser::LoadFile(const std::string& aKey)
 {
 	CU_ASSERT(ourInstance != nullptr);
+	ourInstance->myDocuments.try_emplace(aKey, ReadFile(aKey));
+}
+
+std::unique_ptr<rapidjson::Document> JsonParser::ReadFile(const std::string& aKey)
+{
 	const std::string fileName = aKey + ".json";
 	const std::optional<std::string> path = Vesk::FindAssetPath(fileName);
 	if (!path)
 	{
 		throw DocumentError(Describe(aKey, fileName) + " was not found");
 	}
-	ourInstance->myDocuments.try_emplace(aKey, ReadDocument(aKey, *path));
+	return ParseText(Describe(aKey, *path), ReadWholeFile(aKey, *path));
+}
+
+std::unique_ptr<rapidjson::Document> JsonParser::ParseText(const std::string& aDescription, const std::string_view aText)
+{
+	rapidjson::MemoryStream stream(aText.data(), aText.size());
+	rapidjson::Reader reader;
+	rapidjson::ParseResult result;
+	bool tooDeep = false;
+	std::optional<std::string> repeatedKey;
+	auto parse = [&](rapidjson::Document& aDocument)
+	{
+		DepthLimitedHandler handler(aDocument);
+		result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
+		tooDeep = handler.TooDeep();
+		repeatedKey = handler.GetRepeatedKey();
+		return !result.IsError();
+	};
+	auto document = std::make_unique<rapidjson::Document>();
+	document->Populate(parse);
+
+	if (tooDeep)
+	{
+		throw DocumentError(aDescription + " is nested more than " + std::to_string(ourMaximumDepth) + " levels deep, at offset "
+			+ std::to_string(result.Offset()) + ", " + LineAndColumn(aText, result.Offset()));
+	}
+	if (repeatedKey)
+	{
+		throw DocumentError(aDescription + " has the key \"" + *repeatedKey + "\" twice in one object, at offset " + std::to_string(result.Offset())
+			+ ", " + LineAndColumn(aText, result.Offset()));
+	}
+	if (result.IsError())
+	{
+		throw DocumentError(aDescription + " is not valid JSON: " + rapidjson::GetParseError_En(result.Code()) + " At offset "
+			+ std::to_string(result.Offset()) + ", " + LineAndColumn(aText, result.Offset()) + ".");
+	}
+	return document;
 }
 
 const rapidjson::Value& JsonParser::Get(const std::string& aDocumentName, const std::string& aPath)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The game's JSON documents, each loaded on first use and kept parsed until unloaded. A document is
 // named by its path without extension ("Json/Data/Game"); values are reached by member names joined
@@ -14,7 +15,8 @@
 class JsonParser
 {
 public:
-	// A document that is missing, unreadable, malformed or nested too deeply. Nothing is stored.
+	// A document that is missing, unreadable, malformed, nested too deeply or against its schema.
+	// Nothing is stored.
 	class DocumentError : public std::runtime_error
 	{
 	public:
@@ -29,6 +31,11 @@ public:
 	// The name may carry an extension: "Json/Data/Game" and "Json/Data/Game.json" are one document.
 	static const rapidjson::Document& GetDocument(const std::string& aDocumentName);
 	static void LoadFile(const std::string& aKey);
+
+	// Neither stores nor looks up: ReadFile takes the name exactly as LoadFile does; ParseText's
+	// description names the text in its errors.
+	static std::unique_ptr<rapidjson::Document> ReadFile(const std::string& aKey);
+	static std::unique_ptr<rapidjson::Document> ParseText(const std::string& aDescription, std::string_view aText);
 
 	// A missing member or a value of the wrong kind is a programming error and fails an assertion.
 	static const rapidjson::Value& Get(const std::string& aDocumentName, const std::string& aPath);

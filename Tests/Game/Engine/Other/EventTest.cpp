@@ -25,6 +25,23 @@ namespace
 		float myTotal = 0.0f;
 	};
 
+	// Binds as a drop-down binds its options: an index by constant reference and a notify flag.
+	class Options
+	{
+	public:
+		void Select(const int& anIndex, const bool aNotify)
+		{
+			mySelections.push_back(std::to_string(anIndex) + (aNotify ? " notify" : " quiet"));
+		}
+
+		void Report() const
+		{
+			mySelections.push_back("report");
+		}
+
+		mutable std::vector<std::string> mySelections;
+	};
+
 	struct Appender
 	{
 		std::vector<std::string>* myLog;
@@ -128,4 +145,52 @@ TEST(Event, EmptyCallbackThrowsAfterTheListenersBeforeIt)
 
 	EXPECT_THROW(event.Raise(), std::bad_function_call);
 	EXPECT_EQ(calls, 1);
+}
+
+TEST(Event, AWholeListenerKeepsItsOwnIdAndTakesNoneFromTheCounter)
+{
+	std::vector<std::string> log;
+	Event<> event;
+	const std::uint32_t next = NextListenerId;
+	event.Add(Listener<>{ Appender{ &log, "a" }, 7 });
+	event.Add(Listener<>{ Appender{ &log, "b" }, 7 });
+	event.SubscribeLambda(Appender{ &log, "c" });
+	EXPECT_EQ(NextListenerId, next + 1);
+
+	event.Raise();
+	event.Unsubscribe(7);
+	event.Raise();
+	EXPECT_EQ(log, (std::vector<std::string>{ "a", "b", "c", "c" }));
+}
+
+// Fixed values take the place of the event's own arguments; const members bind like the others.
+TEST(Event, RawPointerMembersTakeFixedValuesAndMayBeConst)
+{
+	Options options;
+	Event<> released;
+	Event<float> slid;
+	released.Subscribe(&options, &Options::Select, 2, true);
+	slid.Subscribe(&options, &Options::Select, 5, false);
+	released.Subscribe(&options, &Options::Report);
+	const Options& constOptions = options;
+	slid.Subscribe(&constOptions, &Options::Report);
+
+	released.Raise();
+	slid.Raise(0.5f);
+	EXPECT_EQ(options.mySelections, (std::vector<std::string>{ "2 notify", "report", "5 quiet", "report" }));
+}
+
+TEST(Event, SubscribePtrTakesTheEventThroughAPointerAndChecksTheHandleAtTheCall)
+{
+	auto owner = std::make_shared<Options>();
+	Event<> event;
+	const std::uint32_t first = NextListenerId;
+	EXPECT_EQ(Event<>::SubscribePtr(&event, Ptr<Options>(owner), &Options::Report), first);
+	event.Subscribe(Ptr<Options>(owner), &Options::Report);
+
+	event.Raise();
+	EXPECT_EQ(owner->mySelections, (std::vector<std::string>{ "report", "report" }));
+
+	owner.reset();
+	EXPECT_ASSERTION(event.Raise(), "!myWeakPointer.expired()");
 }

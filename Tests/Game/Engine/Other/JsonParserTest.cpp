@@ -138,6 +138,7 @@ TEST_F(JsonParserTest, BrokenDocumentsRaiseErrorsNamingDocumentFileAndPosition)
 		{ "", "is not valid JSON: The document is empty. At offset 0, line 1, column 1." },
 		{ "{} {}", "The document root must not be followed by other values. At offset 3" },
 		{ R"({"deep": )" + Nested(64) + "}", "is nested more than 64 levels deep, at offset 72, line 1, column 73" },
+		{ R"({"c": 0, "b": {"c": 1, "d": {"c": 2}, "c": 3}})", "has the key \"c\" twice in one object, at offset 41, line 1, column 42" },
 	};
 	for (const ErrorCase& errorCase : cases)
 	{
