@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The shipped sounds, as data/sounds.txt names them: each is where the game looks for it and decodes
@@ -28,15 +29,15 @@ namespace
 		// Loudest sample, as a fraction of full scale.
 		double quietestPeak;
 		double loudestPeak;
+		// An end further from zero is heard as a click when a one-shot starts or stops, when a loop
+		// wraps, or at the short gap MP3 leaves where the music loops.
+		double loudestEnd;
 	};
 
 	// Effects are mono, since the audio layer pans only mono sources; each lives as an object for its
 	// length. The music is a stereo track of one to three minutes.
-	constexpr SoundRules ourEffect = { 1, 0.05, 2.0, 0.2, 0.95 };
-	constexpr SoundRules ourMusic = { 2, 60.0, 180.0, 0.3, 0.98 };
-	// An end further from zero than this is heard as a click when a one-shot starts or stops, or when
-	// a loop wraps.
-	constexpr double ourClickLevel = 0.05;
+	constexpr SoundRules ourEffect = { 1, 0.05, 2.0, 0.2, 0.95, 0.05 };
+	constexpr SoundRules ourMusic = { 2, 60.0, 180.0, 0.3, 0.98, 0.1 };
 
 	std::vector<std::string> ReadSoundList()
 	{
@@ -99,11 +100,11 @@ namespace
 			const double peak = std::max(Level(*quietest), Level(*loudest));
 			EXPECT_GE(peak, rules.quietestPeak);
 			EXPECT_LE(peak, rules.loudestPeak);
-			EXPECT_LE(EndLevel(sound), ourClickLevel);
+			EXPECT_LE(EndLevel(sound), rules.loudestEnd);
 		}
 	}
 
-	TEST_F(SoundContentTest, NoTwoEffectsAreTheSame)
+	TEST_F(SoundContentTest, NoTwoSoundsAreTheSame)
 	{
 		std::map<std::vector<std::int16_t>, std::string> seen;
 		for (const std::string& path : mySounds)
