@@ -8,7 +8,7 @@ import sys
 
 import numpy as np
 
-from sound_synth import (RATE, bandpass, brown, db, decay, densify, fade, highpass, lowpass, mix, noise, peak_normalise,
+from sound_synth import (RATE, bandpass, brown, decay, densify, fade, highpass, lowpass, mix, noise, peak_normalise,
                          place, read_list, resonator, rng_for, saw, sine, sweep, swell, times, write_wav)
 
 
