@@ -1,0 +1,136 @@
+#include "Platform/Audio/Bass.h"
+#include "Platform/Audio/SoundFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The shipped sounds, as data/sounds.txt names them: each is where the game looks for it and decodes
+// through the game's own reader into something the audio layer can place and loop.
+namespace
+{
+	const std::filesystem::path ourData = TARNWICK_DATA_DIR;
+
+	struct SoundRules
+	{
+		int channels;
+		double shortestSeconds;
+		double longestSeconds;
+		// Loudest sample, as a fraction of full scale.
+		double quietestPeak;
+		double loudestPeak;
+		// An end further from zero is heard as a click when a one-shot starts or stops, when a loop
+		// wraps, or at the short gap MP3 leaves where the music loops.
+		double loudestEnd;
+	};
+
+	// Effects are mono, since the audio layer pans only mono sources; each lives as an object for its
+	// length. The music is a stereo track of one to three minutes.
+	constexpr SoundRules ourEffect = { 1, 0.05, 2.0, 0.2, 0.95, 0.05 };
+	constexpr SoundRules ourMusic = { 2, 60.0, 180.0, 0.3, 0.98, 0.1 };
+
+	std::vector<std::string> ReadSoundList()
+	{
+		std::ifstream file(ourData / "sounds.txt");
+		std::vector<std::string> paths;
+		for (std::string line; std::getline(file, line);)
+		{
+			if (!line.empty() && line.front() != '#')
+			{
+				paths.push_back(line);
+			}
+		}
+		return paths;
+	}
+
+	bool IsMusic(const std::string& aPath)
+	{
+		return aPath.ends_with(".mp3");
+	}
+
+	double Level(std::int16_t aSample)
+	{
+		return std::abs(aSample) / 32768.0;
+	}
+
+	// The largest level of the first and last frames, across channels.
+	double EndLevel(const Platform::DecodedSound& aSound)
+	{
+		const auto channels = static_cast<std::size_t>(aSound.format.channels);
+		double level = 0.0;
+		for (std::size_t channel = 0; channel < channels; ++channel)
+		{
+			level = std::max({ level, Level(aSound.samples[channel]), Level(aSound.samples[aSound.samples.size() - channels + channel]) });
+		}
+		return level;
+	}
+
+	class SoundContentTest : public testing::Test
+	{
+	protected:
+		const std::vector<std::string> mySounds = ReadSoundList();
+	};
+
+	TEST_F(SoundContentTest, EverySoundDecodesAtAUsableLengthAndLevelWithoutClicks)
+	{
+		ASSERT_FALSE(mySounds.empty()) << "no sound list at " << (ourData / "sounds.txt");
+		for (const std::string& path : mySounds)
+		{
+			SCOPED_TRACE(path);
+			const SoundRules& rules = IsMusic(path) ? ourMusic : ourEffect;
+			Platform::DecodedSound sound;
+			ASSERT_EQ(Platform::DecodeSoundFile((ourData / path).string(), sound), BASS_OK);
+
+			EXPECT_EQ(sound.format.frequency, 44100);
+			EXPECT_EQ(sound.format.channels, rules.channels);
+			const double seconds = static_cast<double>(sound.samples.size()) / (sound.format.channels * sound.format.frequency);
+			EXPECT_GE(seconds, rules.shortestSeconds);
+			EXPECT_LE(seconds, rules.longestSeconds);
+			const auto [quietest, loudest] = std::minmax_element(sound.samples.begin(), sound.samples.end());
+			const double peak = std::max(Level(*quietest), Level(*loudest));
+			EXPECT_GE(peak, rules.quietestPeak);
+			EXPECT_LE(peak, rules.loudestPeak);
+			EXPECT_LE(EndLevel(sound), rules.loudestEnd);
+		}
+	}
+
+	TEST_F(SoundContentTest, NoTwoSoundsAreTheSame)
+	{
+		std::map<std::vector<std::int16_t>, std::string> seen;
+		for (const std::string& path : mySounds)
+		{
+			Platform::DecodedSound sound;
+			ASSERT_EQ(Platform::DecodeSoundFile((ourData / path).string(), sound), BASS_OK) << path;
+			const auto [first, added] = seen.emplace(std::move(sound.samples), path);
+			EXPECT_TRUE(added) << path << " is the same sound as " << first->second;
+		}
+	}
+
+	// A sound under another name, or in another case, is one the game never finds.
+	TEST_F(SoundContentTest, TheSoundFoldersHoldOnlyListedSounds)
+	{
+		const std::set<std::string> listed(mySounds.begin(), mySounds.end());
+		for (const char* folder : { "Sound", "SoundEffects", "Music" })
+		{
+			for (const auto& entry : std::filesystem::recursive_directory_iterator(ourData / folder))
+			{
+				const std::string extension = entry.path().extension().string();
+				if (extension == ".wav" || extension == ".mp3")
+				{
+					EXPECT_TRUE(listed.contains(entry.path().lexically_relative(ourData).generic_string()))
+						<< entry.path() << " is not in sounds.txt";
+				}
+			}
+		}
+	}
+}
