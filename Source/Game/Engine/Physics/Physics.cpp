@@ -1,6 +1,67 @@
 #include "Game/Engine/Physics/Physics.h"
 
+#include "CommonUtilities/Geometry/AABB3D.h"
+#include "Game/Engine/Components/BoxCollider.h"
+#include "Game/Engine/Components/SphereCollider.h"
+#include "Game/Engine/Components/Transform.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/Other/Debugger.h"
+#include "Game/Engine/Other/JsonParser.h"
+#include "Game/Engine/Physics/CollisionResponse.h"
 #include "Platform/System/Assert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using CommonUtilities::Vector3f;
+
+// An active collider of one layer in this pass, with a box around its shape: shapes whose boxes
+// are apart cannot overlap, which spares most exact tests.
+struct Physics::Candidate
+{
+	CommonUtilities::AABB3D bounds;
+	Collider* collider;
+	const Ptr<Collider>* handle;
+};
+
+namespace
+{
+	constexpr float ourSeparationShare = 0.95f;
+	// Widens a sphere's box beyond the rounding of the exact test, which must decide every touch.
+	constexpr float ourSphereBoundsSlack = 1e-5f;
+
+	bool HoldsLive(const std::vector<Ptr<Collider>>& someContacts, const Collider* aCollider)
+	{
+		return std::any_of(someContacts.begin(), someContacts.end(),
+			[aCollider](const Ptr<Collider>& aContact) { return aContact.Raw() == aCollider && !aContact.Expired(); });
+	}
+
+	void DropExpired(std::vector<Ptr<Collider>>& someHandles)
+	{
+		std::erase_if(someHandles, [](const Ptr<Collider>& aHandle) { return aHandle.Expired(); });
+	}
+
+	CommonUtilities::AABB3D GetBounds(const Collider& aCollider)
+	{
+		if (aCollider.GetColliderType() == ColliderType::Box)
+		{
+			return static_cast<const BoxCollider&>(aCollider).GetShape();
+		}
+		const CommonUtilities::Sphere& sphere = static_cast<const SphereCollider&>(aCollider).GetShape();
+		const Vector3f& center = sphere.myCenter;
+		const float reach = sphere.myRadius +
+			ourSphereBoundsSlack * (sphere.myRadius + std::abs(center.x) + std::abs(center.y) + std::abs(center.z) + 1.0f);
+		const Vector3f extent(reach, reach, reach);
+		return CommonUtilities::AABB3D(center - extent, center + extent);
+	}
+
+	bool BoundsMeet(const CommonUtilities::AABB3D& aFirst, const CommonUtilities::AABB3D& aSecond)
+	{
+		return aFirst.myMin.x <= aSecond.myMax.x && aSecond.myMin.x <= aFirst.myMax.x && aFirst.myMin.y <= aSecond.myMax.y &&
+			aSecond.myMin.y <= aFirst.myMax.y && aFirst.myMin.z <= aSecond.myMax.z && aSecond.myMin.z <= aFirst.myMax.z;
+	}
+}
 
 Physics* Physics::ourInstance = nullptr;
 
@@ -23,17 +84,334 @@ Physics* Physics::GetInstance()
 
 void Physics::Init()
 {
+	Debugger::GetDrawCallbacks().Subscribe(this, &Physics::DebugDrawColliders);
+	myGravity = Vector3f(0.0f, JsonParser::GetNumber("Json/Data/Game", "Physics/Gravity"), 0.0f);
+
+	myLayerPairs.clear();
+	for (auto row = LayerCollisionMatrix.begin(); row != LayerCollisionMatrix.end(); ++row)
+	{
+		for (auto column = row; column != LayerCollisionMatrix.end(); ++column)
+		{
+			if (row->second.at(column->first))
+			{
+				myLayerPairs.emplace_back(row->first, column->first);
+			}
+		}
+	}
 }
 
-void Physics::Update()
+const Vector3f& Physics::GetGravity() const
 {
+	return myGravity;
 }
 
-void Physics::Clear()
+const std::vector<std::pair<CollisionLayer, CollisionLayer>>& Physics::GetLayerPairs() const
 {
+	return myLayerPairs;
+}
+
+void Physics::RegisterCollider(const Ptr<Collider>& aCollider)
+{
+	CU_ASSERT(!aCollider.Expired());
+	myColliders[aCollider.Raw()->GetLayer()].push_back(aCollider);
+}
+
+void Physics::RemoveExpiredColliders()
+{
+	if (ourInstance != nullptr)
+	{
+		ourInstance->DropExpiredColliders();
+	}
 }
 
 int Physics::GetColliderCount() const
 {
-	return 0;
+	std::size_t count = 0;
+	for (const auto& [layer, colliders] : myColliders)
+	{
+		count += colliders.size();
+	}
+	return static_cast<int>(count);
+}
+
+void Physics::DebugDrawColliders()
+{
+	for (auto& [layer, colliders] : myColliders)
+	{
+		for (Ptr<Collider>& collider : colliders)
+		{
+			if (!collider.Expired() && collider->IsActiveAndEnabled() && collider->HasStarted())
+			{
+				collider->DrawShape();
+			}
+		}
+	}
+}
+
+std::string Physics::LayerToString(const CollisionLayer aLayer)
+{
+	switch (aLayer)
+	{
+	case CollisionLayer::None: return "None";
+	case CollisionLayer::Default: return "Default";
+	case CollisionLayer::Environment: return "Environment";
+	case CollisionLayer::Player: return "Player";
+	case CollisionLayer::Interactables: return "Interactables";
+	case CollisionLayer::Projectiles: return "Projectiles";
+	case CollisionLayer::Enemies: return "Enemies";
+	case CollisionLayer::Hitboxes: return "Hitboxes";
+	case CollisionLayer::All: return "All";
+	}
+	return "";
+}
+
+void Physics::Update()
+{
+	DropExpiredColliders();
+	FindPairs();
+	AgeContacts();
+	RaiseEnterAndStay();
+	RaiseExits();
+}
+
+void Physics::DropExpiredColliders()
+{
+	for (auto& [layer, colliders] : myColliders)
+	{
+		DropExpired(colliders);
+	}
+}
+
+void Physics::FindPairs()
+{
+	myPairs.clear();
+	for (const auto& [first, second] : myLayerPairs)
+	{
+		LogPairCost(first, second);
+		GatherCandidates(myFirstCandidates, first);
+		const bool sameLayer = first == second;
+		if (!sameLayer)
+		{
+			GatherCandidates(mySecondCandidates, second);
+		}
+		const std::vector<Candidate>& others = sameLayer ? myFirstCandidates : mySecondCandidates;
+		for (std::size_t a = 0; a < myFirstCandidates.size(); ++a)
+		{
+			const Candidate& candidate = myFirstCandidates[a];
+			for (std::size_t b = sameLayer ? a + 1 : 0; b < others.size(); ++b)
+			{
+				const Candidate& other = others[b];
+				if (BoundsMeet(candidate.bounds, other.bounds) && candidate.collider->Intersects(*other.collider))
+				{
+					myPairs.emplace_back(*candidate.handle, *other.handle);
+				}
+			}
+		}
+	}
+}
+
+void Physics::LogPairCost(const CollisionLayer aFirst, const CollisionLayer aSecond) const
+{
+	if (!Debugger::IsOverlayEnabled())
+	{
+		return;
+	}
+	const auto find = [this](const CollisionLayer aLayer)
+	{
+		const auto found = myColliders.find(aLayer);
+		return found == myColliders.end() ? std::size_t{ 0 } : found->second.size();
+	};
+	const std::size_t first = find(aFirst);
+	const std::size_t tests = aFirst == aSecond ? first * (first - std::min<std::size_t>(first, 1)) / 2 : first * find(aSecond);
+	Debugger::Log(1, LayerToString(aFirst) + " - " + LayerToString(aSecond) + ": " + std::to_string(tests));
+}
+
+void Physics::GatherCandidates(std::vector<Candidate>& someCandidates, const CollisionLayer aLayer)
+{
+	someCandidates.clear();
+	const auto found = myColliders.find(aLayer);
+	if (found == myColliders.end())
+	{
+		return;
+	}
+	for (Ptr<Collider>& handle : found->second)
+	{
+		Collider* collider = handle.operator->();
+		if (collider->IsActiveAndEnabled())
+		{
+			someCandidates.push_back({ GetBounds(*collider), collider, &handle });
+		}
+	}
+}
+
+void Physics::AgeContacts()
+{
+	for (auto& [layer, colliders] : myColliders)
+	{
+		for (Ptr<Collider>& handle : colliders)
+		{
+			Collider* collider = handle.operator->();
+			DropExpired(collider->myCollisions);
+			std::swap(collider->myLastCollisions, collider->myCollisions);
+			collider->myCollisions.clear();
+		}
+	}
+}
+
+void Physics::RaiseEnterAndStay()
+{
+	for (std::size_t index = 0; index < myPairs.size(); ++index)
+	{
+		Ptr<Collider> first = myPairs[index].first;
+		Ptr<Collider> second = myPairs[index].second;
+		first->myCollisions.push_back(second);
+		second->myCollisions.push_back(first);
+		const bool continuing = HoldsLive(first->myLastCollisions, second.Raw());
+		Ptr<GameObject> firstOwner = first->GetGameObject();
+		Ptr<GameObject> secondOwner = second->GetGameObject();
+		if (!first->IsTrigger() && !second->IsTrigger())
+		{
+			if (!first->IsStatic() || !second->IsStatic())
+			{
+				ResolveCollision(*first.operator->(), *second.operator->());
+			}
+			if (continuing)
+			{
+				firstOwner->BroadcastOnCollisionStay(second);
+				secondOwner->BroadcastOnCollisionStay(first);
+			}
+			else
+			{
+				firstOwner->BroadcastOnCollisionEnter(second);
+				secondOwner->BroadcastOnCollisionEnter(first);
+			}
+		}
+		else if (continuing)
+		{
+			firstOwner->BroadcastOnTriggerStay(second);
+			secondOwner->BroadcastOnTriggerStay(first);
+		}
+		else
+		{
+			firstOwner->BroadcastOnTriggerEnter(second);
+			secondOwner->BroadcastOnTriggerEnter(first);
+		}
+	}
+}
+
+void Physics::RaiseExits()
+{
+	for (auto& [layer, colliders] : myColliders)
+	{
+		for (std::size_t index = 0; index < colliders.size(); ++index)
+		{
+			Ptr<Collider> first = colliders[index];
+			for (std::size_t contact = 0; contact < first->myLastCollisions.size(); ++contact)
+			{
+				Ptr<Collider> second = first->myLastCollisions[contact];
+				if (second.Expired() || HoldsLive(first->myCollisions, second.Raw()))
+				{
+					continue;
+				}
+				std::erase_if(second->myLastCollisions, [&first](const Ptr<Collider>& aContact) { return aContact.Raw() == first.Raw(); });
+				Ptr<GameObject> firstOwner = first->GetGameObject();
+				Ptr<GameObject> secondOwner = second->GetGameObject();
+				if (!first->IsTrigger() && !second->IsTrigger())
+				{
+					if (!first->IsStatic() || !second->IsStatic())
+					{
+						ResolveCollision(*first.operator->(), *second.operator->());
+					}
+					firstOwner->BroadcastOnCollisionExit(second);
+					secondOwner->BroadcastOnCollisionExit(first);
+				}
+				else
+				{
+					firstOwner->BroadcastOnTriggerExit(second);
+					secondOwner->BroadcastOnTriggerExit(first);
+				}
+			}
+		}
+	}
+}
+
+bool Physics::Raycast(const Vector3f& anOrigin, const Vector3f& aDirection, const float& aMaxDistance,
+	const bool& anIgnoreTriggers, const int& aLayerMask, RaycastHit& anOutHit)
+{
+	anOutHit.distance = FLT_MAX;
+	for (auto& [layer, colliders] : myColliders)
+	{
+		if ((static_cast<int>(layer) & aLayerMask) == 0)
+		{
+			continue;
+		}
+		for (Ptr<Collider>& handle : colliders)
+		{
+			if (handle.Expired() || (anIgnoreTriggers && handle->IsTrigger()) || !handle->IsActiveAndEnabled())
+			{
+				continue;
+			}
+			Vector3f point;
+			float distance = 0.0f;
+			if (handle->Raycast(anOrigin, aDirection, point, distance) && distance <= aMaxDistance && distance < anOutHit.distance)
+			{
+				anOutHit.collider = handle;
+				anOutHit.distance = distance;
+				anOutHit.point = point;
+			}
+		}
+	}
+	return anOutHit.distance != FLT_MAX;
+}
+
+void Physics::ResolveCollision(Collider& aFirst, Collider& aSecond)
+{
+	const bool firstIsBox = aFirst.GetColliderType() == ColliderType::Box;
+	const bool secondIsBox = aSecond.GetColliderType() == ColliderType::Box;
+	if (firstIsBox && secondIsBox)
+	{
+		const std::optional<Vector3f> push = CollisionResponse::BoxBox(
+			static_cast<BoxCollider&>(aFirst).GetShape(), static_cast<BoxCollider&>(aSecond).GetShape());
+		if (push)
+		{
+			Separate(aFirst, aSecond, *push);
+		}
+		return;
+	}
+	if (!firstIsBox && !secondIsBox)
+	{
+		const std::optional<Vector3f> push = CollisionResponse::SphereSphere(
+			static_cast<SphereCollider&>(aFirst).GetShape(), static_cast<SphereCollider&>(aSecond).GetShape());
+		if (push)
+		{
+			Separate(aFirst, aSecond, *push);
+		}
+		return;
+	}
+	Collider& box = firstIsBox ? aFirst : aSecond;
+	Collider& sphere = firstIsBox ? aSecond : aFirst;
+	const std::optional<Vector3f> push = CollisionResponse::BoxSphere(
+		static_cast<BoxCollider&>(box).GetShape(), static_cast<SphereCollider&>(sphere).GetShape());
+	if (push)
+	{
+		Separate(sphere, box, *push);
+	}
+}
+
+void Physics::Separate(Collider& aFirst, Collider& aSecond, Vector3f aPush)
+{
+	aPush *= ourSeparationShare;
+	const float firstShare = aFirst.IsStatic() ? 0.0f : 1.0f / aFirst.GetMass();
+	const float secondShare = aSecond.IsStatic() ? 0.0f : 1.0f / aSecond.GetMass();
+	const float total = firstShare + secondShare;
+	if (!aFirst.IsStatic())
+	{
+		aFirst.GetTransform()->TranslateWorld(aPush * (firstShare / total));
+		aFirst.UpdateBounds();
+	}
+	if (!aSecond.IsStatic())
+	{
+		aSecond.GetTransform()->TranslateWorld(aPush * (-secondShare / total));
+		aSecond.UpdateBounds();
+	}
 }
