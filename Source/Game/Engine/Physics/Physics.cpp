@@ -185,22 +185,22 @@ void Physics::DropExpiredColliders()
 void Physics::FindPairs()
 {
 	myPairs.clear();
+	for (auto& [layer, colliders] : myColliders)
+	{
+		GatherCandidates(myCandidates[layer], colliders);
+	}
 	for (const auto& [first, second] : myLayerPairs)
 	{
 		LogPairCost(first, second);
-		GatherCandidates(myFirstCandidates, first);
+		const std::vector<Candidate>& firsts = GetCandidates(first);
+		const std::vector<Candidate>& seconds = GetCandidates(second);
 		const bool sameLayer = first == second;
-		if (!sameLayer)
+		for (std::size_t a = 0; a < firsts.size(); ++a)
 		{
-			GatherCandidates(mySecondCandidates, second);
-		}
-		const std::vector<Candidate>& others = sameLayer ? myFirstCandidates : mySecondCandidates;
-		for (std::size_t a = 0; a < myFirstCandidates.size(); ++a)
-		{
-			const Candidate& candidate = myFirstCandidates[a];
-			for (std::size_t b = sameLayer ? a + 1 : 0; b < others.size(); ++b)
+			const Candidate& candidate = firsts[a];
+			for (std::size_t b = sameLayer ? a + 1 : 0; b < seconds.size(); ++b)
 			{
-				const Candidate& other = others[b];
+				const Candidate& other = seconds[b];
 				if (BoundsMeet(candidate.bounds, other.bounds) && candidate.collider->Intersects(*other.collider))
 				{
 					myPairs.emplace_back(*candidate.handle, *other.handle);
@@ -216,25 +216,20 @@ void Physics::LogPairCost(const CollisionLayer aFirst, const CollisionLayer aSec
 	{
 		return;
 	}
-	const auto find = [this](const CollisionLayer aLayer)
+	const auto count = [this](const CollisionLayer aLayer)
 	{
 		const auto found = myColliders.find(aLayer);
 		return found == myColliders.end() ? std::size_t{ 0 } : found->second.size();
 	};
-	const std::size_t first = find(aFirst);
-	const std::size_t tests = aFirst == aSecond ? first * (first - std::min<std::size_t>(first, 1)) / 2 : first * find(aSecond);
+	const std::size_t first = count(aFirst);
+	const std::size_t tests = aFirst == aSecond ? first * (first - std::min<std::size_t>(first, 1)) / 2 : first * count(aSecond);
 	Debugger::Log(1, LayerToString(aFirst) + " - " + LayerToString(aSecond) + ": " + std::to_string(tests));
 }
 
-void Physics::GatherCandidates(std::vector<Candidate>& someCandidates, const CollisionLayer aLayer)
+void Physics::GatherCandidates(std::vector<Candidate>& someCandidates, std::vector<Ptr<Collider>>& someColliders)
 {
 	someCandidates.clear();
-	const auto found = myColliders.find(aLayer);
-	if (found == myColliders.end())
-	{
-		return;
-	}
-	for (Ptr<Collider>& handle : found->second)
+	for (Ptr<Collider>& handle : someColliders)
 	{
 		Collider* collider = handle.operator->();
 		if (collider->IsActiveAndEnabled())
@@ -242,6 +237,13 @@ void Physics::GatherCandidates(std::vector<Candidate>& someCandidates, const Col
 			someCandidates.push_back({ GetBounds(*collider), collider, &handle });
 		}
 	}
+}
+
+const std::vector<Physics::Candidate>& Physics::GetCandidates(const CollisionLayer aLayer) const
+{
+	static const std::vector<Candidate> ourNone;
+	const auto found = myCandidates.find(aLayer);
+	return found == myCandidates.end() ? ourNone : found->second;
 }
 
 void Physics::AgeContacts()

@@ -5,7 +5,6 @@
 #include "Game/Engine/Other/Ptr.h"
 
 #include <cfloat>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -65,7 +64,8 @@ private:
 	void DropExpiredColliders();
 	void FindPairs();
 	void LogPairCost(const CollisionLayer aFirst, const CollisionLayer aSecond) const;
-	void GatherCandidates(std::vector<Candidate>& someCandidates, const CollisionLayer aLayer);
+	static void GatherCandidates(std::vector<Candidate>& someCandidates, std::vector<Ptr<Collider>>& someColliders);
+	const std::vector<Candidate>& GetCandidates(const CollisionLayer aLayer) const;
 	void AgeContacts();
 	void RaiseEnterAndStay();
 	void RaiseExits();
@@ -75,6 +75,6 @@ private:
 	std::map<CollisionLayer, std::vector<Ptr<Collider>>> myColliders;
 	std::vector<std::pair<CollisionLayer, CollisionLayer>> myLayerPairs;
 	std::vector<std::pair<Ptr<Collider>, Ptr<Collider>>> myPairs;
-	std::vector<Candidate> myFirstCandidates;
-	std::vector<Candidate> mySecondCandidates;
+	// Rebuilt by every pass; kept to reuse their storage.
+	std::map<CollisionLayer, std::vector<Candidate>> myCandidates;
 };

@@ -217,7 +217,7 @@ TEST_F(PhysicsTest, ThePassFindsThePairsOfThePlainProductInItsOrder)
 	{
 		const CollisionLayer layer = static_cast<CollisionLayer>(1 << layerBit(random));
 		const Vector3f center(place(random), place(random), place(random));
-		const std::string name = "N" + std::to_string(index);
+		const std::string name = std::string("N").append(std::to_string(index));
 		add(index % 2 == 0 ? static_cast<Collider*>(AddBox(name, center, { size(random), size(random), size(random) }, layer, trigger).Raw())
 						   : static_cast<Collider*>(AddSphere(name, center, size(random) * 0.5f, layer, trigger).Raw()));
 	}
