@@ -17,12 +17,6 @@ namespace CommonUtilities
 		}
 	}
 
-	bool IntersectionAABBAABB(const AABB3D& aFirst, const AABB3D& aSecond)
-	{
-		return !(aFirst.myMin.x > aSecond.myMax.x || aSecond.myMin.x > aFirst.myMax.x || aFirst.myMin.y > aSecond.myMax.y ||
-			aSecond.myMin.y > aFirst.myMax.y || aFirst.myMin.z > aSecond.myMax.z || aSecond.myMin.z > aFirst.myMax.z);
-	}
-
 	bool IntersectionSphereAABB(const Sphere& aSphere, const AABB3D& aBox)
 	{
 		return aSphere.myRadius * aSphere.myRadius >= (aSphere.myCenter - aBox.GetClosestPoint(aSphere.myCenter)).LengthSqr();

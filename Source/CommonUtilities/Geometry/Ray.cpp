@@ -9,5 +9,6 @@ namespace CommonUtilities
 	{
 		CU_ASSERT(aDirection.x != 0 || aDirection.y != 0 || aDirection.z != 0);
 		myDirection.Normalize();
+		myInverseDirection = Vector3<float>(1.0f / myDirection.x, 1.0f / myDirection.y, 1.0f / myDirection.z);
 	}
 }

@@ -13,9 +13,12 @@ namespace CommonUtilities
 
 		const Vector3<float>& GetOrigin() const { return myOrigin; }
 		const Vector3<float>& GetDirection() const { return myDirection; }
+		// One over each component of the direction, infinite where it is 0.
+		const Vector3<float>& GetInverseDirection() const { return myInverseDirection; }
 
 	private:
 		Vector3<float> myOrigin;
 		Vector3<float> myDirection;
+		Vector3<float> myInverseDirection;
 	};
 }

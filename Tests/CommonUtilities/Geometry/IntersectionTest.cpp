@@ -143,3 +143,33 @@ TEST(Intersection, ZeroRayDirectionIsAProgrammingError)
 {
 	EXPECT_ASSERTION(Ray(Vector3f(1.0f, 2.0f, 3.0f), Vector3f()), "aDirection.x != 0 || aDirection.y != 0 || aDirection.z != 0");
 }
+
+TEST(Intersection, LineThroughBoxGivesTheStretchInside)
+{
+	const AABB3D box({ -1.0f, -2.0f, -3.0f }, { 1.0f, 2.0f, 3.0f });
+	struct Case
+	{
+		const char* name;
+		Vector3f origin;
+		Vector3f direction;
+		bool hit;
+		float enter;
+		float exit;
+	};
+	const Case cases[] = {
+		{ "ahead", { -5.0f, 0.0f, 0.0f }, { 1.0f, 0.0f, 0.0f }, true, 4.0f, 6.0f },
+		{ "behind", { 5.0f, 0.0f, 0.0f }, { 1.0f, 0.0f, 0.0f }, true, -6.0f, -4.0f },
+		{ "from inside", { 0.0f, 0.0f, 1.0f }, { 0.0f, 0.0f, -1.0f }, true, -2.0f, 4.0f },
+		{ "parallel outside", { -5.0f, 3.0f, 0.0f }, { 1.0f, 0.0f, 0.0f }, false, 0.0f, 0.0f },
+		{ "slanted past", { -5.0f, 0.0f, 0.0f }, { 1.0f, 1.0f, 0.0f }, false, 0.0f, 0.0f },
+		{ "slanted through", { -3.0f, -3.0f, 0.0f }, { 1.0f, 1.0f, 0.0f }, true, 2.8284271f, 5.6568542f },
+	};
+	for (const Case& testCase : cases)
+	{
+		float enter = ourUntouchedDistance;
+		float exit = ourUntouchedDistance;
+		EXPECT_EQ(IntersectionAABBLine(box, Ray(testCase.origin, testCase.direction), enter, exit), testCase.hit) << testCase.name;
+		EXPECT_NEAR(enter, testCase.hit ? testCase.enter : ourUntouchedDistance, 1e-4f) << testCase.name;
+		EXPECT_NEAR(exit, testCase.hit ? testCase.exit : ourUntouchedDistance, 1e-4f) << testCase.name;
+	}
+}

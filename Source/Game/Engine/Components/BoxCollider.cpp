@@ -36,9 +36,11 @@ void BoxCollider::UpdateBounds()
 	const CommonUtilities::Vector3f center = GetCenter();
 	myBox.myMin = center - halfSize;
 	myBox.myMax = center + halfSize;
+	SetBroadBounds(myBox);
 }
 
 void BoxCollider::SetSize(const CommonUtilities::Vector3f& aSize)
 {
 	myBox.myMax = myBox.myMin + aSize;
+	SetBroadBounds(myBox);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonUtilities/Geometry/AABB3D.h"
 #include "CommonUtilities/Math/Color.h"
 #include "CommonUtilities/Math/Vector3.h"
 #include "Game/Engine/Components/CollisionLayer.h"
@@ -54,10 +55,15 @@ public:
 	// The colliders touched in the latest physics pass.
 	std::vector<Ptr<Collider>>& GetCollisions() { return myCollisions; }
 	CommonUtilities::Color GetDebugColor() const;
+	// A box around the shape, a little wider than it, so that a test against it never turns away a
+	// contact or a ray hit that the exact test, with its rounding, would find.
+	const CommonUtilities::AABB3D& GetBroadBounds() const { return myBroadBounds; }
 
 protected:
 	explicit Collider(const ColliderType aType) : myType(aType) {}
 	CommonUtilities::Vector3f GetCenter();
+	// Called by the shapes whenever they change.
+	void SetBroadBounds(const CommonUtilities::AABB3D& aShapeBounds);
 
 private:
 	friend class Physics;
@@ -68,6 +74,7 @@ private:
 	bool myStatic = false;
 	float myMass = 1.0f;
 	CommonUtilities::Vector3f myOffset;
+	CommonUtilities::AABB3D myBroadBounds;
 	std::vector<Ptr<Collider>> myCollisions;
 	std::vector<Ptr<Collider>> myLastCollisions;
 };

@@ -38,4 +38,17 @@ void SphereCollider::DrawShape() const
 void SphereCollider::UpdateBounds()
 {
 	mySphere.myCenter = GetCenter();
+	RefreshBroadBounds();
+}
+
+void SphereCollider::SetRadius(const float aRadius)
+{
+	mySphere.myRadius = aRadius;
+	RefreshBroadBounds();
+}
+
+void SphereCollider::RefreshBroadBounds()
+{
+	const CommonUtilities::Vector3f reach(mySphere.myRadius, mySphere.myRadius, mySphere.myRadius);
+	SetBroadBounds(CommonUtilities::AABB3D(mySphere.myCenter - reach, mySphere.myCenter + reach));
 }

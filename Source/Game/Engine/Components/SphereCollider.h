@@ -16,9 +16,11 @@ public:
 	void DrawShape() const override;
 	void UpdateBounds() override;
 
-	void SetRadius(const float aRadius) { mySphere.myRadius = aRadius; }
+	void SetRadius(const float aRadius);
 	const CommonUtilities::Sphere& GetShape() const { return mySphere; }
 
 private:
+	void RefreshBroadBounds();
+
 	CommonUtilities::Sphere mySphere;
 };

@@ -1,6 +1,7 @@
 #include "Game/Engine/Physics/Physics.h"
 
 #include "CommonUtilities/Geometry/AABB3D.h"
+#include "CommonUtilities/Geometry/Intersection.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
@@ -16,8 +17,8 @@
 
 using CommonUtilities::Vector3f;
 
-// An active collider of one layer in this pass, with a box around its shape: shapes whose boxes
-// are apart cannot overlap, which spares most exact tests.
+// An active collider of one layer in this pass, with its broad bounds: shapes whose bounds are
+// apart cannot overlap, which spares most exact tests.
 struct Physics::Candidate
 {
 	CommonUtilities::AABB3D bounds;
@@ -28,8 +29,17 @@ struct Physics::Candidate
 namespace
 {
 	constexpr float ourSeparationShare = 0.95f;
-	// Widens a sphere's box beyond the rounding of the exact test, which must decide every touch.
-	constexpr float ourSphereBoundsSlack = 1e-5f;
+	// Room for the rounding of the exact ray tests in the distances they give.
+	constexpr float ourDistanceSlack = 1e-5f;
+
+	// Whether a ray may hit the collider no further than aReach.
+	bool MayHit(const Collider& aCollider, const CommonUtilities::Ray& aRay, const float aReach)
+	{
+		float enter = 0.0f;
+		float exit = 0.0f;
+		return CommonUtilities::IntersectionAABBLine(aCollider.GetBroadBounds(), aRay, enter, exit) && exit >= 0.0f &&
+			enter <= aReach + ourDistanceSlack * (std::abs(aReach) + 1.0f);
+	}
 
 	bool HoldsLive(const std::vector<Ptr<Collider>>& someContacts, const Collider* aCollider)
 	{
@@ -40,26 +50,6 @@ namespace
 	void DropExpired(std::vector<Ptr<Collider>>& someHandles)
 	{
 		std::erase_if(someHandles, [](const Ptr<Collider>& aHandle) { return aHandle.Expired(); });
-	}
-
-	CommonUtilities::AABB3D GetBounds(const Collider& aCollider)
-	{
-		if (aCollider.GetColliderType() == ColliderType::Box)
-		{
-			return static_cast<const BoxCollider&>(aCollider).GetShape();
-		}
-		const CommonUtilities::Sphere& sphere = static_cast<const SphereCollider&>(aCollider).GetShape();
-		const Vector3f& center = sphere.myCenter;
-		const float reach = sphere.myRadius +
-			ourSphereBoundsSlack * (sphere.myRadius + std::abs(center.x) + std::abs(center.y) + std::abs(center.z) + 1.0f);
-		const Vector3f extent(reach, reach, reach);
-		return CommonUtilities::AABB3D(center - extent, center + extent);
-	}
-
-	bool BoundsMeet(const CommonUtilities::AABB3D& aFirst, const CommonUtilities::AABB3D& aSecond)
-	{
-		return aFirst.myMin.x <= aSecond.myMax.x && aSecond.myMin.x <= aFirst.myMax.x && aFirst.myMin.y <= aSecond.myMax.y &&
-			aSecond.myMin.y <= aFirst.myMax.y && aFirst.myMin.z <= aSecond.myMax.z && aSecond.myMin.z <= aFirst.myMax.z;
 	}
 }
 
@@ -201,7 +191,7 @@ void Physics::FindPairs()
 			for (std::size_t b = sameLayer ? a + 1 : 0; b < seconds.size(); ++b)
 			{
 				const Candidate& other = seconds[b];
-				if (BoundsMeet(candidate.bounds, other.bounds) && candidate.collider->Intersects(*other.collider))
+				if (CommonUtilities::IntersectionAABBAABB(candidate.bounds, other.bounds) && candidate.collider->Intersects(*other.collider))
 				{
 					myPairs.emplace_back(*candidate.handle, *other.handle);
 				}
@@ -234,7 +224,7 @@ void Physics::GatherCandidates(std::vector<Candidate>& someCandidates, std::vect
 		Collider* collider = handle.operator->();
 		if (collider->IsActiveAndEnabled())
 		{
-			someCandidates.push_back({ GetBounds(*collider), collider, &handle });
+			someCandidates.push_back({ collider->GetBroadBounds(), collider, &handle });
 		}
 	}
 }
@@ -341,6 +331,7 @@ bool Physics::Raycast(const Vector3f& anOrigin, const Vector3f& aDirection, cons
 	const bool& anIgnoreTriggers, const int& aLayerMask, RaycastHit& anOutHit)
 {
 	anOutHit.distance = FLT_MAX;
+	const CommonUtilities::Ray ray(anOrigin, aDirection);
 	for (auto& [layer, colliders] : myColliders)
 	{
 		if ((static_cast<int>(layer) & aLayerMask) == 0)
@@ -349,13 +340,19 @@ bool Physics::Raycast(const Vector3f& anOrigin, const Vector3f& aDirection, cons
 		}
 		for (Ptr<Collider>& handle : colliders)
 		{
-			if (handle.Expired() || (anIgnoreTriggers && handle->IsTrigger()) || !handle->IsActiveAndEnabled())
+			if (handle.Expired())
+			{
+				continue;
+			}
+			Collider* collider = handle.Raw();
+			if ((anIgnoreTriggers && collider->IsTrigger()) || !MayHit(*collider, ray, std::min(aMaxDistance, anOutHit.distance)) ||
+				!collider->IsActiveAndEnabled())
 			{
 				continue;
 			}
 			Vector3f point;
 			float distance = 0.0f;
-			if (handle->Raycast(anOrigin, aDirection, point, distance) && distance <= aMaxDistance && distance < anOutHit.distance)
+			if (collider->Raycast(anOrigin, aDirection, point, distance) && distance <= aMaxDistance && distance < anOutHit.distance)
 			{
 				anOutHit.collider = handle;
 				anOutHit.distance = distance;

@@ -248,3 +248,26 @@ TEST_F(PhysicsTest, ThePassFindsThePairsOfThePlainProductInItsOrder)
 	EXPECT_NE(std::find(expected.begin(), expected.end(), "OnTriggerEnter T3"), expected.end());
 	EXPECT_EQ(TakeContacts(), expected);
 }
+
+// A shape resized after its own update, in the same frame, meets others at its new size.
+TEST_F(PhysicsTest, ShapesResizedSinceTheirUpdateMeetAtTheirNewSize)
+{
+	Ptr<SphereCollider> sphere = AddSphere("S", {}, 1.0f, CollisionLayer::Enemies, { .trigger = true });
+	Ptr<BoxCollider> box = AddBox("B", { 10.0f, 0.0f, 0.0f }, { 1.0f, 1.0f, 1.0f }, CollisionLayer::Player, { .trigger = true });
+	AddSphere("Far", { -12.0f, 0.0f, 0.0f }, 1.0f, CollisionLayer::Default, { .trigger = true });
+	Pass();
+	EXPECT_EQ(TakeContacts(), Log{});
+
+	sphere->SetRadius(9.5f);
+	myPhysics.Update();
+	EXPECT_EQ(TakeContacts(), (Log{ "OnTriggerEnter B", "OnTriggerEnter S" }));
+	box->SetSize({ 1.0f, 1.0f, 30.0f });
+	sphere->SetRadius(1.0f);
+	myPhysics.Update();
+	EXPECT_EQ(TakeContacts(), (Log{ "OnTriggerExit B", "OnTriggerExit S" }));
+	box->SetSize({ 1.0f, 1.0f, 1.0f });
+	box->GetTransform()->SetLocalPosition({ -10.5f, 0.0f, 0.0f });
+	box->UpdateBounds();
+	myPhysics.Update();
+	EXPECT_EQ(TakeContacts(), (Log{ "OnTriggerEnter Far", "OnTriggerEnter B" }));
+}

@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
 #include <cfloat>
+#include <map>
+#include <random>
 
 using CommonUtilities::Vector3f;
 
@@ -110,4 +112,68 @@ TEST_F(PhysicsRaycastTest, TiesGoToTheLowerLayerThenTheEarlierCollider)
 	EXPECT_EQ(Cast(10000.0f, true, ourAllLayers), "Default first");
 	EXPECT_EQ(myLastHit.distance, 1.0f);
 	EXPECT_EQ(Cast(10000.0f, true, static_cast<int>(CollisionLayer::Environment) | 32), "Environment");
+}
+
+// The world turns colliders away on cheap bounds first: on random worlds its answers are those of
+// asking every collider in order.
+TEST_F(PhysicsTest, RayCastsAnswerAsAskingEveryColliderWould)
+{
+	std::mt19937 random(777);
+	std::uniform_real_distribution<float> place(-300.0f, 300.0f);
+	std::uniform_real_distribution<float> size(1.0f, 120.0f);
+	std::uniform_int_distribution<int> layerBit(0, 6);
+	const ColliderFlags stay{ .isStatic = true };
+	std::map<CollisionLayer, std::vector<Collider*>> byLayer;
+	const auto add = [&byLayer](Collider* aCollider) { byLayer[aCollider->GetLayer()].push_back(aCollider); };
+	for (int index = 0; index < 150; ++index)
+	{
+		const CollisionLayer layer = static_cast<CollisionLayer>(1 << layerBit(random));
+		const Vector3f center(place(random), place(random), place(random));
+		add(index % 2 == 0 ? static_cast<Collider*>(AddBox("X", center, { size(random), size(random), size(random) }, layer, stay).Raw())
+						   : static_cast<Collider*>(AddSphere("X", center, size(random) * 0.5f, layer, stay).Raw()));
+	}
+	// Rays that graze a box's edge and a sphere's side exactly.
+	add(AddBox("X", { 1000.0f, 0.0f, 0.0f }, { 20.0f, 20.0f, 20.0f }, CollisionLayer::Default, stay).Raw());
+	add(AddSphere("X", { 2000.0f, 0.0f, 0.0f }, 10.0f, CollisionLayer::Default, stay).Raw());
+	Pass();
+
+	std::vector<std::pair<Vector3f, Vector3f>> rays = { { { 990.0f, 10.0f, -50.0f }, { 0.0f, 0.0f, 1.0f } },
+		{ { 2010.0f, 0.0f, -50.0f }, { 0.0f, 0.0f, 1.0f } } };
+	for (int index = 0; index < 300; ++index)
+	{
+		const Vector3f origin(place(random), place(random), place(random));
+		const Vector3f direction(place(random), place(random), place(random));
+		rays.emplace_back(origin, direction == Vector3f() ? Vector3f(1.0f, 0.0f, 0.0f) : direction);
+	}
+	std::uniform_real_distribution<float> reach(50.0f, 800.0f);
+	std::uniform_int_distribution<int> mask(0, 127);
+	int hits = 0;
+	for (const auto& [origin, direction] : rays)
+	{
+		const float maxDistance = hits < 2 ? 10000.0f : reach(random);
+		const int layerMask = hits < 2 ? 1 : mask(random);
+		const Collider* expected = nullptr;
+		float expectedDistance = FLT_MAX;
+		for (const auto& [layer, colliders] : byLayer)
+		{
+			for (const Collider* collider : colliders)
+			{
+				Vector3f point;
+				float distance = 0.0f;
+				if ((static_cast<int>(layer) & layerMask) != 0 && collider->Raycast(origin, direction, point, distance) &&
+					distance <= maxDistance && distance < expectedDistance)
+				{
+					expected = collider;
+					expectedDistance = distance;
+				}
+			}
+		}
+		RaycastHit hit;
+		const bool found = myPhysics.Raycast(origin, direction, maxDistance, false, layerMask, hit);
+		EXPECT_EQ(found, expected != nullptr);
+		EXPECT_EQ(hit.collider.Raw(), expected);
+		EXPECT_EQ(hit.distance, expectedDistance);
+		hits += found ? 1 : 0;
+	}
+	EXPECT_GT(hits, 30);
 }
