@@ -1,6 +1,5 @@
 #include "Game/Engine/Physics/Physics.h"
 
-#include "CommonUtilities/Geometry/AABB3D.h"
 #include "CommonUtilities/Geometry/Intersection.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/SphereCollider.h"
