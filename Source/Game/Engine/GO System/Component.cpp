@@ -29,6 +29,16 @@ bool Component::IsActiveAndEnabled()
 	return myEnabled && myGameObject->IsActiveInHierarchy();
 }
 
+bool Component::HasStarted() const
+{
+	return myStarted;
+}
+
+const Ptr<Component>& Component::GetSelf() const
+{
+	return mySelf;
+}
+
 Ptr<GameObject>& Component::GetGameObject()
 {
 	return myGameObject;

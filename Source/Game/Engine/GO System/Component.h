@@ -37,11 +37,16 @@ public:
 	// Calls OnDisable or OnEnable on a change, whether or not the object is active.
 	void SetEnabled(const bool& anEnabled);
 	bool IsActiveAndEnabled();
+	// Set just before Start runs.
+	bool HasStarted() const;
 
 	Ptr<GameObject>& GetGameObject();
 	const Ptr<GameObject>& GetGameObject() const;
 	Ptr<Transform>& GetTransform();
 	const Ptr<Transform>& GetTransform() const;
+
+protected:
+	const Ptr<Component>& GetSelf() const;
 
 private:
 	friend class GameObject;

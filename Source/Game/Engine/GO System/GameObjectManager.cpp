@@ -136,7 +136,7 @@ void GameObjectManager::ClearScene(const bool& anAll)
 	{
 		ourInstance->ClearSceneObjects(anAll);
 	}
-	Physics::Clear();
+	Physics::RemoveExpiredColliders();
 }
 
 void GameObjectManager::ClearSceneObjects(const bool& anAll)

@@ -51,6 +51,13 @@ public:
 		return myWeakPointer.expired();
 	}
 
+	// The same target seen as a derived or base type; an expired handle gives an empty one.
+	template <typename U>
+	Ptr<U> StaticCast() const
+	{
+		return Ptr<U>(std::static_pointer_cast<U>(myWeakPointer.lock()));
+	}
+
 private:
 	std::weak_ptr<T> myWeakPointer;
 	T* myRawPointer = nullptr;

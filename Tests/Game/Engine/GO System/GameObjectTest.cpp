@@ -1,15 +1,10 @@
 #include "ObjectModelFixture.h"
 
+#include "Game/Engine/Components/BoxCollider.h"
+#include "Game/Engine/Components/SphereCollider.h"
+
 namespace
 {
-	class SphereCollider : public Collider
-	{
-	};
-
-	class BoxCollider : public Collider
-	{
-	};
-
 	class Marker : public Component
 	{
 	};

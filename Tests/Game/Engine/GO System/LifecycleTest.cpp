@@ -1,6 +1,7 @@
 #include "ObjectModelFixture.h"
 
 #include "AssertionCatcher.h"
+#include "Game/Engine/Components/BoxCollider.h"
 
 using LifecycleTest = ObjectModelTest;
 
@@ -240,7 +241,7 @@ TEST_F(LifecycleTest, CollisionAndTriggerWalksReachEnabledComponentsWithTheSameH
 	Ptr<GameObject> a = CreateRecorded("A");
 	Ptr<Recorder2> second = a->AddComponent<Recorder2>();
 	second->SetEnabled(false);
-	Ptr<Collider> other = Create("B")->AddComponent<Collider>();
+	Ptr<Collider> other = Create("B")->AddComponent<BoxCollider>().StaticCast<Collider>();
 	Take();
 
 	a->BroadcastOnCollisionEnter(other);
