@@ -151,6 +151,4 @@ namespace
 	}
 }
 
-// The model factory keeps its models for the process while each run starts an engine of its own, so
-// the game runs once, for a fixed number of frames.
-BENCHMARK(GameLoopLevelScene)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameLoopLevelScene)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -17,5 +17,5 @@ out gl_PerVertex
 
 void main()
 {
-	gl_Position = POSITION0 * SkinMatrix() * objectToWorld * inverse(lightWorld) * lightProjection;
+	gl_Position = WorldToLight(POSITION0 * SkinMatrix() * objectToWorld) * lightProjection;
 }

@@ -15,5 +15,5 @@ out gl_PerVertex
 
 void main()
 {
-	gl_Position = POSITION0 * objectToWorld * inverse(lightWorld) * lightProjection;
+	gl_Position = WorldToLight(POSITION0 * objectToWorld) * lightProjection;
 }

@@ -14,8 +14,12 @@ float SunVisibility()
 	return texture(t16_s8, shadowCoordinate.xyz);
 }
 
+// The engine defines WITHOUT_POINT_LIGHTS for the draws while none shines.
 vec3 PointLighting(vec3 aNormal)
 {
+#ifdef WITHOUT_POINT_LIGHTS
+	return vec3(0.0);
+#else
 	vec3 light = vec3(0.0);
 	for (int index = 0; index < min(pointLightCount, 8); ++index)
 	{
@@ -26,6 +30,7 @@ vec3 PointLighting(vec3 aNormal)
 		light += color.rgb * color.a * falloff * falloff * max(dot(aNormal, toLight / max(distance, 0.0001)), 0.0);
 	}
 	return light;
+#endif
 }
 
 // Ambient, the shadowed sun of the shadow pass, and the render state's own directional and point lights.

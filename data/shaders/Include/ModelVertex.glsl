@@ -45,7 +45,7 @@ layout(location = 6) out vec3 worldBinormal;
 vec4 ShadowCoordinate(vec3 aWorldPosition, vec3 aWorldNormal)
 {
 	const vec3 offset = aWorldPosition + aWorldNormal * unitsPerTexel * 1.5;
-	const vec4 clip = vec4(offset, 1.0) * inverse(lightWorld) * lightProjection;
+	const vec4 clip = WorldToLight(vec4(offset, 1.0)) * lightProjection;
 	return vec4(clip.x * 0.5 + 0.5, 0.5 - clip.y * 0.5, clip.z, 1.0);
 }
 #endif

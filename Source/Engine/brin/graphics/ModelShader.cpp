@@ -6,6 +6,7 @@
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/graphics/ModelInputLayouts.h"
+#include "Engine/brin/graphics/ShadowPass.h"
 #include "Engine/brin/loaders/TextureResource.h"
 #include "Engine/brin/models/MeshData.h"
 #include "Engine/brin/models/Skeleton.h"
@@ -100,8 +101,9 @@ namespace Vesk
 		context->VSSetConstantBuffers(ObjectSlot, 1, &objectBuffer);
 		context->PSSetConstantBuffers(ObjectSlot, 1, &objectBuffer);
 
-		context->IASetIndexBuffer(aMesh.myIndexBuffer.Get(), DXGI_FORMAT_R32_UINT, 0);
-		ID3D11Buffer* const vertexBuffer = aMesh.myVertexBuffer.Get();
+		const bool caster = ShadowPass::ourInstance != nullptr && ShadowPass::ourInstance->IsDrawingCasters() && aMesh.myCasterVertexBuffer;
+		context->IASetIndexBuffer(caster ? aMesh.myCasterIndexBuffer.Get() : aMesh.myIndexBuffer.Get(), DXGI_FORMAT_R32_UINT, 0);
+		ID3D11Buffer* const vertexBuffer = caster ? aMesh.myCasterVertexBuffer.Get() : aMesh.myVertexBuffer.Get();
 		const UINT stride = aMesh.myStride;
 		const UINT offset = 0;
 		context->IASetVertexBuffers(0, 1, &vertexBuffer, &stride, &offset);

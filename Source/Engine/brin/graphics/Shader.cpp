@@ -40,10 +40,13 @@ namespace Vesk
 		{
 			return false;
 		}
-		if (!CreatePixelShaderFromFile(WideToNarrow(aPixelShaderPath).c_str(), myPixelShader.ReleaseAndGetAddressOf()))
+		const std::string pixelShaderPath = WideToNarrow(aPixelShaderPath);
+		if (!CreatePixelShaderFromFile(pixelShaderPath.c_str(), myPixelShader.ReleaseAndGetAddressOf()))
 		{
 			return false;
 		}
+		myPixelShaderWithoutPointLights.Reset();
+		CreatePixelShaderWithoutPointLights(pixelShaderPath.c_str(), myPixelShaderWithoutPointLights.ReleaseAndGetAddressOf());
 
 		myInputLayout.Reset();
 		if (aLayoutCallback)
@@ -67,10 +70,13 @@ namespace Vesk
 		}
 		ID3D11DeviceContext* context = DX11::Context;
 		context->VSSetShader(myVertexShader.Get(), nullptr, 0);
-		context->PSSetShader(aBindPixelShader ? myPixelShader.Get() : nullptr, nullptr, 0);
+		GraphicsStateStack& state = myGraphicsEngine->GetGraphicsStateStack();
+		const bool withoutPointLights = myPixelShaderWithoutPointLights && state.GetState().myPointLightCount <= 0;
+		ID3D11PixelShader* const pixelShader = withoutPointLights ? myPixelShaderWithoutPointLights.Get() : myPixelShader.Get();
+		context->PSSetShader(aBindPixelShader ? pixelShader : nullptr, nullptr, 0);
 		context->IASetInputLayout(myInputLayout.Get());
 		context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-		myGraphicsEngine->GetGraphicsStateStack().ApplyState(false);
+		state.ApplyState(false);
 		return true;
 	}
 

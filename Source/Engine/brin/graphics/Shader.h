@@ -41,6 +41,8 @@ namespace Vesk
 
 		Microsoft::WRL::ComPtr<ID3D11VertexShader> myVertexShader;
 		Microsoft::WRL::ComPtr<ID3D11PixelShader> myPixelShader;
+		// Bound instead while the render state has no point light, for a file that can leave them out.
+		Microsoft::WRL::ComPtr<ID3D11PixelShader> myPixelShaderWithoutPointLights;
 		Microsoft::WRL::ComPtr<ID3D11InputLayout> myInputLayout;
 		GraphicsEngine* myGraphicsEngine;
 		Engine* myEngine;

@@ -163,7 +163,9 @@ void ShadowPass::Render(const ModelPass& aModelPass)
 	Vesk::GraphicsStateStack lightState;
 	if (aModelPass)
 	{
+		myIsDrawingCasters = true;
 		aModelPass(lightState);
+		myIsDrawingCasters = false;
 	}
 }
 

@@ -59,6 +59,8 @@ public:
 	// Render thread: the world point the stored window is centred on.
 	void SetFocus(const CommonUtilities::Vector3f& aFocus);
 
+	// Render thread: whether the model pass is drawing, when only where models land counts.
+	bool IsDrawingCasters() const { return myIsDrawingCasters; }
 	ID3D11ShaderResourceView* GetShadowMap() const { return myDepthBuffer.GetShaderResourceView(); }
 	ID3D11SamplerState* GetComparisonSampler() const { return myComparisonSampler.Get(); }
 	const Vesk::Camera& GetCamera() const { return myCamera; }
@@ -102,5 +104,6 @@ private:
 	CommonUtilities::Vector3f myLightRotation;
 	CommonUtilities::Vector3f myFocus;
 	float myUnitsPerTexel = 3.0f;
+	bool myIsDrawingCasters = false;
 	CommonUtilities::Color myLightColor{ 1.0f, 1.0f, 1.0f, 1.0f };
 };

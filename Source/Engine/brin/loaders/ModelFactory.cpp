@@ -5,6 +5,7 @@
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/loaders/ImportConversion.h"
 #include "Engine/brin/loaders/PrimitiveModels.h"
+#include "Engine/brin/models/CasterMesh.h"
 #include "Engine/brin/models/Model.h"
 #include "Engine/brin/settings/AssetPaths.h"
 
@@ -66,15 +67,26 @@ namespace Vesk
 			return buffer;
 		}
 
+		Microsoft::WRL::ComPtr<ID3D11Buffer> CreateVertexBuffer(const std::vector<ModelVertex>& someVertices)
+		{
+			return CreateImmutableBuffer(someVertices.data(), static_cast<UINT>(someVertices.size() * sizeof(ModelVertex)), D3D11_BIND_VERTEX_BUFFER);
+		}
+
+		Microsoft::WRL::ComPtr<ID3D11Buffer> CreateIndexBuffer(const std::vector<uint32_t>& someIndices)
+		{
+			return CreateImmutableBuffer(someIndices.data(), static_cast<UINT>(someIndices.size() * sizeof(uint32_t)), D3D11_BIND_INDEX_BUFFER);
+		}
+
 		std::optional<MeshData> CreateMesh(const std::vector<ModelVertex>& someVertices, const std::vector<uint32_t>& someIndices,
 			const std::string& aName, const std::string& aMaterialName)
 		{
 			MeshData mesh;
-			mesh.myVertexBuffer = CreateImmutableBuffer(someVertices.data(), static_cast<UINT>(someVertices.size() * sizeof(ModelVertex)),
-				D3D11_BIND_VERTEX_BUFFER);
-			mesh.myIndexBuffer = CreateImmutableBuffer(someIndices.data(), static_cast<UINT>(someIndices.size() * sizeof(uint32_t)),
-				D3D11_BIND_INDEX_BUFFER);
-			if (!mesh.myVertexBuffer || !mesh.myIndexBuffer)
+			mesh.myVertexBuffer = CreateVertexBuffer(someVertices);
+			mesh.myIndexBuffer = CreateIndexBuffer(someIndices);
+			const CasterMesh caster = MergeCasterCorners(someVertices, someIndices);
+			mesh.myCasterVertexBuffer = CreateVertexBuffer(caster.myVertices);
+			mesh.myCasterIndexBuffer = CreateIndexBuffer(caster.myIndices);
+			if (!mesh.myVertexBuffer || !mesh.myIndexBuffer || !mesh.myCasterVertexBuffer || !mesh.myCasterIndexBuffer)
 			{
 				return std::nullopt;
 			}

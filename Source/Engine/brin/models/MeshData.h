@@ -29,6 +29,10 @@ namespace Vesk
 		MeshBounds myBounds;
 		Microsoft::WRL::ComPtr<ID3D11Buffer> myVertexBuffer;
 		Microsoft::WRL::ComPtr<ID3D11Buffer> myIndexBuffer;
+		// The same triangles with corners merged by place and skinning (see CasterMesh), for the light
+		// pass; absent, the light pass draws the buffers above.
+		Microsoft::WRL::ComPtr<ID3D11Buffer> myCasterVertexBuffer;
+		Microsoft::WRL::ComPtr<ID3D11Buffer> myCasterIndexBuffer;
 		CommonUtilities::Color myColor;
 	};
 }
