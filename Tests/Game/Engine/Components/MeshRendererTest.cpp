@@ -1,6 +1,7 @@
 #include "EngineObjectsFixture.h"
 
 #include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/settings/AssetPaths.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
 #include "Game/Engine/Components/Transform.h"
@@ -13,6 +14,7 @@ namespace
 	using CommonUtilities::Vector3f;
 
 	const std::string ourSkinnedModel = "Animations/Golem/SK_golem.fbx";
+	const std::wstring ourTexture = L"Textures/PlayerTexture.dds";
 
 	class MeshRendererTest : public EngineObjectsTest
 	{
@@ -20,7 +22,7 @@ namespace
 		static Ptr<MeshRenderer> CreateRenderer(const std::string& aModel)
 		{
 			Ptr<MeshRenderer> renderer = Create("Model")->AddComponent<MeshRenderer>();
-			renderer->SetModel(aModel, true, "Textured", L"", L"", L"");
+			renderer->SetModel(aModel, true, "Textured", ourTexture, L"", L"");
 			return renderer;
 		}
 
@@ -29,6 +31,11 @@ namespace
 			Create("Camera")->AddComponent<Camera>();
 		}
 	};
+
+	std::vector<float> Channels(const CommonUtilities::Color& aColor)
+	{
+		return { aColor.r, aColor.g, aColor.b, aColor.a };
+	}
 
 	struct RecordCase
 	{
@@ -95,18 +102,23 @@ TEST_F(MeshRendererTest, PlacesTheRecordWithTheSummedAnglesAndItsScale)
 	EXPECT_EQ(placement.GetScale(), Vector3f(2.0f, 3.0f, 4.0f));
 }
 
-// A colour given before there is a model is not kept for the model loaded later.
-TEST_F(MeshRendererTest, AColourBeforeAModelChangesNothing)
+// A colour given before there is a model is not kept for the model loaded later; one given after
+// is drawn.
+TEST_F(MeshRendererTest, TakesAColourOnlyOnceItHasAModel)
 {
 	CreateMainCamera();
 	Ptr<MeshRenderer> renderer = Create("Model")->AddComponent<MeshRenderer>();
 	renderer->SetColor({ 1.0f, 0.0f, 0.0f, 1.0f });
-	renderer->SetModel("Cube", true, "Textured", L"", L"", L"");
-
+	renderer->SetModel(ourSkinnedModel, true, "Textured", ourTexture, L"", L"");
 	Frame();
 
-	ASSERT_EQ(RenderBuffer::GetModels().size(), 1u);
-	const CommonUtilities::Color fresh = Vesk::ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", L"", L"", L"").GetColor();
-	const CommonUtilities::Color& drawn = RenderBuffer::GetModels()[0].GetColor();
-	EXPECT_EQ(std::vector<float>({ drawn.r, drawn.g, drawn.b, drawn.a }), std::vector<float>({ fresh.r, fresh.g, fresh.b, fresh.a }));
+	const Vesk::AnimatedModelInstance fresh = Vesk::ModelFactory::GetInstance().GetAnimatedModelInstance(
+		Vesk::NarrowToWide(ourSkinnedModel), "Textured", ourTexture, L"", L"");
+	ASSERT_EQ(RenderBuffer::GetAnimatedModels().size(), 1u);
+	EXPECT_EQ(Channels(RenderBuffer::GetAnimatedModels()[0].GetColor()), Channels(fresh.GetColor()));
+
+	renderer->SetColor({ 0.0f, 1.0f, 0.0f, 0.5f });
+	Frame();
+	ASSERT_EQ(RenderBuffer::GetAnimatedModels().size(), 1u);
+	EXPECT_EQ(Channels(RenderBuffer::GetAnimatedModels()[0].GetColor()), std::vector<float>({ 0.0f, 1.0f, 0.0f, 0.5f }));
 }
