@@ -7,6 +7,7 @@
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/math/MatrixFunctions.h"
 #include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/Components/MeshRenderer.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/Component.h"
@@ -30,22 +31,6 @@ namespace
 	const Vector3f ourCameraPosition{ -900.0f, 1270.0f, -900.0f };
 	const Vector3f ourCameraRotation{ 45.0f, 45.0f, 0.0f };
 	constexpr float ourCameraFieldOfView = 40.0f * 1.777778f;
-
-	// What the renderer components will do: a placed model, handed to the render buffer every frame.
-	class StaticBox : public Component
-	{
-	public:
-		void Place(const Vesk::Transform& aTransform)
-		{
-			myModel = Vesk::ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", L"Textures/PlayerTexture.dds", L"", L"");
-			myModel.SetTransform(aTransform);
-		}
-
-		void Render() override { RenderBuffer::AddModel(myModel); }
-
-	private:
-		Vesk::ModelInstance myModel;
-	};
 
 	// A golem running round a circle of its own with its run clip, as the enemies will.
 	class RunningGolem : public Component
@@ -107,6 +92,13 @@ namespace
 		return object->template AddComponent<TComponent>();
 	}
 
+	void PlaceBox(const std::string& aName, const Vector3f& aPosition, const Vector3f& aRotation, const Vector3f& aScale)
+	{
+		Ptr<MeshRenderer> box = CreateObjectWith<MeshRenderer>(aName, aPosition, aRotation);
+		box->SetModel("Cube", true, "Textured", L"Textures/PlayerTexture.dds", L"", L"");
+		box->SetScale(aScale);
+	}
+
 	// A level's worth, built on the main thread before the game's threads run: a floor of 225 slabs
 	// and 75 crates of the built-in cube round the middle, 20 running golems, and the fixed camera.
 	void BuildLevel()
@@ -115,15 +107,14 @@ namespace
 		{
 			const float x = (static_cast<float>(tile % ourFloorSide) - ourFloorSide / 2) * ourTileSize;
 			const float z = (static_cast<float>(tile / ourFloorSide) - ourFloorSide / 2) * ourTileSize;
-			CreateObjectWith<StaticBox>("Floor", {}, {})->Place(Vesk::Transform({ x, -10.0f, z }, {}, { 2.0f, 0.2f, 2.0f }));
+			PlaceBox("Floor", { x, -10.0f, z }, {}, { 2.0f, 0.2f, 2.0f });
 		}
 		for (int crate = 0; crate < ourCrateCount; ++crate)
 		{
 			const float x = static_cast<float>(crate * 37 % ourFloorSide - ourFloorSide / 2) * ourTileSize + 40.0f;
 			const float z = static_cast<float>(crate * 11 % ourFloorSide - ourFloorSide / 2) * ourTileSize - 40.0f;
 			const float height = 1.0f + static_cast<float>(crate % 3);
-			CreateObjectWith<StaticBox>("Crate", {}, {})->Place(Vesk::Transform({ x, height * 50.0f, z },
-				{ 0.0f, static_cast<float>(crate * 23 % 90), 0.0f }, { 0.8f, height, 0.8f }));
+			PlaceBox("Crate", { x, height * 50.0f, z }, { 0.0f, static_cast<float>(crate * 23 % 90), 0.0f }, { 0.8f, height, 0.8f });
 		}
 		for (int golem = 0; golem < ourGolemCount; ++golem)
 		{

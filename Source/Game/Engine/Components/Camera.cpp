@@ -1,40 +1,29 @@
 #include "Game/Engine/Components/Camera.h"
 
 #include "Engine/brin/Engine.h"
+#include "Game/Engine/Components/MainSlot.h"
 #include "Game/Engine/Components/Transform.h"
-#include "Game/Engine/GO System/GameObject.h"
 
-Ptr<Camera> Camera::ourMainCamera;
+#include <cmath>
 
 Camera::~Camera()
 {
-	LeaveMainCamera();
+	MainSlot<Camera>::Release(*this);
 }
 
 Ptr<Camera> Camera::GetMainCamera()
 {
-	return ourMainCamera;
+	return MainSlot<Camera>::Get();
 }
 
 void Camera::Awake()
 {
-	if (ourMainCamera.Expired())
-	{
-		ourMainCamera = GetGameObject()->GetComponent<Camera>();
-	}
+	MainSlot<Camera>::Claim(*this);
 }
 
 void Camera::OnDestroy()
 {
-	LeaveMainCamera();
-}
-
-void Camera::LeaveMainCamera() const
-{
-	if (ourMainCamera.Raw() == this)
-	{
-		ourMainCamera = {};
-	}
+	MainSlot<Camera>::Release(*this);
 }
 
 void Camera::SetFieldOfView(const float& aDegrees)
@@ -52,24 +41,61 @@ void Camera::SetFarPlane(const float& aDistance)
 	myFarPlane = aDistance;
 }
 
+void Camera::SetPerspective(const bool& aPerspective)
+{
+	myIsPerspective = aPerspective;
+}
+
+bool Camera::IsPerspective() const
+{
+	return myIsPerspective;
+}
+
+Event<>& Camera::GetUpdateListeners()
+{
+	return myUpdateListeners;
+}
+
 void Camera::UpdateProjection()
 {
+	myUpdateListeners.Raise();
 	const Vesk::PixelSize& renderSize = Vesk::Engine::GetInstance()->GetRenderSize();
 	const float width = static_cast<float>(renderSize.width);
 	const float height = static_cast<float>(renderSize.height);
+	myViewProjection = GetTransform()->GetWorldMatrixInverse() * MakeProjection(width, height);
 	if (myIsPerspective)
 	{
-		myCamera.SetPerspectiveProjection(myFieldOfView, { width, height }, myNearPlane, myFarPlane);
+		myEngineCamera.SetPerspectiveProjection(myFieldOfView, { width, height }, myNearPlane, myFarPlane);
 	}
 	else
 	{
-		myCamera.SetOrthographicProjection(0.0f, width, 0.0f, height, myNearPlane, myFarPlane);
+		myEngineCamera.SetOrthographicProjection(0.0f, width, 0.0f, height, myNearPlane, myFarPlane);
 	}
-	myCamera.SetPosition(GetTransform()->GetWorldPosition());
-	myCamera.SetRotation(GetTransform()->GetWorldRotation());
+	myEngineCamera.SetPosition(GetTransform()->GetWorldPosition());
+	myEngineCamera.SetRotation(GetTransform()->GetWorldRotation());
 }
 
-Vesk::Camera& Camera::GetCamera()
+// The same matrix for both kinds but for the w column: an orthographic camera keeps w at 1.
+Vesk::Matrix4x4 Camera::MakeProjection(const float& aWidth, const float& aHeight) const
 {
-	return myCamera;
+	const float scale = 1.0f / std::tan(myFieldOfView * 0.5f * 0.017453292f);
+	const float depthScale = myFarPlane / (myFarPlane - myNearPlane);
+	Vesk::Matrix4x4 projection({ 0.0f });
+	projection(1, 1) = scale;
+	projection(2, 2) = aWidth / aHeight * scale;
+	projection(3, 3) = depthScale;
+	projection(4, 3) = -myNearPlane * depthScale;
+	projection(3, 4) = myIsPerspective ? 1.0f : 0.0f;
+	projection(4, 4) = myIsPerspective ? 0.0f : 1.0f;
+	return projection;
+}
+
+const Vesk::Matrix4x4& Camera::GetViewProjection() const
+{
+	return myViewProjection;
+}
+
+const Vesk::Camera& Camera::GetEngineCamera() const
+{
+	return myEngineCamera;
 }

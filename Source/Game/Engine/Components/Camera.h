@@ -1,17 +1,19 @@
 #pragma once
 
 #include "Engine/brin/graphics/Camera.h"
+#include "Engine/brin/math/Matrix4x4.h"
 #include "Game/Engine/GO System/Component.h"
+#include "Game/Engine/Other/Event.h"
 #include "Game/Engine/Other/Ptr.h"
 
-// Stand-in: the 3D camera component as far as the frame loop uses it, until the camera
-// components are built.
+// The 3D world's camera. The first camera to wake is the main one, which the game world updates
+// every logic frame and the render loop copies.
 class Camera : public Component
 {
 public:
 	~Camera() override;
 
-	// The first camera to wake, until it is destroyed; none before.
+	// Null before the first camera wakes and after the main one is destroyed.
 	static Ptr<Camera> GetMainCamera();
 
 	void Awake() override;
@@ -21,19 +23,25 @@ public:
 	void SetFieldOfView(const float& aDegrees);
 	void SetNearPlane(const float& aDistance);
 	void SetFarPlane(const float& aDistance);
+	void SetPerspective(const bool& aPerspective);
+	bool IsPerspective() const;
 
-	// Projects over the engine's render size and follows the object's world position and rotation.
+	// Raised at the start of every UpdateProjection, before anything is computed.
+	Event<>& GetUpdateListeners();
+
+	// Projects over the engine's render size from the object's world pose.
 	void UpdateProjection();
-	Vesk::Camera& GetCamera();
+	const Vesk::Matrix4x4& GetViewProjection() const;
+	const Vesk::Camera& GetEngineCamera() const;
 
 private:
-	static Ptr<Camera> ourMainCamera;
+	Vesk::Matrix4x4 MakeProjection(const float& aWidth, const float& aHeight) const;
 
-	void LeaveMainCamera() const;
-
-	Vesk::Camera myCamera;
+	Event<> myUpdateListeners;
 	float myFieldOfView = 90.0f;
-	float myNearPlane = 0.1f;
-	float myFarPlane = 1500.0f;
+	float myNearPlane = 0.01f;
+	float myFarPlane = 10000.0f;
 	bool myIsPerspective = true;
+	Vesk::Matrix4x4 myViewProjection;
+	Vesk::Camera myEngineCamera;
 };

@@ -4,18 +4,23 @@
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/Other/Ptr.h"
 
-// Stand-in: the 2D camera component as far as the frame loop uses it, until the camera
-// components are built.
+// The screen's camera: one unit per window pixel, the origin at the bottom left. The first 2D
+// camera to wake is the main one, which the game world updates and the render loop copies.
 class Camera2D : public Component
 {
 public:
-	// The main 2D camera; none yet.
+	~Camera2D() override;
+
+	// Null before the first 2D camera wakes and after the main one is destroyed.
 	static Ptr<Camera2D> GetMainCamera2D();
 
-	// A pixel projection over the render size that follows the object's world position and rotation.
+	void Awake() override;
+	void OnDestroy() override;
+
+	// Keeps the object at the origin and spans the window resolution asked for.
 	void UpdateView();
-	Vesk::Camera& GetCamera();
+	const Vesk::Camera& GetEngineCamera() const;
 
 private:
-	Vesk::Camera myCamera;
+	Vesk::Camera myEngineCamera;
 };

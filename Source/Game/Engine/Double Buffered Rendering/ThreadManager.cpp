@@ -287,11 +287,11 @@ void ThreadManager::HandOver()
 	myDebugger.Update();
 	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
 	{
-		myCamera3D = camera->GetCamera();
+		myCamera3D = camera->GetEngineCamera();
 	}
 	if (Ptr<Camera2D> camera = Camera2D::GetMainCamera2D(); !camera.Expired())
 	{
-		myCamera2D = camera->GetCamera();
+		myCamera2D = camera->GetEngineCamera();
 	}
 	myInputHandler->Update();
 	myXInputManager->Update();
