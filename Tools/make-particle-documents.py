@@ -136,7 +136,7 @@ DOCUMENTS = {
     # A fiery ball bursting out from the hit and slowing as it grows and fades; the small, fast
     # pieces read as sparks.
     "Projectile Explosion": {
-        "rateAtStart": 15,
+        "rateAtStart": 20,
         "gravityScale": -0.05,
         "oneShot": True,
         "startColor": gradient((0, [1, 1, 1, 1]), (1, [1, 0.8, 0.6, 0.9])),
@@ -144,7 +144,7 @@ DOCUMENTS = {
         "lifeTime": span(0.35, 0.7),
         "startAngularVelocity": span(-90, 90),
         "startVelocityOuterBounds": bounds([-400, -400, -400], [400, 400, 400]),
-        "startVelocityInnerBounds": bounds([-250, -250, -250], [250, 250, 250]),
+        "startVelocityInnerBounds": bounds([-150, -150, -150], [150, 150, 150]),
         "colorOverLifeTime": over_life((0, [1, 1, 1, 1]), (0.5, [1, 0.7, 0.5, 0.8]), (1, [0.5, 0.3, 0.2, 0])),
         "sizeOverLifeTime": span(0.6, 1.6),
         "velocityOverLifeTime": span([1, 1, 1], [0.1, 0.1, 0.1]),
