@@ -1,6 +1,9 @@
 #include "Game/Engine/GO System/ParticleEngine.h"
 
+#include "Engine/brin/Time.h"
 #include "Platform/System/Assert.h"
+
+#include <algorithm>
 
 ParticleEngine* ParticleEngine::ourInstance = nullptr;
 
@@ -8,6 +11,7 @@ ParticleEngine::ParticleEngine()
 {
 	CU_ASSERT(ourInstance == nullptr);
 	ourInstance = this;
+	myParticles.reserve(ourReservedParticles);
 }
 
 ParticleEngine::~ParticleEngine()
@@ -15,19 +19,53 @@ ParticleEngine::~ParticleEngine()
 	ourInstance = nullptr;
 }
 
+ParticleEngine* ParticleEngine::GetInstance()
+{
+	return ourInstance;
+}
+
+void ParticleEngine::Emit(const std::shared_ptr<const ParticleSystem>& anEmitter, const EmissionParameters& someParameters)
+{
+	if (ourInstance == nullptr)
+	{
+		return;
+	}
+	ourInstance->myParticles.emplace_back().Init(anEmitter, someParameters);
+}
+
 void ParticleEngine::Clear()
 {
+	if (ourInstance != nullptr)
+	{
+		ourInstance->myParticles.clear();
+	}
 }
 
 void ParticleEngine::Update()
 {
+	const float deltaTime = Vesk::Time::GetDeltaTime();
+	for (Particle& particle : myParticles)
+	{
+		particle.Update(deltaTime);
+	}
+	myParticles.erase(std::remove_if(myParticles.begin(), myParticles.end(), [](const Particle& aParticle) { return aParticle.IsDead(); }),
+		myParticles.end());
 }
 
 void ParticleEngine::Render()
 {
+	for (Particle& particle : myParticles)
+	{
+		particle.Render();
+	}
 }
 
 int ParticleEngine::GetParticleCount() const
 {
-	return 0;
+	return static_cast<int>(myParticles.size());
+}
+
+const std::vector<Particle>& ParticleEngine::GetParticles() const
+{
+	return myParticles;
 }

@@ -1,5 +1,6 @@
 #include "Game/Engine/Physics/Physics.h"
 
+#include "Game/Engine/Other/JsonParser.h"
 #include "Platform/System/Assert.h"
 
 Physics* Physics::ourInstance = nullptr;
@@ -23,6 +24,7 @@ Physics* Physics::GetInstance()
 
 void Physics::Init()
 {
+	myGravity = CommonUtilities::Vector3f(0.0f, JsonParser::GetNumber("Json/Data/Game", "Physics/Gravity"), 0.0f);
 }
 
 void Physics::Update()
@@ -36,4 +38,9 @@ void Physics::Clear()
 int Physics::GetColliderCount() const
 {
 	return 0;
+}
+
+const CommonUtilities::Vector3f& Physics::GetGravity() const
+{
+	return myGravity;
 }
