@@ -13,7 +13,6 @@
 #include "Game/Engine/Other/JsonParser.h"
 #include "Platform/Window/WinMessages.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -21,8 +20,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	// Rounding in the per-frame sums must not cost a whole particle at the end of a second.
-	constexpr float ourWholeParticleTolerance = 1.0e-4f;
 	constexpr int ourSphereResolution = 16;
 
 	Vector3f Half(const Vector3f& aVector)
@@ -191,9 +188,9 @@ void ParticleSystem::SetBox(const Vector3f& aMin, const Vector3f& aMax)
 
 void ParticleSystem::Emit(const float& aDeltaTime, const float& anEmission)
 {
-	const int count = static_cast<int>(std::floor(myAccumulator + ourWholeParticleTolerance));
+	const int count = static_cast<int>(std::floor(myAccumulator));
 	const float carried = myAccumulator - anEmission;
-	myAccumulator = std::max(0.0f, myAccumulator - static_cast<float>(count));
+	myAccumulator -= static_cast<float>(count);
 	if (!myLoaded)
 	{
 		return;
