@@ -62,7 +62,6 @@ public:
 	void SetDetachChildrenOnDestroy(const bool& aDetach);
 
 private:
-	static Vesk::Matrix4x4 MakeRotationZ(const float& anAngle);
 	void RemoveChild(const Transform* aChild);
 	bool HasLiveParent() const;
 

@@ -2,7 +2,6 @@
 
 #include "CommonUtilities/Math/Random.h"
 #include "Engine/brin/math/Vector4.h"
-#include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/ParticleSystem.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
@@ -31,12 +30,6 @@ namespace
 	{
 		const Vesk::Vector4 result = Vesk::Vector4{ aPoint.x, aPoint.y, aPoint.z, 1.0f } * aMatrix;
 		return Vector3f(result.x, result.y, result.z);
-	}
-
-	// A perspective projection carries the depth into w, so its last element is 0.
-	bool IsPerspective(Camera& aCamera)
-	{
-		return aCamera.GetCamera().myProjection.Data()[15] == 0.0f;
 	}
 }
 
@@ -76,15 +69,18 @@ void Particle::Step(const float& aDeltaTime)
 	myAge += deltaTime;
 	myLifeFraction = myAge / myLifetime;
 
-	myGravityVelocity += Physics::GetInstance()->GetGravity() * (settings.myGravityScale * deltaTime);
-	SetWorldPosition(GetWorldPosition() + myGravityVelocity * deltaTime);
+	if (settings.myGravityScale != 0.0f)
+	{
+		myGravityVelocity += Physics::GetInstance()->GetGravity() * (settings.myGravityScale * deltaTime);
+		SetWorldPosition(GetWorldPosition() + myGravityVelocity * deltaTime);
+	}
 	const Vector3f multiplier = settings.myVelocityOverLifetime.Evaluate(myLifeFraction);
 	myPosition += Multiply(myStartVelocity, multiplier) * deltaTime;
 	myRotation.z += deltaTime * myAngularVelocity * settings.myAngularVelocityOverLifetime.Evaluate(myLifeFraction);
 	myLastWorldPosition = GetWorldPosition();
 }
 
-void Particle::Update(const float& aDeltaTime)
+void Particle::Update(const float& aDeltaTime, const std::optional<Vector3f>& aCameraPosition)
 {
 	if (!myDetached && myEmitter->GetGameObject().Expired())
 	{
@@ -93,7 +89,10 @@ void Particle::Update(const float& aDeltaTime)
 		myPosition = myLastWorldPosition;
 	}
 	Step(aDeltaTime);
-	FaceCamera();
+	if (aCameraPosition)
+	{
+		FaceCamera(*aCameraPosition);
+	}
 }
 
 void Particle::Render()
@@ -110,10 +109,9 @@ void Particle::Render()
 		m[column] *= myStartSize.x * size;
 		m[4 + column] *= myStartSize.y * size;
 	}
-	const Vector3f position = GetWorldPosition();
-	m[12] = position.x;
-	m[13] = position.y;
-	m[14] = position.z;
+	m[12] = myLastWorldPosition.x;
+	m[13] = myLastWorldPosition.y;
+	m[14] = myLastWorldPosition.z;
 	mySprite.myTransform = matrix;
 	RenderBuffer::AddWorldSprite(mySprite);
 }
@@ -148,14 +146,9 @@ bool Particle::HasParent() const
 	return !myParent.Expired();
 }
 
-void Particle::FaceCamera()
+void Particle::FaceCamera(const Vector3f& aCameraPosition)
 {
-	Ptr<Camera> camera = Camera::GetMainCamera();
-	if (camera.Expired() || !IsPerspective(*camera.operator->()))
-	{
-		return;
-	}
-	const Vector3f toCamera = camera->GetTransform()->GetWorldPosition() - GetWorldPosition();
+	const Vector3f toCamera = aCameraPosition - myLastWorldPosition;
 	const float horizontal = std::sqrt(toCamera.x * toCamera.x + toCamera.z * toCamera.z);
 	const float yaw = std::atan2(toCamera.x, toCamera.z) * ourRadiansToDegrees + 180.0f;
 	const float pitch = std::atan2(horizontal, -toCamera.y) * ourRadiansToDegrees - 90.0f;

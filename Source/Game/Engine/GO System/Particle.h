@@ -7,6 +7,7 @@
 #include "Game/Engine/Other/Ptr.h"
 
 #include <memory>
+#include <optional>
 
 class ParticleSystem;
 class Transform;
@@ -27,8 +28,8 @@ public:
 
 	void Init(const std::shared_ptr<const ParticleSystem>& anEmitter, const Start& aStart);
 	void Step(const float& aDeltaTime);
-	// Ages the particle by the frame and turns it towards a perspective main camera.
-	void Update(const float& aDeltaTime);
+	// Ages the particle by the frame and turns it towards the camera, if there is one to face.
+	void Update(const float& aDeltaTime, const std::optional<CommonUtilities::Vector3f>& aCameraPosition);
 	void Render();
 
 	bool IsDead() const;
@@ -39,7 +40,7 @@ public:
 private:
 	void SetWorldPosition(const CommonUtilities::Vector3f& aPosition);
 	bool HasParent() const;
-	void FaceCamera();
+	void FaceCamera(const CommonUtilities::Vector3f& aCameraPosition);
 
 	CommonUtilities::Vector3f myPosition;
 	CommonUtilities::Vector3f myRotation;

@@ -1,11 +1,28 @@
 #include "Game/Engine/GO System/ParticleEngine.h"
 
 #include "Engine/brin/Time.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/Components/Transform.h"
 #include "Platform/System/Assert.h"
 
 #include <algorithm>
 
 ParticleEngine* ParticleEngine::ourInstance = nullptr;
+
+namespace
+{
+	// Particles face only a perspective main camera. A perspective projection carries the depth
+	// into w, so its last element is 0.
+	std::optional<CommonUtilities::Vector3f> GetFacedCameraPosition()
+	{
+		Ptr<Camera> camera = Camera::GetMainCamera();
+		if (camera.Expired() || camera->GetCamera().myProjection.Data()[15] != 0.0f)
+		{
+			return std::nullopt;
+		}
+		return camera->GetTransform()->GetWorldPosition();
+	}
+}
 
 ParticleEngine::ParticleEngine()
 {
@@ -44,9 +61,10 @@ void ParticleEngine::Clear()
 void ParticleEngine::Update()
 {
 	const float deltaTime = Vesk::Time::GetDeltaTime();
+	const std::optional<CommonUtilities::Vector3f> cameraPosition = GetFacedCameraPosition();
 	for (Particle& particle : myParticles)
 	{
-		particle.Update(deltaTime);
+		particle.Update(deltaTime, cameraPosition);
 	}
 	myParticles.erase(std::remove_if(myParticles.begin(), myParticles.end(), [](const Particle& aParticle) { return aParticle.IsDead(); }),
 		myParticles.end());
