@@ -129,3 +129,42 @@ TEST_F(ParticleSystemTest, ParticlesCarriedIntoAFrameWithoutEmissionStartAtTheEm
 	EXPECT_TRUE(AllFinite());
 	EXPECT_FLOAT_EQ(myParticles.GetParticles().back().GetWorldPosition().x, 5.0f);
 }
+
+// Box start velocities leave a gap of the inner bounds around zero on every axis.
+TEST_F(ParticleSystemTest, BoxVelocitiesNeverFallInsideTheInnerBounds)
+{
+	Ptr<ParticleSystem> emitter = CreateEmitter({ { "emissionShape", "\"Box\"" }, { "boxSize", "[1, 1, 1]" },
+		{ "startVelocityOuterBounds", "{ \"min\": [-1, -1, -1], \"max\": [1, 1, 1] }" },
+		{ "startVelocityInnerBounds", "{ \"min\": [-0.5, -0.5, -0.5], \"max\": [0.5, 0.5, 0.5] }" } });
+	for (int draw = 0; draw < 2000; ++draw)
+	{
+		const Vector3f velocity = emitter->GetStartVelocity(emitter->GetSpawnPosition());
+		for (const float component : { velocity.x, velocity.y, velocity.z })
+		{
+			ASSERT_GE(std::fabs(component), 0.5f) << "draw " << draw;
+			ASSERT_LE(std::fabs(component), 1.0f) << "draw " << draw;
+		}
+	}
+}
+
+// Continual initialization spreads a frame's particles along the emitter's path, the earlier ones
+// older: they have fallen further.
+TEST_F(ParticleSystemTest, ContinualInitializationSpreadsAFramesParticlesAlongThePath)
+{
+	Ptr<ParticleSystem> emitter =
+		CreateEmitter({ { "ratePerFrame", "4" }, { "continualInitialization", "true" }, { "gravityScale", "1" } });
+	ParticleFrame(0.1f);
+	ParticleEngine::Clear();
+	emitter->GetTransform()->Translate({ 10.0f, 0.0f, 0.0f });
+	ParticleFrame(0.1f);
+	const std::vector<Particle>& particles = myParticles.GetParticles();
+	ASSERT_EQ(particles.size(), 4u);
+	for (std::size_t index = 0; index < particles.size(); ++index)
+	{
+		EXPECT_FLOAT_EQ(particles[index].GetWorldPosition().x, 2.5f * static_cast<float>(index + 1));
+		if (index > 0)
+		{
+			EXPECT_LT(particles[index - 1].GetWorldPosition().y, particles[index].GetWorldPosition().y);
+		}
+	}
+}
