@@ -86,6 +86,12 @@ TEST_F(ParticleSystemTest, BrokenDocumentsEmitNothingAndReloadsKeepTheLastGoodSe
 	const std::string message = testing::internal::GetCapturedStderr();
 	EXPECT_NE(message.find("Test.json"), std::string::npos) << message;
 	EXPECT_NE(message.find("/timeScale"), std::string::npos) << message;
+
+	testing::internal::CaptureStderr();
+	GameObjectManager::CreateGameObject("Unread", {}, {})->AddComponent<ParticleSystem>()->Load("Nowhere");
+	ParticleFrame(1.0f);
+	EXPECT_EQ(Count(), 0);
+	EXPECT_NE(testing::internal::GetCapturedStderr().find("Nowhere"), std::string::npos);
 	ParticleEngine::Clear();
 
 	CreateEmitter({ { "ratePerFrame", "1" } });
