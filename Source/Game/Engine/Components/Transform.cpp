@@ -191,21 +191,26 @@ Matrix4x4 Transform::MakeRotationY(const float& anAngle)
 		0.0f, 0.0f, 0.0f, 1.0f });
 }
 
-Matrix4x4 Transform::MakeRotationZ(const float& anAngle)
-{
-	const float cosine = std::cos(anAngle);
-	const float sine = std::sin(anAngle);
-	return Matrix4x4({
-		cosine, sine, 0.0f, 0.0f,
-		-sine, cosine, 0.0f, 0.0f,
-		0.0f, 0.0f, 1.0f, 0.0f,
-		0.0f, 0.0f, 0.0f, 1.0f });
-}
-
+// Rz * Rx * Ry multiplied out: particles build one of these per frame each.
 Matrix4x4 Transform::MakeRotation(const Vector3f& aDegrees)
 {
-	Matrix4x4 rotation = MakeRotationZ(aDegrees.z * DegreesToRadians) * MakeRotationX(aDegrees.x * DegreesToRadians);
-	rotation *= MakeRotationY(aDegrees.y * DegreesToRadians);
+	const float cx = std::cos(aDegrees.x * DegreesToRadians);
+	const float sx = std::sin(aDegrees.x * DegreesToRadians);
+	const float cy = std::cos(aDegrees.y * DegreesToRadians);
+	const float sy = std::sin(aDegrees.y * DegreesToRadians);
+	const float cz = std::cos(aDegrees.z * DegreesToRadians);
+	const float sz = std::sin(aDegrees.z * DegreesToRadians);
+	Matrix4x4 rotation;
+	float* m = rotation.Data();
+	m[0] = cz * cy + sz * sx * sy;
+	m[1] = sz * cx;
+	m[2] = sz * sx * cy - cz * sy;
+	m[4] = cz * sx * sy - sz * cy;
+	m[5] = cz * cx;
+	m[6] = sz * sy + cz * sx * cy;
+	m[8] = cx * sy;
+	m[9] = -sx;
+	m[10] = cx * cy;
 	return rotation;
 }
 

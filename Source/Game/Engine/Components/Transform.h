@@ -35,6 +35,7 @@ public:
 	Vesk::Matrix4x4 GetWorldMatrixInverse();
 	static Vesk::Matrix4x4 MakeRotationX(const float& anAngle);
 	static Vesk::Matrix4x4 MakeRotationY(const float& anAngle);
+	static Vesk::Matrix4x4 MakeRotation(const CommonUtilities::Vector3f& aDegrees);
 
 	CommonUtilities::Vector3f GetWorldPosition();
 	// The Euler angles of the chain added up, not composed as rotations.
@@ -61,8 +62,6 @@ public:
 	void SetDetachChildrenOnDestroy(const bool& aDetach);
 
 private:
-	static Vesk::Matrix4x4 MakeRotationZ(const float& anAngle);
-	static Vesk::Matrix4x4 MakeRotation(const CommonUtilities::Vector3f& aDegrees);
 	void RemoveChild(const Transform* aChild);
 	bool HasLiveParent() const;
 
