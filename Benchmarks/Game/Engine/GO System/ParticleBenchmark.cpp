@@ -76,7 +76,8 @@ namespace
 
 		Ptr<Camera> camera =
 			GameObjectManager::CreateGameObject("Camera", { 0.0f, 1000.0f, -1500.0f }, {})->AddComponent<Camera>();
-		camera->GetCamera().SetPerspectiveProjection(90.0f, { 1280.0f, 720.0f }, 10.0f, 20000.0f);
+		camera->SetNearPlane(10.0f);
+		camera->SetFarPlane(20000.0f);
 		for (int index = 0; index < ourEmitterCount; ++index)
 		{
 			const float offset = static_cast<float>(index) * 400.0f - 600.0f;

@@ -11,12 +11,11 @@ ParticleEngine* ParticleEngine::ourInstance = nullptr;
 
 namespace
 {
-	// Particles face only a perspective main camera. A perspective projection carries the depth
-	// into w, so its last element is 0.
+	// Particles face only a perspective main camera.
 	std::optional<CommonUtilities::Vector3f> GetFacedCameraPosition()
 	{
 		Ptr<Camera> camera = Camera::GetMainCamera();
-		if (camera.Expired() || camera->GetCamera().myProjection.Data()[15] != 0.0f)
+		if (camera.Expired() || !camera->IsPerspective())
 		{
 			return std::nullopt;
 		}

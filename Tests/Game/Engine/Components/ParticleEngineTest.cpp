@@ -79,11 +79,11 @@ TEST_F(ParticleEngineTest, ParticlesFaceOnlyAPerspectiveMainCamera)
 
 	Ptr<GameObject> viewer = GameObjectManager::CreateGameObject("Camera", { 0.0f, 10.0f, -10.0f }, {});
 	Ptr<Camera> camera = viewer->AddComponent<Camera>();
-	camera->GetCamera().SetOrthographicProjection(0.0f, 100.0f, 0.0f, 100.0f, 1.0f, 100.0f);
+	camera->SetPerspective(false);
 	ParticleFrame(0.1f);
 	EXPECT_FLOAT_EQ(myParticles.GetParticles().front().GetRotation().x, 0.0f);
 
-	camera->GetCamera().SetPerspectiveProjection(90.0f, { 100.0f, 100.0f }, 1.0f, 100.0f);
+	camera->SetPerspective(true);
 	ParticleFrame(0.1f);
 	const Vector3f turned = myParticles.GetParticles().front().GetRotation();
 	EXPECT_NEAR(turned.x, 45.0f, 1.0e-3f);
