@@ -10,6 +10,7 @@
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
+#include "Game/Engine/Other/Debugger.h"
 #include "Game/Engine/Other/JsonParser.h"
 #include "Game/Engine/Physics/Physics.h"
 
@@ -69,6 +70,7 @@ namespace
 		GameObjectManager objects;
 		Vesk::Time time;
 		CommonUtilities::InputHandler input(nullptr);
+		Debugger debugger;
 		Physics physics;
 		physics.Init();
 		RenderBuffer buffer;
