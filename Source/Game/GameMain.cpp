@@ -4,6 +4,7 @@
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
+#include "CommonUtilities/Math/Random.h"
 #include "Engine/brin/DebugFeature.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/settings/settings.h"
@@ -83,6 +84,12 @@ namespace
 		JsonParser jsonParser;
 		ThreadManager threadManager;
 		threadManager.SetBeforePresent(someHooks.beforePresent);
+		threadManager.SetAtBarrier(someHooks.atBarrier);
+		Vesk::Engine::GetInstance()->SetConstantStep(someHooks.fixedStep);
+		if (someHooks.randomSeed)
+		{
+			CommonUtilities::SeedRandomEngine(*someHooks.randomSeed);
+		}
 		if (someHooks.beforeRun)
 		{
 			someHooks.beforeRun();

@@ -7,6 +7,7 @@
 #include <SDL_events.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -26,14 +27,30 @@ struct GameRunResult
 	std::string errors; // what the run wrote to the error stream
 };
 
-// Runs the whole program in a data folder, closing its window when the given frame is about to be
-// presented (never, for 0), and ends the test process if the run does not end within a minute.
-inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainHooks someHooks, int aCloseAtFrame)
+// Runs the whole program in a data folder, in a window of the given client size, closing it when the
+// given frame is about to be presented (never, for 0). A run still going at the time limit fails
+// the test and has its window closed; one that does not end even then ends the test process.
+inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainHooks someHooks, int aCloseAtFrame,
+	std::chrono::seconds aTimeLimit = std::chrono::seconds(60), Vesk::PixelSize aWindowSize = { 640, 360 })
 {
-	using namespace std::chrono_literals;
-	Watchdog watchdog("the game", 60s);
+	std::atomic<bool> outlived = false;
+	const Watchdog timeLimit(aTimeLimit, [&outlived] {
+		outlived = true;
+		CloseTheWindow();
+	});
+	const Watchdog deadlock("the game", aTimeLimit + std::chrono::seconds(30));
 	ScopedWorkingDirectory dataFolder(aDataFolder);
 	GameRunResult result;
+	const std::function<void(Vesk::EngineCreateParameters&)> adjustStartParameters = someHooks.adjustStartParameters;
+	someHooks.adjustStartParameters = [&](Vesk::EngineCreateParameters& someParameters) {
+		someParameters.windowStyle = 0;
+		someParameters.windowSize = aWindowSize;
+		someParameters.renderSize = aWindowSize;
+		if (adjustStartParameters)
+		{
+			adjustStartParameters(someParameters);
+		}
+	};
 	const std::function<void()> beforePresent = someHooks.beforePresent;
 	someHooks.beforePresent = [&] {
 		if (beforePresent)
@@ -48,5 +65,10 @@ inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainH
 	testing::internal::CaptureStderr();
 	result.exitCode = GameMain(someHooks);
 	result.errors = testing::internal::GetCapturedStderr();
+	if (outlived)
+	{
+		ADD_FAILURE() << "The game outlived its time limit of " << aTimeLimit.count() << " s and was closed after "
+					  << result.presentedFrames << " frames.";
+	}
 	return result;
 }

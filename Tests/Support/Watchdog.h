@@ -4,17 +4,25 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 
-// Ends the test process with a message when it is still alive after the given time: a deadlock
-// then fails the test instead of hanging the run. Each test runs in a process of its own.
+// Acts when what it watches is still alive after the given time. By default it ends the test
+// process with a message: a deadlock then fails the test instead of hanging the run. Each test
+// runs in a process of its own.
 class Watchdog
 {
 public:
 	Watchdog(std::string aWhat, std::chrono::seconds aLimit)
-		: myWhat(std::move(aWhat))
+		: Watchdog(aLimit, [aWhat, aLimit] { EndTheProcess(aWhat, aLimit); })
+	{
+	}
+
+	// Runs anExpiry on the watchdog's own thread once the limit has passed.
+	Watchdog(std::chrono::seconds aLimit, std::function<void()> anExpiry)
+		: myExpiry(std::move(anExpiry))
 		, myThread([this, aLimit] { Watch(aLimit); })
 	{
 	}
@@ -33,19 +41,24 @@ public:
 	Watchdog& operator=(const Watchdog&) = delete;
 
 private:
+	[[noreturn]] static void EndTheProcess(const std::string& aWhat, std::chrono::seconds aLimit)
+	{
+		std::fprintf(stderr, "Watchdog: %s did not finish within %lld s; taken for a deadlock.\n", aWhat.c_str(),
+			static_cast<long long>(aLimit.count()));
+		std::fflush(stderr);
+		std::_Exit(3);
+	}
+
 	void Watch(std::chrono::seconds aLimit)
 	{
 		std::unique_lock lock(myMutex);
 		if (!myCondition.wait_for(lock, aLimit, [this] { return myDone; }))
 		{
-			std::fprintf(stderr, "Watchdog: %s did not finish within %lld s; taken for a deadlock.\n", myWhat.c_str(),
-				static_cast<long long>(aLimit.count()));
-			std::fflush(stderr);
-			std::_Exit(3);
+			myExpiry();
 		}
 	}
 
-	std::string myWhat;
+	std::function<void()> myExpiry;
 	std::mutex myMutex;
 	std::condition_variable myCondition;
 	bool myDone = false;

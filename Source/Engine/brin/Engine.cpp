@@ -12,9 +12,11 @@
 #include "Engine/brin/loaders/TextureManager.h"
 #include "Engine/brin/settings/settings.h"
 #include "Engine/brin/text/TextService.h"
+#include "Platform/System/Assert.h"
 #include "Platform/Window/WinUser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace Vesk
@@ -154,6 +156,12 @@ namespace Vesk
 	void Engine::Tick()
 	{
 		myStepTimer.Tick([this] { StepUpdate(); });
+	}
+
+	void Engine::SetConstantStep(float aSeconds)
+	{
+		CU_ASSERT(aSeconds >= 0.0f && "A logic frame cannot last less than nothing");
+		myStepTimer.SetConstantDelta(static_cast<uint64_t>(std::llround(static_cast<double>(aSeconds) * StepTimer::TicksPerSecond)));
 	}
 
 	void Engine::StepUpdate()

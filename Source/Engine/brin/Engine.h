@@ -45,6 +45,9 @@ namespace Vesk
 		// Logic thread, once per logic frame.
 		void Tick();
 		void StepUpdate();
+		// Before the logic thread runs: every logic frame then counts this many seconds, however
+		// long it took; 0 keeps the real clock.
+		void SetConstantStep(float aSeconds);
 
 		// Measures the client area and rebuilds the back buffer and the viewport from it, with bars
 		// that keep the target aspect when anApplyLetterbox or the letterbox option is set.

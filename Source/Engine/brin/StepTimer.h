@@ -24,6 +24,9 @@ namespace Vesk
 
 		void SetFixedTimeStep(bool anIsFixed) { myIsFixedTimeStep = anIsFixed; }
 		void SetTargetElapsedTicks(uint64_t aTicks) { myTargetElapsedTicks = aTicks; }
+		// Every tick then counts as this many ticks, however long it really took, so that a run
+		// repeats exactly; 0 measures the time again.
+		void SetConstantDelta(uint64_t aTicks) { myConstantDelta = aTicks; }
 
 		uint64_t GetElapsedTicks() const { return myElapsedTicks; }
 		uint64_t GetTotalTicks() const { return myTotalTicks; }
@@ -49,12 +52,17 @@ namespace Vesk
 		uint64_t myQpcSecondCounter = 0;
 		bool myIsFixedTimeStep = false;
 		uint64_t myTargetElapsedTicks = TicksPerSecond / 60;
+		uint64_t myConstantDelta = 0;
 	};
 
 	template <typename Update>
 	void StepTimer::Tick(const Update& anUpdate)
 	{
 		uint64_t timeDelta = ReadDelta();
+		if (myConstantDelta != 0)
+		{
+			timeDelta = myConstantDelta;
+		}
 		const uint32_t frameCountBefore = myFrameCount;
 		if (myIsFixedTimeStep)
 		{

@@ -88,6 +88,23 @@ TEST_F(StepTimerTest, FixedStepsRunOnlyWholeTargetsAndSnapNearbyDeltas)
 	EXPECT_EQ(timer.GetTotalTicks(), 8u * 166'666u);
 }
 
+// A repeatable run: every tick is one step of the set length, however long it took; 0 measures again.
+TEST_F(StepTimerTest, AConstantDeltaStandsForWhateverTimePassed)
+{
+	Vesk::StepTimer timer = MakeTimer(10'000'000);
+	timer.SetConstantDelta(200'000);
+	for (const uint64_t counts : { 0ull, 1ull, 50'000'000ull, 166'666ull })
+	{
+		Tick(timer, counts);
+	}
+	EXPECT_EQ(mySteps, (std::vector<uint64_t>{ 200'000, 200'000, 200'000, 200'000 }));
+	EXPECT_EQ(timer.GetTotalTicks(), 800'000u);
+
+	timer.SetConstantDelta(0);
+	Tick(timer, 10'000);
+	EXPECT_EQ(mySteps.back(), 10'000u);
+}
+
 TEST_F(StepTimerTest, FramesPerSecondCountsTicksWithStepsInTheLastFullSecond)
 {
 	Vesk::StepTimer timer = MakeTimer(10'000'000);

@@ -86,6 +86,11 @@ void ThreadManager::SetBeforePresent(const std::function<void()>& aHook)
 	myBeforePresent = aHook;
 }
 
+void ThreadManager::SetAtBarrier(const std::function<void()>& aHook)
+{
+	myAtBarrier = aHook;
+}
+
 void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack&)
 {
 	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
@@ -295,6 +300,10 @@ void ThreadManager::HandOver()
 	}
 	myInputHandler->Update();
 	myXInputManager->Update();
+	if (myAtBarrier)
+	{
+		myAtBarrier();
+	}
 }
 
 void ThreadManager::FinishRenderFrame()

@@ -54,6 +54,8 @@ public:
 
 	// Main thread, each frame when it is drawn and about to be presented; a hook for tests.
 	void SetBeforePresent(const std::function<void()>& aHook);
+	// Main thread, each frame between the two meetings, while the logic thread waits; a hook for tests.
+	void SetAtBarrier(const std::function<void()>& aHook);
 
 	// The model pass over the render buffer's read side: the main pass, or the shadow pass's light pass.
 	void RenderModels(const bool aLightPass, Vesk::GraphicsStateStack& aGraphicsState);
@@ -100,4 +102,5 @@ private:
 	std::unique_ptr<ShadowPass> myShadowPass;
 	HCURSOR myCursor = nullptr;
 	std::function<void()> myBeforePresent;
+	std::function<void()> myAtBarrier;
 };
