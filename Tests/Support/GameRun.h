@@ -34,10 +34,8 @@ inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainH
 	std::chrono::seconds aTimeLimit = std::chrono::seconds(60), Vesk::PixelSize aWindowSize = { 640, 360 })
 {
 	std::atomic<bool> outlived = false;
-	const Watchdog timeLimit(aTimeLimit, [&outlived] {
-		outlived = true;
-		CloseTheWindow();
-	});
+	// The window is closed from the render loop: SDL's queue is the main thread's.
+	const Watchdog timeLimit(aTimeLimit, [&outlived] { outlived = true; });
 	const Watchdog deadlock("the game", aTimeLimit + std::chrono::seconds(30));
 	ScopedWorkingDirectory dataFolder(aDataFolder);
 	GameRunResult result;
@@ -57,7 +55,7 @@ inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainH
 		{
 			beforePresent();
 		}
-		if (++result.presentedFrames == aCloseAtFrame)
+		if (++result.presentedFrames == aCloseAtFrame || outlived)
 		{
 			CloseTheWindow();
 		}
