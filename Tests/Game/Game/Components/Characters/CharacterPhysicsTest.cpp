@@ -4,6 +4,7 @@
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Game/Components/Characters/CharacterPhysics.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ namespace
 		bool expectedGrounded;
 		Character character = {};
 	};
+
+	void PrintTo(const GroundCase& aCase, std::ostream* anOut)
+	{
+		*anOut << aCase.name;
+	}
 
 	// With the fixture's gravity of -10 and frames of 0.5 s, the nth update in the air adds -5 to the
 	// velocity and moves by the velocity times 0.5: -2.5, -5, -7.5, ...
