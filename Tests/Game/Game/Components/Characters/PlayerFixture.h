@@ -20,6 +20,7 @@
 #include "Game/Engine/Other/Debugger.h"
 #include "Game/Engine/Other/JsonParser.h"
 #include "Game/Engine/Physics/Physics.h"
+#include "Game/Game/Components/Characters/Animator.h"
 #include "Game/Game/Components/Characters/CharacterPhysics.h"
 #include "Game/Game/Components/Characters/DamageTint.h"
 #include "Game/Game/Components/Characters/Player States/PlayerDeathState.h"
@@ -42,9 +43,10 @@
 #include <string>
 
 // The player with the components the game gives it, over a real engine (its model shows the damage
-// tint), a collision world and a mirror of the data folder holding the test's own player document.
-// It stands activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them
-// survive scene changes.
+// tint), a collision world and a mirror of the data folder holding the test's own player document. It
+// stands activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them
+// survive scene changes. Its model is a cube unless a test asks for the golem with its Animator and
+// clips, which cost a few seconds under the sanitizers.
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -52,7 +54,7 @@ public:
 	static constexpr float ourStep = 1.0f / 30.0f;
 
 protected:
-	PlayerTest()
+	explicit PlayerTest(const bool& aWithClips = false)
 	{
 		myData.Replace("Json/Data/PlayerBase.json", R"({
 			"stats": { "health": 4, "maxHealth": 6, "ammo": 2, "maxAmmo": 7, "currency": 30, "damage": 100,
@@ -68,7 +70,7 @@ protected:
 		camera->SetDestroyOnSceneChange(false);
 		camera->AddComponent<Camera>();
 		CreateFloor();
-		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f });
+		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f }, aWithClips);
 		myPlayer = myPlayerObject->GetComponent<Player>();
 		Frame();
 		myPlayerObject->SetActive(true);
@@ -123,7 +125,8 @@ protected:
 	// The red channel of the player's drawn model: 1 at rest, far above while it flashes.
 	static float Brightness()
 	{
-		return RenderBuffer::GetModels().at(0).GetColor().r;
+		const bool skinned = !RenderBuffer::GetAnimatedModels().empty();
+		return (skinned ? RenderBuffer::GetAnimatedModels().at(0).GetColor() : RenderBuffer::GetModels().at(0).GetColor()).r;
 	}
 
 	EngineSession myEngine{ Vesk::EngineCreateParameters() };
@@ -164,12 +167,25 @@ private:
 	}
 
 	// In the order the player's prefab adds them, without the parts no test here needs.
-	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition)
+	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition, const bool& aWithClips)
 	{
 		Ptr<GameObject> player = GameObjectManager::CreateGameObject("Player", aPosition, {});
 		player->SetDestroyOnSceneChange(false);
-		player->AddComponent<MeshRenderer>()->SetModel("Cube", true, "Textured", L"", L"", L"");
+		Ptr<MeshRenderer> renderer = player->AddComponent<MeshRenderer>();
+		if (aWithClips)
+		{
+			renderer->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured", L"Textures/PlayerTexture.dds",
+				L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
+		}
+		else
+		{
+			renderer->SetModel("Cube", true, "Textured", L"", L"", L"");
+		}
 		player->AddComponent<DamageTint>();
+		if (aWithClips)
+		{
+			player->AddComponent<Animator>();
+		}
 		player->AddComponent<PlayerWalkState>();
 		player->AddComponent<PlayerStunnedState>();
 		player->AddComponent<PlayerDeathState>();
