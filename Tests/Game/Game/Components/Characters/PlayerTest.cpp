@@ -220,3 +220,14 @@ TEST_F(PlayerTest, MeleeHitTestMakesOneAreaOfThePlayersAheadOfIt)
 	EXPECT_EQ(attack->GetOwner().Raw(), myPlayerObject.Raw());
 	EXPECT_EQ(attack->GetDamage(), 200);
 }
+
+// The player's states act only while its input layer is on top; the layer must not outlive it.
+TEST_F(PlayerTest, InputLayerLastsFromStartUntilThePlayerGoes)
+{
+	EXPECT_TRUE(CommonUtilities::InputFocusStack::HasFocus("Player"));
+
+	myPlayerObject->Destroy();
+	Frame();
+	EXPECT_FALSE(CommonUtilities::InputFocusStack::Contains("Player"));
+	EXPECT_TRUE(Player::GetInstance().Expired());
+}
