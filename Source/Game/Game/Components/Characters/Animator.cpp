@@ -62,13 +62,14 @@ namespace
 
 	// A file named twice is loaded once, so a file that cannot be read is reported once; the
 	// factory reports it, and its clips hold no animation and play nothing.
-	template <typename TMap>
-	void LoadClips(TMap& aClips, std::span<const ClipFile> someFiles, const std::shared_ptr<Vesk::Model>& aModel)
+	void LoadClips(std::unordered_map<int, Vesk::AnimationPlayer>& aClips, std::span<const ClipFile> someFiles,
+		const std::shared_ptr<Vesk::Model>& aModel)
 	{
 		Vesk::ModelFactory& factory = Vesk::ModelFactory::GetInstance();
 		for (auto file = someFiles.begin(); file != someFiles.end(); ++file)
 		{
-			const auto earlier = std::find_if(someFiles.begin(), file, [&](const ClipFile& anEarlier) { return anEarlier.myPath == file->myPath; });
+			const auto earlier =
+				std::find_if(someFiles.begin(), file, [&](const ClipFile& anEarlier) { return anEarlier.myPath == file->myPath; });
 			if (earlier != file)
 			{
 				aClips.try_emplace(file->myId, aClips.at(earlier->myId));
