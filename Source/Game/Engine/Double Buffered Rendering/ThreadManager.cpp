@@ -132,7 +132,7 @@ void ThreadManager::RenderModels(const bool aLightPass, Vesk::GraphicsStateStack
 			continue;
 		}
 		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
-		WriteModelConstants({ 0, 0 });
+		WriteModelConstants({});
 		if (!model.drawOnTop)
 		{
 			DrawStatic(model, shader);
@@ -159,9 +159,15 @@ void ThreadManager::DrawStatic(const Vesk::ModelInstance& aModel, const std::sha
 	}
 }
 
-void ThreadManager::WriteModelConstants(const std::array<int32_t, 2>& someShaderParams)
+void ThreadManager::WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams)
 {
-	const int32_t constants[4] = { someShaderParams[0], someShaderParams[1], 0, 0 };
+	struct
+	{
+		float floatValue;
+		int32_t intValue;
+		int32_t padding[2];
+	} const constants{ someShaderParams.floatValue, someShaderParams.intValue, { 0, 0 } };
+	static_assert(sizeof(constants) == 16);
 	if (!Vesk::WriteDynamicBuffer(myModelConstantBuffer.Get(), constants))
 	{
 		return;

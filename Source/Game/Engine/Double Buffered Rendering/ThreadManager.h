@@ -74,8 +74,8 @@ private:
 	void CreateDepthStates();
 	void BindShadowMap();
 	void UnbindShadowMap();
-	// Pixel-shader slot 7: the record's two shader words, then eight zero bytes.
-	void WriteModelConstants(const std::array<int32_t, 2>& someShaderParams);
+	// Pixel-shader slot 7: the record's two shader values, then eight zero bytes.
+	void WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams);
 	void DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader);
 	void DrawWorldSprites(Vesk::GraphicsStateStack& aGraphicsState);
 	void DrawScreenSprites();
