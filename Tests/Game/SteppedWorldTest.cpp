@@ -47,6 +47,19 @@ namespace
 		run.picture = world.Draw();
 		return run;
 	}
+
+	// Whether any pixel differs from the first one.
+	bool ShowsAnything(const Platform::Pixels& aPicture)
+	{
+		for (std::size_t offset = 4; offset < aPicture.rgba.size(); ++offset)
+		{
+			if (aPicture.rgba[offset] != aPicture.rgba[offset % 4])
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 }
 
 // Everything random in the world is drawn from the seeded engine: the same seed gives the same
@@ -60,6 +73,7 @@ TEST(SteppedWorld, RepeatsExactlyWithTheSameSeed)
 	ASSERT_GE(first.positions.size(), 3u);
 	EXPECT_EQ(first.positions, second.positions);
 	ASSERT_EQ(first.picture.rgba.size(), std::size_t{ ourSmallWindow.width } * ourSmallWindow.height * 4);
+	EXPECT_TRUE(ShowsAnything(first.picture)) << "no particle is drawn";
 	EXPECT_TRUE(first.picture.rgba == second.picture.rgba) << "the pictures differ";
 	EXPECT_NE(first.positions, otherSeed.positions);
 }

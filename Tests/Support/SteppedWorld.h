@@ -150,8 +150,6 @@ public:
 		return taken;
 	}
 
-	Debugger& GetDebugger() { return myDebugger; }
-
 private:
 	static Vesk::EngineCreateParameters MakeEngineParameters(const SteppedWorldOptions& someOptions)
 	{
