@@ -5,6 +5,7 @@
 #include "Engine/brin/graphics/ShadowPass.h"
 #include "Game/Engine/Double Buffered Rendering/FrameLoop.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/Other/Debugger.h"
@@ -84,6 +85,7 @@ private:
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myModelConstantBuffer;
 	GameWorld myGameWorld;
 	RenderBuffer myRenderBuffer;
+	SceneLight mySceneLight;
 	Debugger myDebugger;
 	WindowManager myWindowManager;
 	CommonUtilities::InputHandler* myInputHandler = nullptr;
