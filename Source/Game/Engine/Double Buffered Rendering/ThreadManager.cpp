@@ -132,6 +132,7 @@ void ThreadManager::HandOver()
 	{
 		myCamera2D = camera->GetEngineCamera();
 	}
+	mySceneLight.HandOver(*myShadowPass);
 	myInputHandler->Update();
 	myXInputManager->Update();
 	if (myAtBarrier)

@@ -5,6 +5,7 @@
 #include "Game/Engine/Double Buffered Rendering/FrameLoop.h"
 #include "Game/Engine/Double Buffered Rendering/FrameRenderer.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/Other/Debugger.h"
@@ -56,6 +57,7 @@ private:
 
 	GameWorld myGameWorld;
 	RenderBuffer myRenderBuffer;
+	SceneLight mySceneLight;
 	Debugger myDebugger;
 	WindowManager myWindowManager;
 	CommonUtilities::InputHandler* myInputHandler = nullptr;
