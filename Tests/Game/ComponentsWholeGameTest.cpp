@@ -106,7 +106,8 @@ namespace
 		return lit;
 	}
 
-	// What the barrier hook read after each logic frame, by frame from 1.
+	// What the barrier hook read after each logic frame: the mix's level from frame 1, the other
+	// series from frame 2, the first frame that has the test's objects.
 	struct Readings
 	{
 		std::vector<float> boxGap;
@@ -268,7 +269,7 @@ TEST(ComponentsWholeGame, CollidersParticlesSoundAndTheReloadKeyWorkInTheRunning
 
 	EXPECT_EQ(readings.litBeforeEmitting, 0);
 	EXPECT_GT(readings.litWhileEmitting, 100);
-	const int beforeReload = readings.particles[ourReloadFrame - 2];
+	const int beforeReload = readings.particles[ourReloadFrame - 2]; // read just before F3 is pressed
 	EXPECT_GE(beforeReload, 20);
 	EXPECT_GT(readings.particles.back(), beforeReload + 60);
 
