@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -30,7 +29,6 @@
 #include <vector>
 
 using CommonUtilities::Vector3f;
-using namespace std::chrono_literals;
 
 namespace
 {
@@ -252,7 +250,7 @@ TEST(ComponentsWholeGame, CollidersParticlesSoundAndTheReloadKeyWorkInTheRunning
 	hooks.randomSeed = 12;
 	hooks.atBarrier = [&scene] { scene.AtBarrier(); };
 
-	const GameRunResult run = RunGame(data.GetPath(), hooks, ourLastFrame, 45s);
+	const GameRunResult run = RunGame(data.GetPath(), hooks, ourLastFrame);
 
 	ASSERT_EQ(run.exitCode, 0) << run.errors;
 	const Readings& readings = scene.GetReadings();
