@@ -19,7 +19,7 @@
 namespace
 {
 	// Only ever appended to: a seed's first byte keeps choosing the same schema.
-	constexpr const char* ourSchemaNames[] = { "ParticleSystem", "Game" };
+	constexpr const char* ourSchemaNames[] = { "ParticleSystem", "Game", "PlayerBase" };
 
 	const std::vector<std::unique_ptr<DocumentSchema>>& Schemas()
 	{

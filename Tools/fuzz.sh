@@ -43,4 +43,8 @@ for document in "$root/data/Json/Particle Systems/"*.json; do
   if [ -f "$document" ]; then seed 00 "$document"; fi
 done
 seed 01 "$root/data/Json/Data/Game.json"
+seed 02 "$root/data/Json/Data/PlayerBase.json"
+# Damaged documents, each breaking its schema in one place.
+for document in "$root/Fuzz/Seeds/Game/"*.json; do seed 01 "$document"; done
+for document in "$root/Fuzz/Seeds/PlayerBase/"*.json; do seed 02 "$document"; done
 fuzz DocumentFuzzer $((seconds / 2)) 16384 "$seeds"

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <ios>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,6 +48,16 @@ TEST(GameMain, ShowsTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
 
 namespace
 {
+	// A shipped data file with its first occurrence of a part replaced.
+	std::string ShippedWith(const std::string& aFile, const std::string& aPart, const std::string& aReplacement)
+	{
+		std::ifstream file(std::string(TARNWICK_DATA_DIR) + "/" + aFile, std::ios::binary);
+		std::string text{ std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+		const std::size_t found = text.find(aPart);
+		EXPECT_NE(found, std::string::npos) << aFile << " holds no " << aPart;
+		return found == std::string::npos ? text : text.replace(found, aPart.size(), aReplacement);
+	}
+
 	std::size_t LinesWith(const std::string& aText, const std::string& aPart)
 	{
 		std::istringstream lines(aText);
@@ -101,6 +113,40 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"{ \"ClearColor\": [0, 0, 0], \"MinimumFrameRate\": 30, \"WindowedClientSize\": [8, 8], \"Physics\": { \"Gravity\": -1 } }",
 			1, "Json/Data/Game.json: \"/ClearColor\" must be an array of at least 4 items, but is an array of 3 items" },
 		{ "Json/Schemas/Game.json", std::nullopt, 1, "JSON document \"Json/Schemas/Game\" (file \"Json/Schemas/Game.json\") was not found" },
+		// The camera's planes and field of view, checked before any camera asserts on them.
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"Near\": 10,", ""), 1,
+			"Json/Data/Game.json: \"/CameraController/Near\" must be present" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"Near\": 10,", "\"Near\": 0.00009,"), 1,
+			"Json/Data/Game.json: \"/CameraController/Near\" must be a number from 0.0001 (the nearest plane the engine draws with)" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"Near\": 10,", "\"Near\": 20000.0001,"), 1,
+			"Json/Data/Game.json: \"/CameraController/Near\" must be less than \"/CameraController/Far\" (20000), but is 20000" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"Far\": 20000,", "\"Far\": 5,"), 1,
+			"Json/Data/Game.json: \"/CameraController/Near\" must be less than \"/CameraController/Far\" (5), but is 10" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"FOV\": 40", "\"FOV\": 101.25"), 1,
+			"Json/Data/Game.json: \"/CameraController/FOV\" must be a number from 0.0001 to 101.2499" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"FOV\": 40", "\"FOV\": 0"), 1,
+			"Json/Data/Game.json: \"/CameraController/FOV\" must be a number from 0.0001 to 101.2499" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[45, 45, 0]", "[45, 45]"), 1,
+			"Json/Data/Game.json: \"/CameraController/Rotation\" must be an array of exactly 3 items, but is an array of 2 items" },
+		// The player's document: whole numbers as whole numbers, and no more icons than a row shows.
+		{ "Json/Data/PlayerBase.json", std::nullopt, 1, "JSON document \"Json/Data/PlayerBase\" (file \"Json/Data/PlayerBase.json\") was not found" },
+		{ "Json/Data/PlayerBase.json", "{ \"stats\": ", 1, "Json/Data/PlayerBase" },
+		{ "Json/Data/PlayerBase.json", ShippedWith("Json/Data/PlayerBase.json", "\"damage\": 100,", ""), 1,
+			"Json/Data/PlayerBase.json: \"/stats/damage\" must be present" },
+		{ "Json/Data/PlayerBase.json", ShippedWith("Json/Data/PlayerBase.json", "\"interestPointWeightAiming\": 1.5,", ""), 1,
+			"Json/Data/PlayerBase.json: \"/reticle/interestPointWeightAiming\" must be present" },
+		{ "Json/Data/PlayerBase.json", ShippedWith("Json/Data/PlayerBase.json", "\"health\": 5,", "\"health\": 5.0,"), 1,
+			"Json/Data/PlayerBase.json: \"/stats/health\" must be a whole number from 0 to 20 (one icon each in a row of the heads-up display), but is 5.0" },
+		{ "Json/Data/PlayerBase.json", ShippedWith("Json/Data/PlayerBase.json", "600.0", "\"600\""), 1,
+			"Json/Data/PlayerBase.json: \"/stats/movementSpeed\" must be a number from 0 to 3.4028235e+38, but is \"600\"" },
+		{ "Json/Data/PlayerBase.json", ShippedWith("Json/Data/PlayerBase.json", "\"maxHealth\": 5,", "\"maxHealth\": 21,"), 1,
+			"Json/Data/PlayerBase.json: \"/stats/maxHealth\" must be a whole number from 1 to 20 (one heart each in a row of the heads-up display), but is 21" },
+		{ "Json/Data/PlayerBase.json", ShippedWith("Json/Data/PlayerBase.json", "\"maxAmmo\": 5,", "\"maxAmmo\": 5000,"), 1,
+			"Json/Data/PlayerBase.json: \"/stats/maxAmmo\" must be a whole number from 0 to 20 (one icon each in a row of the heads-up display), but is 5000" },
+		{ "Json/Data/PlayerBase.json", ShippedWith("Json/Data/PlayerBase.json", "[700, 700]", "[700]"), 1,
+			"Json/Data/PlayerBase.json: \"/reticle/range\" must be an array of exactly 2 items, but is an array of 1 items" },
+		{ "Json/Schemas/PlayerBase.json", std::nullopt, 1,
+			"JSON document \"Json/Schemas/PlayerBase\" (file \"Json/Schemas/PlayerBase.json\") was not found" },
 		{ "settings/Game.json", "{ \"window_settings\": { \"clear_color\": { \"r\": 0, \"g\": 1e300, \"b\": 0, \"a\": 1 } } }", 1,
 			"Settings file \"settings/Game.json\": \"window_settings/clear_color/g\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
 		// Fails once the window exists: the next run must still start and show its frames.

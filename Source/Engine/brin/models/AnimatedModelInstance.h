@@ -21,8 +21,13 @@ namespace Vesk
 
 		void Render(ModelShader& aShader) const;
 
-		// Two words the model pass hands to the pixel shader unchanged.
-		std::array<int32_t, 2> shaderParams{ 0, 0 };
+		// What the model pass hands to the pixel shader unchanged, in this order.
+		struct ShaderParams
+		{
+			float floatValue = 0.0f;
+			int32_t intValue = 0;
+		};
+		ShaderParams shaderParams;
 
 	private:
 		JointMatrices myBoneMatrices{};

@@ -13,10 +13,14 @@ namespace Vesk
 {
 	class Model;
 
+	// Only Playing advances the clock and the pose. Stopped and Paused are set by the player's
+	// owner and hold the pose; Finished is set by Update when a clip that does not loop ends.
 	enum class AnimationState : uint8_t
 	{
 		Ready = 1,
 		Playing = 2,
+		Stopped = 3,
+		Paused = 4,
 		Finished = 5,
 	};
 

@@ -88,3 +88,8 @@ void MeshRenderer::SetFlagsOn()
 	myIsOnTop = true;
 	myModel.drawOnTop = true;
 }
+
+Vesk::AnimatedModelInstance& MeshRenderer::GetAnimatedModelInstance()
+{
+	return myAnimatedModel;
+}

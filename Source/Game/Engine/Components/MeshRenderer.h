@@ -29,6 +29,8 @@ public:
 	void SetModelName(const std::string& aName);
 	// Draws the static instance after every other model, over them.
 	void SetFlagsOn();
+	// The skinned instance, which an Animator poses; it holds no model for a model without joints.
+	Vesk::AnimatedModelInstance& GetAnimatedModelInstance();
 
 private:
 	Vesk::AnimatedModelInstance myAnimatedModel;

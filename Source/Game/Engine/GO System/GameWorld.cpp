@@ -1,6 +1,7 @@
 #include "Game/Engine/GO System/GameWorld.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Other/NumberRange.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/Time.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
@@ -17,6 +18,7 @@
 namespace
 {
 	const std::string ourGameDocument = "Json/Data/Game";
+	const std::string ourPlayerDocument = "Json/Data/PlayerBase";
 
 	struct GameSettings
 	{
@@ -25,13 +27,39 @@ namespace
 		unsigned windowedHeight = 0;
 	};
 
-	// Checked first, so that a damaged document ends the start with a message instead of a failed
-	// assertion or a nonsense value.
-	GameSettings ReadGameDocument()
+	std::string FileOf(const std::string& aDocument)
 	{
-		const rapidjson::Document& game = JsonParser::GetDocument(ourGameDocument);
-		const std::string file = Vesk::FindAssetPath(ourGameDocument + ".json").value_or(ourGameDocument + ".json");
-		DocumentSchema("Game").Check(game, file);
+		return Vesk::FindAssetPath(aDocument + ".json").value_or(aDocument + ".json");
+	}
+
+	const rapidjson::Document& ReadCheckedDocument(const std::string& aDocument, const std::string& aSchema)
+	{
+		const rapidjson::Document& document = JsonParser::GetDocument(aDocument);
+		DocumentSchema(aSchema).Check(document, FileOf(aDocument));
+		return document;
+	}
+
+	// A schema cannot compare two keys. Compared as the camera stores them, so that planes a hair
+	// apart in the document but equal as floats are refused here and not by the camera mid-game.
+	void CheckCameraPlanes(const rapidjson::Value& aGame)
+	{
+		const rapidjson::Value& camera = aGame["CameraController"];
+		const float nearPlane = camera["Near"].GetFloat();
+		const float farPlane = camera["Far"].GetFloat();
+		if (!(nearPlane < farPlane))
+		{
+			throw JsonParser::DocumentError(FileOf(ourGameDocument) + ": \"/CameraController/Near\" must be less than \"/CameraController/Far\" ("
+				+ CommonUtilities::FormatNumber(farPlane) + "), but is " + CommonUtilities::FormatNumber(nearPlane));
+		}
+	}
+
+	// Checked first, so that a damaged document ends the start with a message instead of a failed
+	// assertion or a nonsense value in the middle of the game.
+	GameSettings ReadStartUpDocuments()
+	{
+		const rapidjson::Document& game = ReadCheckedDocument(ourGameDocument, "Game");
+		CheckCameraPlanes(game);
+		ReadCheckedDocument(ourPlayerDocument, "PlayerBase");
 		const rapidjson::Value& size = game["WindowedClientSize"];
 		return { game["MinimumFrameRate"].GetFloat(), size[0].GetUint(), size[1].GetUint() };
 	}
@@ -101,7 +129,7 @@ namespace
 
 void GameWorld::Init()
 {
-	const GameSettings settings = ReadGameDocument();
+	const GameSettings settings = ReadStartUpDocuments();
 
 	// The document's colour is read for its shape only: the clear colour is fixed.
 	Vesk::Engine::GetInstance()->SetClearColor(CommonUtilities::Color(0.03f, 0.03f, 0.03f, 1.0f));

@@ -16,8 +16,9 @@ public:
 	GameWorld(const GameWorld&) = delete;
 	GameWorld& operator=(const GameWorld&) = delete;
 
-	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game" lacks a value
-	// the start-up needs, holds it in the wrong shape, or holds a number its field cannot store.
+	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game" or
+	// "Json/Data/PlayerBase" lacks a value the game reads, holds it in the wrong shape, or holds a
+	// number its field cannot store.
 	void Init();
 	void Update();
 

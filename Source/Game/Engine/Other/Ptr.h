@@ -51,6 +51,14 @@ public:
 		return myWeakPointer.expired();
 	}
 
+	// Handles are the same when they were made for the same address, whether or not it still lives,
+	// so a callback can tell which of its handles a dying object was.
+	template <typename U>
+	bool operator==(const Ptr<U>& anOther) const
+	{
+		return myRawPointer == anOther.Raw();
+	}
+
 	// The same target seen as a derived or base type; an expired handle gives an empty one.
 	template <typename U>
 	Ptr<U> StaticCast() const

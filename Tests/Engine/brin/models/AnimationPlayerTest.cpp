@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,20 +150,61 @@ TEST(AnimationPlayerTest, FinishedClipHoldsItsLastFrame)
 	EXPECT_NEAR(SampledX(player), 30.0f, ourTolerance);
 }
 
+// Every state but Playing keeps both the clock and the pose, whatever the delta.
 TEST(AnimationPlayerTest, OnlyAPlayingPlayerWithAnAnimationMoves)
 {
 	const std::shared_ptr<Vesk::Model> model = MakeModel(1, 1);
-	for (const AnimationState state : { AnimationState::Ready, AnimationState::Finished })
+	for (const AnimationState state : { AnimationState::Ready, AnimationState::Stopped, AnimationState::Paused, AnimationState::Finished })
 	{
+		SCOPED_TRACE(static_cast<int>(state));
 		AnimationPlayer player = MakePlayer(MakeAnimation(11, 30.0f, { "root" }), model, false, 0.1f);
+		player.Update(0.0f);
 		player.SetState(state);
-		player.Update(0.1f);
-		EXPECT_FLOAT_EQ(player.GetTime(), 0.1f);
+		for (const float delta : { 0.1f, -0.05f })
+		{
+			player.Update(delta);
+			EXPECT_FLOAT_EQ(player.GetTime(), 0.1f);
+			EXPECT_NEAR(SampledX(player), 30.0f, ourTolerance);
+		}
+		EXPECT_EQ(player.GetState(), state);
 	}
 	AnimationPlayer empty;
 	empty.SetState(AnimationState::Playing);
 	empty.Update(0.1f);
 	EXPECT_FLOAT_EQ(empty.GetTime(), 0.0f);
+}
+
+// A paused clip resumed with Playing goes on from where it was paused, not from its start; a
+// stopped one set back to time 0 starts again from its first frame.
+TEST(AnimationPlayerTest, PausedAndStoppedClipsResume)
+{
+	struct Case
+	{
+		AnimationState myHeldState;
+		std::optional<float> myRewindTo;
+		float myExpectedTime;
+	};
+	const Case cases[] = {
+		{ AnimationState::Paused, std::nullopt, 0.15f },
+		{ AnimationState::Stopped, 0.0f, 0.05f },
+	};
+	for (const Case& test : cases)
+	{
+		SCOPED_TRACE(static_cast<int>(test.myHeldState));
+		AnimationPlayer player = MakePlayer(MakeAnimation(11, 30.0f, { "root" }), MakeModel(1, 1), false, 0.0f);
+		player.Update(0.1f);
+		player.SetState(test.myHeldState);
+		player.Update(0.2f);
+		if (test.myRewindTo)
+		{
+			player.SetTime(*test.myRewindTo);
+		}
+		player.SetState(AnimationState::Playing);
+		player.Update(0.05f);
+		EXPECT_NEAR(player.GetTime(), test.myExpectedTime, ourTolerance);
+		EXPECT_NEAR(SampledX(player), 300.0f * test.myExpectedTime, 1e-2f);
+		EXPECT_EQ(player.GetState(), AnimationState::Playing);
+	}
 }
 
 TEST(AnimationPlayerTest, WithoutInterpolationTheFrameIsShownWhole)

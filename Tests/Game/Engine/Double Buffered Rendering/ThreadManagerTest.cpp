@@ -3,8 +3,13 @@
 #include "CommonUtilities/Input/ActionManager.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/ShadowPass.h"
+#include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/math/Transform.h"
+#include "Game/Engine/Components/Camera.h"
 #include "GameRun.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/Component.h"
@@ -64,6 +69,56 @@ namespace
 			probe->AddComponent<LogicProbe>();
 		};
 		return hooks;
+	}
+
+	// Two golems side by side under the enemies' shader; the right one has lost all its health.
+	class WoundedPair : public Component
+	{
+	public:
+		void Start() override
+		{
+			myGolem = Vesk::ModelFactory::GetInstance().GetAnimatedModelInstance(
+				L"Animations/Golem/SK_golem.fbx", "Enemy", L"Textures/PlayerTexture.dds", L"", L"");
+		}
+
+		void Render() override
+		{
+			for (const float side : { -1.0f, 1.0f })
+			{
+				Vesk::AnimatedModelInstance golem = myGolem;
+				golem.SetTransform(Vesk::Transform({ side * 90.0f, 0.0f, 0.0f }, { 0.0f, 180.0f, 0.0f }, { 1.0f, 1.0f, 1.0f }));
+				golem.shaderParams = { side > 0.0f ? 1.0f : 0.0f, 2 };
+				RenderBuffer::AddAnimatedModel(golem);
+			}
+		}
+
+	private:
+		Vesk::AnimatedModelInstance myGolem;
+	};
+
+	// Green over red, summed over the pixels of one half of the picture that are brighter than the
+	// clear colour; the share of that half they cover goes to aCoverage.
+	double GreenOverRed(const Platform::Pixels& aPicture, const bool aRightHalf, double& aCoverage)
+	{
+		double red = 0.0;
+		double green = 0.0;
+		std::size_t covered = 0;
+		const std::uint32_t half = aPicture.width / 2;
+		for (std::uint32_t y = 0; y < aPicture.height; ++y)
+		{
+			for (std::uint32_t x = aRightHalf ? half : 0; x < (aRightHalf ? aPicture.width : half); ++x)
+			{
+				const std::uint8_t* pixel = &aPicture.rgba[(static_cast<std::size_t>(y) * aPicture.width + x) * 4];
+				if (pixel[0] + pixel[1] + pixel[2] > 60)
+				{
+					red += pixel[0];
+					green += pixel[1];
+					++covered;
+				}
+			}
+		}
+		aCoverage = static_cast<double>(covered) / (static_cast<double>(half) * aPicture.height);
+		return red > 0.0 ? green / red : 0.0;
 	}
 
 	Vesk::PixelSize BackBufferSize()
@@ -247,4 +302,112 @@ TEST_F(ThreadManagerTest, AWindowChangeFromTheLogicThreadReachesTheEngineAndTheL
 	EXPECT_EQ(backBuffer, (Vesk::PixelSize{ 640, 360 }));
 	EXPECT_EQ(notified, 1);
 	EXPECT_TRUE(notifiedOnTheLogicThread);
+}
+
+// The model pass hands each animated record's float and integer to its pixel shader: a golem that has
+// lost all its health is drawn redder than an unhurt one.
+TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
+{
+	constexpr int PictureFrame = 10;
+	int frames = 0;
+	Platform::Pixels picture;
+	GameMainHooks hooks;
+	hooks.atBarrier = [&frames] {
+		if (frames == 0)
+		{
+			GameObjectManager::CreateGameObject("Camera", { 0.0f, 100.0f, -330.0f }, { 5.0f, 0.0f, 0.0f })->AddComponent<Camera>();
+			GameObjectManager::CreateGameObject("Golems", {}, {})->AddComponent<WoundedPair>();
+		}
+	};
+	hooks.beforePresent = [&] {
+		if (++frames == PictureFrame)
+		{
+			picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
+		}
+	};
+
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, PictureFrame);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	ASSERT_FALSE(picture.rgba.empty());
+	double unhurtCoverage = 0.0;
+	double woundedCoverage = 0.0;
+	const double unhurt = GreenOverRed(picture, false, unhurtCoverage);
+	const double wounded = GreenOverRed(picture, true, woundedCoverage);
+	EXPECT_GT(unhurtCoverage, 0.02);
+	EXPECT_GT(woundedCoverage, 0.02);
+	EXPECT_LT(wounded, unhurt * 0.8) << "unhurt " << unhurt << ", wounded " << wounded;
+}
+
+namespace
+{
+	// Sets the scene's light from its Render, after every update of the logic frame, to values that
+	// name the frame: position (f, 2f, 3f), rotation (-f, f, 0.5f) and colour (f / 1000, 0.5, 0.25, 1).
+	// Plain values on purpose: a race shows under the thread sanitizer.
+	class LightProbe : public Component
+	{
+	public:
+		static inline int ourFrame = 0;
+
+		static ShadowLight LightOf(const int aFrame)
+		{
+			const float frame = static_cast<float>(aFrame);
+			return { { frame, 2.0f * frame, 3.0f * frame }, { -frame, frame, 0.5f }, { frame / 1000.0f, 0.5f, 0.25f, 1.0f } };
+		}
+
+		void Render() override
+		{
+			const ShadowLight light = LightOf(++ourFrame);
+			SceneLight::SetPose(light.position, light.rotation);
+			SceneLight::SetColor(light.color);
+		}
+	};
+
+	bool IsLightOf(const ShadowLight& aLight, const int aFrame)
+	{
+		const ShadowLight expected = LightProbe::LightOf(aFrame);
+		return aLight.position == expected.position && aLight.rotation == expected.rotation && aLight.color.r == expected.color.r
+			&& aLight.color.g == expected.color.g && aLight.color.b == expected.color.b && aLight.color.a == expected.color.a;
+	}
+}
+
+// The light a logic frame sets, pose and colour, is handed over whole while the logic thread waits,
+// and the next render frame's shadow pass renders from it, as it draws that logic frame's records.
+TEST_F(ThreadManagerTest, TheShadowPassRendersFromTheLightOfTheLogicFrameItDraws)
+{
+	LightProbe::ourFrame = 0;
+	int handedFrame = 0;
+	int drawnFrame = 0;
+	int checkedFrames = 0;
+	int mismatches = 0;
+	GameMainHooks hooks;
+	hooks.beforeRun = [] {
+		Ptr<GameObject> probe = GameObjectManager::CreateGameObject("Light Probe", {}, {});
+		probe->SetDestroyOnSceneChange(false);
+		probe->AddComponent<LightProbe>();
+	};
+	hooks.atBarrier = [&] {
+		drawnFrame = handedFrame;
+		handedFrame = LightProbe::ourFrame;
+	};
+	hooks.beforePresent = [&] {
+		if (drawnFrame == 0)
+		{
+			return;
+		}
+		const ShadowPass& shadowPass = *ShadowPass::ourInstance;
+		const Vesk::Transform& rendered = shadowPass.GetCamera().myTransform;
+		const ShadowLight drawn = LightProbe::LightOf(drawnFrame);
+		++checkedFrames;
+		mismatches += IsLightOf(shadowPass.GetLight(), handedFrame) && rendered.GetPosition() == drawn.position
+				&& rendered.GetRotation() == drawn.rotation
+			? 0
+			: 1;
+	};
+
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 30);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_GE(checkedFrames, 25);
+	EXPECT_EQ(mismatches, 0);
 }

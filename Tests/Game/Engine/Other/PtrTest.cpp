@@ -86,3 +86,39 @@ TEST(Ptr, IsThreeWordsWide)
 {
 	EXPECT_EQ(sizeof(Ptr<Target>), 3 * sizeof(void*));
 }
+
+TEST(Ptr, HandlesCompareByTheAddressTheyWereMadeFor)
+{
+	struct Base
+	{
+		virtual ~Base() = default;
+		int myPadding = 0;
+	};
+	struct Other
+	{
+		virtual ~Other() = default;
+	};
+	// The base sits after another one, so its address differs from the derived object's.
+	struct Derived : Other, Base
+	{
+	};
+
+	bool destroyed = false;
+	std::shared_ptr<Target> first = std::make_shared<Target>(destroyed);
+	const std::shared_ptr<Target> second = std::make_shared<Target>(destroyed);
+	const std::shared_ptr<Derived> derived = std::make_shared<Derived>();
+	const Ptr<Target> firstHandle(first);
+	const Ptr<Target> firstCopy = firstHandle;
+
+	EXPECT_TRUE(firstHandle == firstCopy);
+	EXPECT_TRUE(firstHandle != Ptr<Target>(second));
+	EXPECT_TRUE(firstHandle != Ptr<Target>());
+	EXPECT_TRUE(Ptr<Target>() == Ptr<Target>());
+	EXPECT_TRUE(Ptr<Base>(std::shared_ptr<Base>(derived)) == Ptr<Derived>(derived));
+	EXPECT_TRUE(Ptr<Derived>(derived) == Ptr<Base>(std::shared_ptr<Base>(derived)));
+
+	first.reset();
+	ASSERT_TRUE(firstHandle.Expired());
+	EXPECT_TRUE(firstHandle == firstCopy);
+	EXPECT_TRUE(firstHandle != Ptr<Target>(second));
+}

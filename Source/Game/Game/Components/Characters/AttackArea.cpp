@@ -1,0 +1,90 @@
+#include "Game/Game/Components/Characters/AttackArea.h"
+
+#include "Game/Engine/Components/Collider.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Game/Components/Characters/Player.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+	// One kind of object the player's blows hit, told apart by its object's name. The hit says
+	// whether the blow refills the player's ammunition.
+	struct Target
+	{
+		std::vector<std::string> names;
+		bool (*hit)(GameObject& aTarget, const int& aDamage);
+	};
+
+	// The first row naming the touched object acts. The level objects' rows get their hits with the
+	// objects' classes; until then they hit nothing.
+	const std::vector<Target> ourTargets = {
+		{ { "Enemy Flying", "Enemy Grounded" }, nullptr },
+		{ { "Switch" }, nullptr },
+		{ { "Crate" }, nullptr },
+		{ { "Currency Crystal" }, nullptr },
+		{ { "HealingStation" }, nullptr },
+		{ { "Currency Gate" }, nullptr },
+	};
+}
+
+void AttackArea::Init(Ptr<GameObject> anOwner, bool aFromProjectile)
+{
+	myOwner = anOwner;
+	myFromProjectile = aFromProjectile;
+}
+
+void AttackArea::SetDamage(int aDamage)
+{
+	myDamage = aDamage;
+}
+
+const Ptr<GameObject>& AttackArea::GetOwner() const
+{
+	return myOwner;
+}
+
+int AttackArea::GetDamage() const
+{
+	return myDamage;
+}
+
+void AttackArea::Update()
+{
+	--myLifetime;
+	if (myLifetime < 1)
+	{
+		GetGameObject()->Destroy();
+	}
+}
+
+void AttackArea::OnTriggerEnter(Ptr<Collider>& anOther)
+{
+	Ptr<Player> player = Player::GetInstance();
+	GameObject& target = *anOther->GetGameObject().operator->();
+	if (myOwner.Raw() != player->GetGameObject().Raw())
+	{
+		if (target.GetName() == "Player")
+		{
+			player->TakeDamage();
+		}
+		return;
+	}
+	HitForPlayer(target);
+}
+
+void AttackArea::HitForPlayer(GameObject& aTarget)
+{
+	const auto row = std::ranges::find_if(ourTargets,
+		[&aTarget](const Target& aRow) { return std::ranges::find(aRow.names, aTarget.GetName()) != aRow.names.end(); });
+	if (row == ourTargets.end() || row->hit == nullptr)
+	{
+		return;
+	}
+	if (row->hit(aTarget, myDamage))
+	{
+		Player::GetInstance()->AddAmmo(myFromProjectile ? 0 : 1);
+	}
+}
