@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
+#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "EngineSession.h"
 #include "Game/Engine/Components/BoxCollider.h"
@@ -13,6 +15,7 @@
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/GO System/AudioManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
@@ -45,8 +48,7 @@
 // The player with the components the game gives it, over a real engine (its model shows the damage
 // tint), a collision world and a mirror of the data folder holding the test's own player document. It
 // stands activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them
-// survive scene changes. Its model is a cube unless a test asks for the golem with its Animator and
-// clips, which cost a few seconds under the sanitizers.
+// survive scene changes. It is the golem with its Animator and clips, as its states need them.
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -54,7 +56,9 @@ public:
 	static constexpr float ourStep = 1.0f / 30.0f;
 
 protected:
-	explicit PlayerTest(const bool& aWithClips = false)
+	// A test of the start-up itself asks for the player as the prefab leaves it: started by nothing
+	// and not yet activated by a scene.
+	explicit PlayerTest(const bool& anActivated = true)
 	{
 		myData.Replace("Json/Data/PlayerBase.json", R"({
 			"stats": { "health": 4, "maxHealth": 6, "ammo": 2, "maxAmmo": 7, "currency": 30, "damage": 100,
@@ -70,8 +74,17 @@ protected:
 		camera->SetDestroyOnSceneChange(false);
 		camera->AddComponent<Camera>();
 		CreateFloor();
-		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f }, aWithClips);
+		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f });
 		myPlayer = myPlayerObject->GetComponent<Player>();
+		if (anActivated)
+		{
+			Activate();
+		}
+	}
+
+	// As a level scene leaves the player: started, then activated, and in Walk after its intro.
+	void Activate()
+	{
 		Frame();
 		myPlayerObject->SetActive(true);
 		Frame();
@@ -83,11 +96,14 @@ protected:
 	{
 		Vesk::Time::Update(aDelta);
 		myInput.Update();
+		myPads.Update();
+		CommonUtilities::ActionManager::Update();
 		myFocus.Update();
 		myObjects.Update();
 		myPhysics.Update();
 		myParticles.Update();
 		myObjects.DestroyMarked();
+		myAudio.Update();
 		myObjects.Render();
 		myRenderBuffer.Swap();
 	}
@@ -125,8 +141,7 @@ protected:
 	// The red channel of the player's drawn model: 1 at rest, far above while it flashes.
 	static float Brightness()
 	{
-		const bool skinned = !RenderBuffer::GetAnimatedModels().empty();
-		return (skinned ? RenderBuffer::GetAnimatedModels().at(0).GetColor() : RenderBuffer::GetModels().at(0).GetColor()).r;
+		return RenderBuffer::GetAnimatedModels().at(0).GetColor().r;
 	}
 
 	EngineSession myEngine{ Vesk::EngineCreateParameters() };
@@ -134,7 +149,10 @@ protected:
 	ScopedWorkingDirectory myWorkingDirectory{ myData.GetPath() };
 	JsonParser myParser;
 	CommonUtilities::InputHandler myInput{ nullptr };
+	CommonUtilities::XInputManager myPads;
+	CommonUtilities::ActionManager myActions;
 	CommonUtilities::InputFocusStack myFocus;
+	AudioManager myAudio;
 	RenderBuffer myRenderBuffer;
 	Debugger myDebugger;
 	Physics myPhysics;
@@ -167,25 +185,14 @@ private:
 	}
 
 	// In the order the player's prefab adds them, without the parts no test here needs.
-	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition, const bool& aWithClips)
+	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition)
 	{
 		Ptr<GameObject> player = GameObjectManager::CreateGameObject("Player", aPosition, {});
 		player->SetDestroyOnSceneChange(false);
-		Ptr<MeshRenderer> renderer = player->AddComponent<MeshRenderer>();
-		if (aWithClips)
-		{
-			renderer->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured", L"Textures/PlayerTexture.dds",
-				L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
-		}
-		else
-		{
-			renderer->SetModel("Cube", true, "Textured", L"", L"", L"");
-		}
+		player->AddComponent<MeshRenderer>()->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured",
+			L"Textures/PlayerTexture.dds", L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
 		player->AddComponent<DamageTint>();
-		if (aWithClips)
-		{
-			player->AddComponent<Animator>();
-		}
+		player->AddComponent<Animator>();
 		player->AddComponent<PlayerWalkState>();
 		player->AddComponent<PlayerStunnedState>();
 		player->AddComponent<PlayerDeathState>();
