@@ -13,6 +13,7 @@
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/GO System/AudioManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
@@ -43,10 +44,11 @@
 #include <string>
 
 // The player with the components the game gives it, over a real engine (its model shows the damage
-// tint), a collision world and a mirror of the data folder holding the test's own player document. It
-// stands activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them
-// survive scene changes. Its model is a cube unless a test asks for the golem with its Animator and
-// clips, which cost a few seconds under the sanitizers.
+// tint), a collision world, an audio manager and a mirror of the data folder holding the test's own
+// player document. It stands activated, in Walk, on a floor whose top is at y 1000, in a level named
+// "Hub"; all of them survive scene changes. Its model is a cube unless a test asks for the golem with
+// its Animator and clips, which cost a few seconds under the sanitizers; without them it cannot enter
+// a state that plays a clip (stunned, dead, picking up).
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -88,6 +90,7 @@ protected:
 		myPhysics.Update();
 		myParticles.Update();
 		myObjects.DestroyMarked();
+		myAudio.Update();
 		myObjects.Render();
 		myRenderBuffer.Swap();
 	}
@@ -139,6 +142,7 @@ protected:
 	Debugger myDebugger;
 	Physics myPhysics;
 	ParticleEngine myParticles;
+	AudioManager myAudio;
 	GameObjectManager myObjects;
 	SceneManager myScenes;
 	Ptr<GameObject> myPlayerObject;
@@ -210,5 +214,16 @@ private:
 		player->AddComponent<Player>();
 		player->AddComponent<ParticleSystem>()->Load("Player Smoke");
 		return player;
+	}
+};
+
+// The player as the game has it, with the golem, its Animator and clips: for the tests that enter
+// the states which play them.
+class AnimatedPlayerTest : public PlayerTest
+{
+protected:
+	AnimatedPlayerTest()
+		: PlayerTest(true)
+	{
 	}
 };

@@ -90,7 +90,8 @@ TEST_F(PlayerStateMachineTest, PlayerStaysInactiveWithoutAStateUntilActivatedThe
 }
 
 // The states that are not built yet either stay entered or hand straight back to Walk; either way
-// exactly one state is enabled, the one the machine names.
+// exactly one state is enabled, the one the machine names. The states that play a clip need the
+// whole player and are entered in their own tests.
 TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 {
 	Activate();
@@ -99,11 +100,8 @@ TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 		{ PlayerStateId::RangedAttack, PlayerStateId::Walk },
 		{ PlayerStateId::Roll, PlayerStateId::Walk },
 		{ PlayerStateId::RollAttack, PlayerStateId::Walk },
-		{ PlayerStateId::Stunned, PlayerStateId::Stunned },
-		{ PlayerStateId::Death, PlayerStateId::Death },
 		{ PlayerStateId::Intro, PlayerStateId::Walk },
 		{ PlayerStateId::NextLevel, PlayerStateId::Walk },
-		{ PlayerStateId::Pickup, PlayerStateId::Pickup },
 	};
 	for (const auto& [requested, reached] : outcomes)
 	{
