@@ -11,6 +11,7 @@
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/Double Buffered Rendering/FrameRenderer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/AudioManager.h"
@@ -185,6 +186,7 @@ private:
 		{
 			myCamera2D = camera->GetEngineCamera();
 		}
+		myLight.HandOver(myRenderer.GetShadowPass());
 
 		for (const CommonUtilities::Key key : myKeysToRelease)
 		{
@@ -226,6 +228,7 @@ private:
 	// Outlives the world, whose objects may play sounds as they go.
 	std::vector<SoundRequest> myPlayedSounds;
 	// Made before the services it uses and taken down after them, as in the render loop.
+	SceneLight myLight;
 	GameWorld myWorld;
 	RenderBuffer myRenderBuffer;
 	Debugger myDebugger;

@@ -81,6 +81,11 @@ void FrameRenderer::Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCam
 	graphicsState.Set2DCamera();
 }
 
+ShadowPass& FrameRenderer::GetShadowPass()
+{
+	return *myShadowPass;
+}
+
 void FrameRenderer::RenderModels(const bool aLightPass)
 {
 	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();

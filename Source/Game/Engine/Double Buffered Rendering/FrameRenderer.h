@@ -2,11 +2,11 @@
 
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/ShadowPass.h"
+#include "Engine/brin/models/AnimatedModelInstance.h"
 #include "Game/Engine/Double Buffered Rendering/RenderCommands.h"
 #include "Platform/Graphics/ComPtr.h"
 #include "Platform/Graphics/D3D11.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,6 +35,8 @@ public:
 	void DrawShadows(const Vesk::Camera& aCamera3D);
 	// Render thread, inside the engine's frame, once the read side is sorted.
 	void Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCamera2D);
+	// Render thread: where the scene's light is handed over.
+	ShadowPass& GetShadowPass();
 
 private:
 	// The model pass over the read side: the main pass, or the shadow pass's light pass.

@@ -132,7 +132,7 @@ void ThreadManager::HandOver()
 	{
 		myCamera2D = camera->GetEngineCamera();
 	}
-	mySceneLight.HandOver(*myShadowPass);
+	mySceneLight.HandOver(myFrameRenderer.GetShadowPass());
 	myInputHandler->Update();
 	myXInputManager->Update();
 	if (myAtBarrier)
