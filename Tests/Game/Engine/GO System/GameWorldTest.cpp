@@ -43,7 +43,7 @@ TEST(GameWorld, ALogicFrameChangesTheSceneUpdatesSweepsAndRendersInThatOrder)
 		object->AddComponent<Recorder>();
 	}
 	CallbackLog::Hooks()["Update Keeper"] = [&temporary](Component&) { temporary->Destroy(); };
-	SceneManager::LoadScene("Menu");
+	SceneManager::LoadScene("Preroll");
 	CallbackLog::Take();
 
 	world.Update();
@@ -60,7 +60,7 @@ TEST(GameWorld, ALogicFrameChangesTheSceneUpdatesSweepsAndRendersInThatOrder)
 	EXPECT_LT(destroyed, rendered);
 	EXPECT_LT(rendered, end);
 	EXPECT_EQ(PositionOf(log, "Render Temporary"), end);
-	EXPECT_EQ(debugger.GetColumnText(0), "\nScene: (1) Menu\nGameObjects: 1\nParticles: 0\nColliders: 0");
+	EXPECT_EQ(debugger.GetColumnText(0), "\nScene: (0) Preroll\nGameObjects: 1\nParticles: 0\nColliders: 0");
 	CallbackLog::Reset();
 }
 
