@@ -1,11 +1,9 @@
 # Shared compile settings and the one way the project's libraries are declared.
 
 function(tarnwick_configure_target target)
-  # Assertion reports name files relative to the repository root, also when a compiler cache has
-  # rewritten the source paths relative to the build folder.
-  file(RELATIVE_PATH source_from_build "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}")
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
-    "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=" "-fmacro-prefix-map=${source_from_build}/=")
+    # Assertion reports name files relative to the repository root.
+    "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
   if(TARNWICK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -13,6 +13,7 @@
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Level Flow/DirectionalLightComponent.h"
 
 #include <cmath>
 #include <string>
@@ -100,7 +101,8 @@ namespace
 	}
 
 	// A level's worth, built on the main thread before the game's threads run: a floor of 225 slabs
-	// and 75 crates of the built-in cube round the middle, 20 running golems, and the fixed camera.
+	// and 75 crates of the built-in cube round the middle, 20 running golems, the fixed camera and
+	// the sun.
 	void BuildLevel()
 	{
 		for (int tile = 0; tile < ourFloorSide * ourFloorSide; ++tile)
@@ -125,19 +127,15 @@ namespace
 		camera->SetFieldOfView(ourCameraFieldOfView);
 		camera->SetNearPlane(10.0f);
 		camera->SetFarPlane(20000.0f);
+		CreateObjectWith<DirectionalLightComponent>("Sun", SunPosition(), ourSunRotation);
 	}
 
 	// Whole frames of the game loop (both threads, the barrier, the render loop with its shadow pass)
 	// at 1280 by 720 with a level-sized scene built through the engine, the debugger overlay off.
-	// The sun is placed on the render thread, which reads it.
 	void GameLoopLevelScene(benchmark::State& aState)
 	{
 		GameMainHooks hooks;
 		hooks.beforeRun = &BuildLevel;
-		hooks.beforePresent = [] {
-			ShadowPass::ourInstance->SetLightRotation(ourSunRotation);
-			ShadowPass::ourInstance->SetLightPosition(SunPosition());
-		};
 		RunGameFrames(aState, hooks);
 	}
 }

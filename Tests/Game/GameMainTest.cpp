@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,10 @@
 #include <string>
 
 // The whole program on the shipped data folder: it opens its window, runs frames in lock-step, shows
-// the game world's clear colour (0.03 linear, about 8/255 once encoded as sRGB) and ends with exit
-// code 0 when the window is closed.
-TEST(GameMain, ShowsTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
+// the hub with the player in the middle of the window and, past the floor's far corner, the game
+// world's clear colour (0.03 linear, about 8/255 once encoded as sRGB), and ends with exit code 0
+// when the window is closed.
+TEST(GameMain, ShowsTheHubOverTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
 {
 	constexpr int FramesBeforeClosing = 30;
 	Platform::Pixels picture;
@@ -38,12 +40,20 @@ TEST(GameMain, ShowsTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
 	EXPECT_EQ(run.exitCode, 0) << run.errors;
 	ASSERT_GE(run.presentedFrames, FramesBeforeClosing);
 	ASSERT_FALSE(picture.rgba.empty());
-	const std::size_t centre = (static_cast<std::size_t>(picture.height / 2) * picture.width + picture.width / 2) * 4;
+	const auto channelAt = [&picture](const std::size_t anX, const std::size_t aY, const int aChannel) {
+		return static_cast<int>(picture.rgba[(aY * picture.width + anX) * 4 + static_cast<std::size_t>(aChannel)]);
+	};
+	const std::size_t centreX = picture.width / 2;
+	const std::size_t centreY = picture.height / 2;
+	int centreDifference = 0;
 	for (int channel = 0; channel < 3; ++channel)
 	{
-		EXPECT_NEAR(picture.rgba[centre + channel], 8, 1) << "channel " << channel;
+		EXPECT_NEAR(channelAt(0, 0, channel), 8, 1) << "top-left corner, channel " << channel;
+		centreDifference = std::max(centreDifference, std::abs(channelAt(centreX, centreY, channel) - 8));
 	}
-	EXPECT_EQ(picture.rgba[centre + 3], 255);
+	EXPECT_GT(centreDifference, 16) << "nothing is drawn at the window's centre, where the player stands";
+	EXPECT_EQ(channelAt(0, 0, 3), 255);
+	EXPECT_EQ(channelAt(centreX, centreY, 3), 255);
 }
 
 namespace

@@ -135,8 +135,8 @@ bool ShadowPass::CreateClearObjects()
 
 void ShadowPass::Render(const ModelPass& aModelPass)
 {
-	myCamera.SetPosition(myLightPosition);
-	myCamera.SetRotation(myLightRotation);
+	myCamera.SetPosition(myLight.position);
+	myCamera.SetRotation(myLight.rotation);
 	myCamera.myNearPlane = ourNearPlane;
 	myCamera.myFarPlane = ourFarPlane;
 	Vesk::Matrix4x4 focus;
@@ -248,12 +248,22 @@ void ShadowPass::ClearCoveredArea()
 
 void ShadowPass::SetLightPosition(const CommonUtilities::Vector3f& aPosition)
 {
-	myLightPosition = aPosition;
+	myLight.position = aPosition;
 }
 
 void ShadowPass::SetLightRotation(const CommonUtilities::Vector3f& aRotation)
 {
-	myLightRotation = aRotation;
+	myLight.rotation = aRotation;
+}
+
+void ShadowPass::SetLight(const ShadowLight& aLight)
+{
+	myLight = aLight;
+}
+
+const ShadowLight& ShadowPass::GetLight() const
+{
+	return myLight;
 }
 
 void ShadowPass::SetFocus(const CommonUtilities::Vector3f& aFocus)
@@ -274,9 +284,9 @@ bool ShadowPass::WriteCameraBuffer()
 	ShadowCameraConstants constants{};
 	std::memcpy(constants.myWorld, world.Data(), sizeof(constants.myWorld));
 	std::memcpy(constants.myProjection, myCamera.myProjection.Data(), sizeof(constants.myProjection));
-	constants.myPosition[0] = myLightPosition.x;
-	constants.myPosition[1] = myLightPosition.y;
-	constants.myPosition[2] = myLightPosition.z;
+	constants.myPosition[0] = myLight.position.x;
+	constants.myPosition[1] = myLight.position.y;
+	constants.myPosition[2] = myLight.position.z;
 	constants.myOne = 1.0f;
 	constants.myNearPlane = ourNearPlane;
 	constants.myFarPlane = ourFarPlane;
@@ -299,10 +309,10 @@ bool ShadowPass::WriteLightBuffer()
 	{
 		constants.myDirection[column - 1] = world(3, column);
 	}
-	constants.myColor[0] = myLightColor.r;
-	constants.myColor[1] = myLightColor.g;
-	constants.myColor[2] = myLightColor.b;
-	constants.myColor[3] = myLightColor.a;
+	constants.myColor[0] = myLight.color.r;
+	constants.myColor[1] = myLight.color.g;
+	constants.myColor[2] = myLight.color.b;
+	constants.myColor[3] = myLight.color.a;
 	constants.myUnitsPerTexel = myUnitsPerTexel;
 	if (!Vesk::WriteDynamicBuffer(myLightBuffer.Get(), constants))
 	{

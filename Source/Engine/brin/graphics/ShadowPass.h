@@ -19,6 +19,15 @@ namespace Vesk
 	class ModelInstance;
 }
 
+// The directional light the shadow pass renders from: its pose (rotation in Euler degrees) and the
+// colour the lit shaders read.
+struct ShadowLight
+{
+	CommonUtilities::Vector3f position;
+	CommonUtilities::Vector3f rotation;
+	CommonUtilities::Color color{ 1.0f, 1.0f, 1.0f, 1.0f };
+};
+
 // Renders the directional light's depth map with an orthographic camera that sits at the bottom-left
 // corner of the area it covers, and publishes the light's matrices and colour (b6) for the main pass.
 //
@@ -53,7 +62,10 @@ public:
 	bool AddCaster(const Vesk::ModelInstance& aModel);
 	bool AddCaster(const Vesk::AnimatedModelInstance& aModel);
 
-	// Logic thread.
+	// Render thread. In the game the render loop sets the whole light between the barrier meetings,
+	// as the logic thread left it (SceneLight).
+	void SetLight(const ShadowLight& aLight);
+	const ShadowLight& GetLight() const;
 	void SetLightPosition(const CommonUtilities::Vector3f& aPosition);
 	void SetLightRotation(const CommonUtilities::Vector3f& aRotation);
 	// Render thread: the world point the stored window is centred on.
@@ -100,10 +112,8 @@ private:
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myCameraBuffer;
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myLightBuffer;
 	Microsoft::WRL::ComPtr<ID3D11SamplerState> myComparisonSampler;
-	CommonUtilities::Vector3f myLightPosition;
-	CommonUtilities::Vector3f myLightRotation;
+	ShadowLight myLight;
 	CommonUtilities::Vector3f myFocus;
 	float myUnitsPerTexel = 3.0f;
 	bool myIsDrawingCasters = false;
-	CommonUtilities::Color myLightColor{ 1.0f, 1.0f, 1.0f, 1.0f };
 };

@@ -2,22 +2,16 @@
 
 #include "CommonUtilities/Other/Timer.h"
 #include "Engine/brin/graphics/Camera.h"
-#include "Engine/brin/graphics/ShadowPass.h"
 #include "Game/Engine/Double Buffered Rendering/FrameLoop.h"
+#include "Game/Engine/Double Buffered Rendering/FrameRenderer.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/Other/Debugger.h"
-#include "Platform/Graphics/ComPtr.h"
-#include "Platform/Graphics/D3D11.h"
 #include "Platform/Window/WinTypes.h"
 
-#include <array>
-#include <cstdint>
-
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace CommonUtilities
 {
@@ -25,13 +19,6 @@ namespace CommonUtilities
 	class InputFocusStack;
 	class InputHandler;
 	class XInputManager;
-}
-
-namespace Vesk
-{
-	class GraphicsStateStack;
-	class ModelInstance;
-	class ModelShader;
 }
 
 // Owns the frame: the main thread draws (the render loop) while a second thread runs the game (the
@@ -57,9 +44,6 @@ public:
 	// Main thread, each frame between the two meetings, while the logic thread waits; a hook for tests.
 	void SetAtBarrier(const std::function<void()>& aHook);
 
-	// The model pass over the render buffer's read side: the main pass, or the shadow pass's light pass.
-	void RenderModels(const bool aLightPass, Vesk::GraphicsStateStack& aGraphicsState);
-
 private:
 	static ThreadManager* ourInstance;
 
@@ -70,28 +54,16 @@ private:
 	bool RenderFrame();
 	void HandOver();
 	void FinishRenderFrame();
-	bool CreateModelConstantBuffer();
-	void CreateDepthStates();
-	void BindShadowMap();
-	void UnbindShadowMap();
-	// Pixel-shader slot 7: the record's two shader values, then eight zero bytes.
-	void WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams);
-	void DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader);
-	void DrawWorldSprites(Vesk::GraphicsStateStack& aGraphicsState);
-	void DrawScreenSprites();
-	static void DrawLines(const std::vector<LineCommand>& someLines);
 
-	Microsoft::WRL::ComPtr<ID3D11Buffer> myModelConstantBuffer;
 	GameWorld myGameWorld;
 	RenderBuffer myRenderBuffer;
+	SceneLight mySceneLight;
 	Debugger myDebugger;
 	WindowManager myWindowManager;
 	CommonUtilities::InputHandler* myInputHandler = nullptr;
 	CommonUtilities::XInputManager* myXInputManager = nullptr;
 	CommonUtilities::ActionManager* myActionManager = nullptr;
 	CommonUtilities::InputFocusStack* myInputFocusStack = nullptr;
-	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOff;
-	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOn;
 	FrameLoop myFrameLoop;
 	// Each measures its own thread's frame work alone, without the barrier waits; the render side
 	// reads both between the meetings.
@@ -99,7 +71,7 @@ private:
 	CommonUtilities::Timer myRenderTimer;
 	Vesk::Camera myCamera2D;
 	Vesk::Camera myCamera3D;
-	std::unique_ptr<ShadowPass> myShadowPass;
+	FrameRenderer myFrameRenderer;
 	HCURSOR myCursor = nullptr;
 	std::function<void()> myBeforePresent;
 	std::function<void()> myAtBarrier;

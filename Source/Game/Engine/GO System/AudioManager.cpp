@@ -160,9 +160,14 @@ bool AudioManager::IsMusicPlaying()
 
 void AudioManager::PlaySound(const std::string& aPath, const CommonUtilities::Vector3f& aPosition, float aVolume, float aSpatialBlend)
 {
+	AudioManager& manager = Get();
+	if (manager.myRequestListener)
+	{
+		manager.myRequestListener({ aPath, aPosition, aVolume, aSpatialBlend });
+	}
 	if (aSpatialBlend > 0.0f)
 	{
-		Get().myOneShotQueue[aPath].push_back({ aPosition, aVolume, aSpatialBlend });
+		manager.myOneShotQueue[aPath].push_back({ aPosition, aVolume, aSpatialBlend });
 		return;
 	}
 	Ptr<GameObject> object = GameObjectManager::CreateGameObject(ourOneShotPrefix + aPath, {}, {});
@@ -172,6 +177,11 @@ void AudioManager::PlaySound(const std::string& aPath, const CommonUtilities::Ve
 	source->SetSpatialBlend(aSpatialBlend);
 	source->SetStopOnDestroy(false);
 	source->Play();
+}
+
+void AudioManager::SetRequestListener(const std::function<void(const SoundRequest&)>& aListener)
+{
+	myRequestListener = aListener;
 }
 
 void AudioManager::Update()

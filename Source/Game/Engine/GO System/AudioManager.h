@@ -3,6 +3,7 @@
 #include "CommonUtilities/Math/Vector3.h"
 #include "Engine/brin/audio/AudioOut.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,17 @@ enum class SoundCategory : int
 {
 	Sound = 0,
 	Music = 1
+};
+
+// One PlaySound call as its caller made it.
+struct SoundRequest
+{
+	std::string path;
+	CommonUtilities::Vector3f position;
+	float volume = 0.0f;
+	float spatialBlend = 0.0f;
+
+	friend bool operator==(const SoundRequest&, const SoundRequest&) = default;
 };
 
 // The game's sound: one-shots by name, merged per frame when positional, one music track with an
@@ -55,6 +67,9 @@ public:
 
 	void Update();
 
+	// Hears every PlaySound call before it is queued or played; for tests, the game sets none.
+	void SetRequestListener(const std::function<void(const SoundRequest&)>& aListener);
+
 private:
 	struct QueuedSound
 	{
@@ -91,4 +106,5 @@ private:
 	double myLoopEnd = -1.0;
 	std::unordered_map<std::string, int> myLoadedSounds;
 	std::unordered_set<std::string> myReportedSounds;
+	std::function<void(const SoundRequest&)> myRequestListener;
 };

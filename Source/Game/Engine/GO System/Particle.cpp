@@ -52,10 +52,12 @@ void Particle::Init(const std::shared_ptr<const ParticleSystem>& anEmitter, cons
 	myStartVelocity = aStart.myVelocity;
 
 	mySprite.mySharedData.myTexture = anEmitter->GetTexture();
+	// Cells count their rows from the bottom of the sheet, and so does the sprite drawer's v: the
+	// cell's rows are its v range as they stand.
 	mySprite.myUVRect[0] = settings.mySourceMin.x;
-	mySprite.myUVRect[1] = 1.0f - settings.mySourceMax.y;
+	mySprite.myUVRect[1] = settings.mySourceMin.y;
 	mySprite.myUVRect[2] = settings.mySourceMax.x;
-	mySprite.myUVRect[3] = 1.0f - settings.mySourceMin.y;
+	mySprite.myUVRect[3] = settings.mySourceMax.y;
 	if (aStart.myAgeStep != 0.0f)
 	{
 		Step(aStart.myAgeStep);

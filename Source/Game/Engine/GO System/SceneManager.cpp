@@ -9,6 +9,8 @@
 #include "Game/Game/Scripted Events/ScriptedEventManager.h"
 #include "Platform/System/Assert.h"
 
+#include <utility>
+
 SceneManager* SceneManager::ourInstance = nullptr;
 
 SceneManager::SceneManager()
@@ -31,9 +33,12 @@ SceneManager* SceneManager::GetInstance()
 
 void SceneManager::Init()
 {
-	myScenes.push_back(std::make_shared<PrerollScene>());
-	myScenes.push_back(std::make_shared<MenuScene>());
-	myScenes.push_back(std::make_shared<GameScene>());
+	Init({ std::make_shared<PrerollScene>(), std::make_shared<MenuScene>(), std::make_shared<GameScene>() });
+}
+
+void SceneManager::Init(std::vector<std::shared_ptr<Scene>> someScenes)
+{
+	myScenes = std::move(someScenes);
 	mySceneCount = static_cast<int>(myScenes.size());
 	for (int index = 0; index < mySceneCount; ++index)
 	{

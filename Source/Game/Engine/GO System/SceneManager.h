@@ -20,8 +20,10 @@ public:
 
 	static SceneManager* GetInstance();
 
-	// Creates the scenes and loads the first one at once.
+	// Creates the game's scenes and loads the first one at once.
 	void Init();
+	// The same with other scenes, indexed in the given order: for tests of the switch itself.
+	void Init(std::vector<std::shared_ptr<Scene>> someScenes);
 	// The change happens in the next Update; of several requests before it, the last counts.
 	static void LoadScene(const std::string& aName);
 	static void ReloadScene();

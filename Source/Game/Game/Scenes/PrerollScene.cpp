@@ -1,5 +1,7 @@
 #include "Game/Game/Scenes/PrerollScene.h"
 
+#include "Game/Engine/GO System/SceneManager.h"
+
 void PrerollScene::Init()
 {
 	myName = "Preroll";
@@ -7,4 +9,5 @@ void PrerollScene::Init()
 
 void PrerollScene::Load()
 {
+	SceneManager::LoadScene("Menu");
 }

@@ -12,17 +12,11 @@
 #include "Game/Engine/Other/JsonParser.h"
 #include "Game/Engine/Physics/Physics.h"
 #include "MirroredFolder.h"
+#include "ParticleDocument.h"
 #include "Platform/Window/WinMessages.h"
 #include "ScopedWorkingDirectory.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 // The managers particles need, over a mirror of the data folder in which the tests write their
 // own particle documents: a quiet emitter (no rates, Point, ten-second lives, no gravity) with
@@ -30,7 +24,7 @@
 class ParticleTest : public ObjectModelTest
 {
 protected:
-	using Keys = std::vector<std::pair<std::string, std::string>>;
+	using Keys = ParticleKeys;
 
 	static constexpr const char* ourStill = "{ \"min\": [0, 0, 0], \"max\": [0, 0, 0] }";
 
@@ -42,26 +36,12 @@ protected:
 
 	void WriteDocument(const std::string& aName, const Keys& someKeys) const
 	{
-		std::ifstream seed(TARNWICK_TEST_DATA "/../Fuzz/Seeds/ParticleSystem.json");
-		std::stringstream text;
-		text << seed.rdbuf();
-		rapidjson::Document document;
-		document.Parse(text.str().c_str());
 		Keys keys = { { "rateAtStart", "0" }, { "rateOverTime", "0" }, { "rateOverDistance", "0" },
 			{ "gravityScale", "0" }, { "inheritedVelocityScale", "0" }, { "emissionShape", "\"Point\"" },
 			{ "offset", "[0, 0, 0]" }, { "lifeTime", "{ \"start\": 10, \"end\": 10 }" },
 			{ "startVelocityOuterBounds", ourStill }, { "startVelocityInnerBounds", ourStill } };
 		keys.insert(keys.end(), someKeys.begin(), someKeys.end());
-		for (const auto& [key, value] : keys)
-		{
-			rapidjson::Document parsed(&document.GetAllocator());
-			parsed.Parse(value.c_str());
-			document[key.c_str()].CopyFrom(parsed, document.GetAllocator());
-		}
-		rapidjson::StringBuffer buffer;
-		rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-		document.Accept(writer);
-		myData.Replace("Json/Particle Systems/" + aName + ".json", buffer.GetString());
+		WriteParticleDocument(myData, aName, keys);
 		JsonParser::Unload("Json/Particle Systems/" + aName);
 	}
 

@@ -3,11 +3,13 @@
 #include "CommonUtilities/Input/ActionManager.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/ShadowPass.h"
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/math/Transform.h"
 #include "Game/Engine/Components/Camera.h"
 #include "GameRun.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/Component.h"
@@ -335,4 +337,77 @@ TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
 	EXPECT_GT(unhurtCoverage, 0.02);
 	EXPECT_GT(woundedCoverage, 0.02);
 	EXPECT_LT(wounded, unhurt * 0.8) << "unhurt " << unhurt << ", wounded " << wounded;
+}
+
+namespace
+{
+	// Sets the scene's light from its Render, after every update of the logic frame, to values that
+	// name the frame: position (f, 2f, 3f), rotation (-f, f, 0.5f) and colour (f / 1000, 0.5, 0.25, 1).
+	// Plain values on purpose: a race shows under the thread sanitizer.
+	class LightProbe : public Component
+	{
+	public:
+		static inline int ourFrame = 0;
+
+		static ShadowLight LightOf(const int aFrame)
+		{
+			const float frame = static_cast<float>(aFrame);
+			return { { frame, 2.0f * frame, 3.0f * frame }, { -frame, frame, 0.5f }, { frame / 1000.0f, 0.5f, 0.25f, 1.0f } };
+		}
+
+		void Render() override
+		{
+			const ShadowLight light = LightOf(++ourFrame);
+			SceneLight::SetPose(light.position, light.rotation);
+			SceneLight::SetColor(light.color);
+		}
+	};
+
+	bool IsLightOf(const ShadowLight& aLight, const int aFrame)
+	{
+		const ShadowLight expected = LightProbe::LightOf(aFrame);
+		return aLight.position == expected.position && aLight.rotation == expected.rotation && aLight.color.r == expected.color.r
+			&& aLight.color.g == expected.color.g && aLight.color.b == expected.color.b && aLight.color.a == expected.color.a;
+	}
+}
+
+// The light a logic frame sets, pose and colour, is handed over whole while the logic thread waits,
+// and the next render frame's shadow pass renders from it, as it draws that logic frame's records.
+TEST_F(ThreadManagerTest, TheShadowPassRendersFromTheLightOfTheLogicFrameItDraws)
+{
+	LightProbe::ourFrame = 0;
+	int handedFrame = 0;
+	int drawnFrame = 0;
+	int checkedFrames = 0;
+	int mismatches = 0;
+	GameMainHooks hooks;
+	hooks.beforeRun = [] {
+		Ptr<GameObject> probe = GameObjectManager::CreateGameObject("Light Probe", {}, {});
+		probe->SetDestroyOnSceneChange(false);
+		probe->AddComponent<LightProbe>();
+	};
+	hooks.atBarrier = [&] {
+		drawnFrame = handedFrame;
+		handedFrame = LightProbe::ourFrame;
+	};
+	hooks.beforePresent = [&] {
+		if (drawnFrame == 0)
+		{
+			return;
+		}
+		const ShadowPass& shadowPass = *ShadowPass::ourInstance;
+		const Vesk::Transform& rendered = shadowPass.GetCamera().myTransform;
+		const ShadowLight drawn = LightProbe::LightOf(drawnFrame);
+		++checkedFrames;
+		mismatches += IsLightOf(shadowPass.GetLight(), handedFrame) && rendered.GetPosition() == drawn.position
+				&& rendered.GetRotation() == drawn.rotation
+			? 0
+			: 1;
+	};
+
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 30);
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_GE(checkedFrames, 25);
+	EXPECT_EQ(mismatches, 0);
 }

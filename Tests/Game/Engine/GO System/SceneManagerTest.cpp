@@ -4,7 +4,29 @@
 #include "CommonUtilities/Input/InputHandler.h"
 #include "Game/Engine/GO System/SceneManager.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+
+namespace
+{
+	// The game's scenes build what the game needs; these build nothing, so that only the switch
+	// itself shows.
+	class EmptyScene : public Scene
+	{
+	public:
+		explicit EmptyScene(std::string aName)
+			: myGivenName(std::move(aName))
+		{
+		}
+
+		void Init() override { myName = myGivenName; }
+		void Load() override {}
+
+	private:
+		std::string myGivenName;
+	};
+}
 
 class SceneManagerTest : public ObjectModelTest
 {
@@ -12,7 +34,8 @@ protected:
 	SceneManagerTest()
 	{
 		myDebugger.CycleOverlayLevel();
-		myScenes.Init();
+		myScenes.Init({ std::make_shared<EmptyScene>("Preroll"), std::make_shared<EmptyScene>("Menu"),
+			std::make_shared<EmptyScene>("Game") });
 	}
 
 	// A logic frame as the game world runs it, with the overlay started afresh.

@@ -14,7 +14,7 @@ namespace
 	const Vector3f ourAtThePlayer(0.0f, PlayerTest::ourFloorTop + 40.0f, 0.0f);
 	const Vector3f ourAtTheTarget(1000.0f, PlayerTest::ourFloorTop + 40.0f, 1000.0f);
 
-	class AttackAreaTest : public AnimatedPlayerTest
+	class AttackAreaTest : public PlayerTest
 	{
 	protected:
 		AttackAreaTest()

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
+#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "EngineSession.h"
 #include "Game/Engine/Components/BoxCollider.h"
@@ -44,11 +46,9 @@
 #include <string>
 
 // The player with the components the game gives it, over a real engine (its model shows the damage
-// tint), a collision world, an audio manager and a mirror of the data folder holding the test's own
-// player document. It stands activated, in Walk, on a floor whose top is at y 1000, in a level named
-// "Hub"; all of them survive scene changes. Its model is a cube unless a test asks for the golem with
-// its Animator and clips, which cost a few seconds under the sanitizers; without them it cannot enter
-// a state that plays a clip (stunned, dead, picking up).
+// tint), a collision world and a mirror of the data folder holding the test's own player document. It
+// stands activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them
+// survive scene changes. It is the golem with its Animator and clips, as its states need them.
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -56,7 +56,9 @@ public:
 	static constexpr float ourStep = 1.0f / 30.0f;
 
 protected:
-	explicit PlayerTest(const bool& aWithClips = false)
+	// A test of the start-up itself asks for the player as the prefab leaves it: started by nothing
+	// and not yet activated by a scene.
+	explicit PlayerTest(const bool& anActivated = true)
 	{
 		myData.Replace("Json/Data/PlayerBase.json", R"({
 			"stats": { "health": 4, "maxHealth": 6, "ammo": 2, "maxAmmo": 7, "currency": 30, "damage": 100,
@@ -72,8 +74,17 @@ protected:
 		camera->SetDestroyOnSceneChange(false);
 		camera->AddComponent<Camera>();
 		CreateFloor();
-		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f }, aWithClips);
+		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f });
 		myPlayer = myPlayerObject->GetComponent<Player>();
+		if (anActivated)
+		{
+			Activate();
+		}
+	}
+
+	// As a level scene leaves the player: started, then activated, and in Walk after its intro.
+	void Activate()
+	{
 		Frame();
 		myPlayerObject->SetActive(true);
 		Frame();
@@ -85,6 +96,8 @@ protected:
 	{
 		Vesk::Time::Update(aDelta);
 		myInput.Update();
+		myPads.Update();
+		CommonUtilities::ActionManager::Update();
 		myFocus.Update();
 		myObjects.Update();
 		myPhysics.Update();
@@ -128,8 +141,7 @@ protected:
 	// The red channel of the player's drawn model: 1 at rest, far above while it flashes.
 	static float Brightness()
 	{
-		const bool skinned = !RenderBuffer::GetAnimatedModels().empty();
-		return (skinned ? RenderBuffer::GetAnimatedModels().at(0).GetColor() : RenderBuffer::GetModels().at(0).GetColor()).r;
+		return RenderBuffer::GetAnimatedModels().at(0).GetColor().r;
 	}
 
 	EngineSession myEngine{ Vesk::EngineCreateParameters() };
@@ -137,12 +149,14 @@ protected:
 	ScopedWorkingDirectory myWorkingDirectory{ myData.GetPath() };
 	JsonParser myParser;
 	CommonUtilities::InputHandler myInput{ nullptr };
+	CommonUtilities::XInputManager myPads;
+	CommonUtilities::ActionManager myActions;
 	CommonUtilities::InputFocusStack myFocus;
+	AudioManager myAudio;
 	RenderBuffer myRenderBuffer;
 	Debugger myDebugger;
 	Physics myPhysics;
 	ParticleEngine myParticles;
-	AudioManager myAudio;
 	GameObjectManager myObjects;
 	SceneManager myScenes;
 	Ptr<GameObject> myPlayerObject;
@@ -171,25 +185,14 @@ private:
 	}
 
 	// In the order the player's prefab adds them, without the parts no test here needs.
-	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition, const bool& aWithClips)
+	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition)
 	{
 		Ptr<GameObject> player = GameObjectManager::CreateGameObject("Player", aPosition, {});
 		player->SetDestroyOnSceneChange(false);
-		Ptr<MeshRenderer> renderer = player->AddComponent<MeshRenderer>();
-		if (aWithClips)
-		{
-			renderer->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured", L"Textures/PlayerTexture.dds",
-				L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
-		}
-		else
-		{
-			renderer->SetModel("Cube", true, "Textured", L"", L"", L"");
-		}
+		player->AddComponent<MeshRenderer>()->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured",
+			L"Textures/PlayerTexture.dds", L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
 		player->AddComponent<DamageTint>();
-		if (aWithClips)
-		{
-			player->AddComponent<Animator>();
-		}
+		player->AddComponent<Animator>();
 		player->AddComponent<PlayerWalkState>();
 		player->AddComponent<PlayerStunnedState>();
 		player->AddComponent<PlayerDeathState>();
@@ -214,16 +217,5 @@ private:
 		player->AddComponent<Player>();
 		player->AddComponent<ParticleSystem>()->Load("Player Smoke");
 		return player;
-	}
-};
-
-// The player as the game has it, with the golem, its Animator and clips: for the tests that enter
-// the states which play them.
-class AnimatedPlayerTest : public PlayerTest
-{
-protected:
-	AnimatedPlayerTest()
-		: PlayerTest(true)
-	{
 	}
 };

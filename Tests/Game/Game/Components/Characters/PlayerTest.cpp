@@ -44,7 +44,7 @@ namespace
 	};
 }
 
-TEST_F(AnimatedPlayerTest, TakeDamageCostsOneHealthStunsOrKillsAndFlashesUnlessGuarded)
+TEST_F(PlayerTest, TakeDamageCostsOneHealthStunsOrKillsAndFlashesUnlessGuarded)
 {
 	const std::vector<DamageCase> cases = {
 		{ "walking", PlayerStateId::Walk, 3, 2, PlayerStateId::Stunned, true },
@@ -75,7 +75,7 @@ TEST_F(AnimatedPlayerTest, TakeDamageCostsOneHealthStunsOrKillsAndFlashesUnlessG
 	}
 }
 
-TEST_F(AnimatedPlayerTest, HealAndAmmunitionStopAtTheirMaximaOnly)
+TEST_F(PlayerTest, HealAndAmmunitionStopAtTheirMaximaOnly)
 {
 	const std::vector<ClampCase> cases = {
 		{ "healing past the maximum", PlayerStateId::Walk, PlayerStatsKey::Health, 3, [](Player& aPlayer) { aPlayer.Heal(100); }, 6 },
@@ -109,7 +109,7 @@ TEST_F(PlayerTest, CurrencyEventFollowsEveryNonZeroChange)
 }
 
 // A lost player (a height that is no number) is a fallen one.
-TEST_F(AnimatedPlayerTest, BelowTheWorldTheSceneRestartsWithThePlayerWalkingAndRefilled)
+TEST_F(PlayerTest, BelowTheWorldTheSceneRestartsWithThePlayerWalkingAndRefilled)
 {
 	const std::vector<std::pair<float, bool>> heights = { { 0.0f, false }, { -0.001f, true },
 		{ std::numeric_limits<float>::quiet_NaN(), true } };

@@ -34,7 +34,7 @@ namespace
 		{ "picking up", PlayerStateId::Pickup, PlayerClipId::GetItem, {} },
 	};
 
-	class PlayerClipStateTest : public AnimatedPlayerTest
+	class PlayerClipStateTest : public PlayerTest
 	{
 	protected:
 		Ptr<Animator> GetAnimator()

@@ -1,0 +1,207 @@
+#include "Game/Engine/Double Buffered Rendering/FrameRenderer.h"
+
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/drawers/LineDrawer.h"
+#include "Engine/brin/drawers/ModelDrawer.h"
+#include "Engine/brin/graphics/DX11.h"
+#include "Engine/brin/graphics/DynamicBuffer.h"
+#include "Engine/brin/graphics/GraphicsEngine.h"
+#include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/models/AnimatedModelInstance.h"
+#include "Engine/brin/models/ModelInstance.h"
+#include "Game/Engine/Double Buffered Rendering/DrawRuns.h"
+#include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SpriteCommandDrawing.h"
+
+#include <iostream>
+
+namespace
+{
+	constexpr UINT ourModelConstantSlot = 7;
+	constexpr UINT ourShadowMapSlot = 16;
+	constexpr UINT ourShadowSamplerSlot = 8;
+
+	Vesk::GraphicsEngine& GetGraphicsEngine()
+	{
+		return *Vesk::Engine::GetInstance()->GetGraphicsEngine();
+	}
+}
+
+FrameRenderer::FrameRenderer() = default;
+
+FrameRenderer::~FrameRenderer() = default;
+
+bool FrameRenderer::Init()
+{
+	myModelConstantBuffer = Vesk::CreateDynamicBuffer(16, D3D11_BIND_CONSTANT_BUFFER);
+	if (myModelConstantBuffer == nullptr)
+	{
+		return false;
+	}
+	myShadowPass = std::make_unique<ShadowPass>();
+	myShadowPass->Init();
+	CreateDepthStates();
+	return true;
+}
+
+void FrameRenderer::DrawShadows(const Vesk::Camera& aCamera3D)
+{
+	GetGraphicsEngine().GetGraphicsStateStack().SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
+	myShadowPass->SetFocus(aCamera3D.myTransform.GetPosition());
+	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); });
+}
+
+void FrameRenderer::Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCamera2D)
+{
+	Vesk::GraphicsStateStack& graphicsState = GetGraphicsEngine().GetGraphicsStateStack();
+	graphicsState.SetSamplerState(Vesk::SamplerFilter::Bilinear, Vesk::SamplerAddressMode::Mirror);
+	graphicsState.SetBlendState(Vesk::BlendState::AlphaBlend);
+	graphicsState.SetCustomValue(0.0f);
+	graphicsState.SetRasterizerState(Vesk::RasterizerState::BackfaceCulling);
+	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadWrite);
+	graphicsState.SetCamera(aCamera3D);
+	Vesk::DX11::BackBuffer->SetAsActiveTarget(Vesk::DX11::DepthBuffer);
+	BindShadowMap();
+	RenderModels(false);
+	UnbindShadowMap();
+
+	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadOnly);
+	DrawWorldSpriteCommands(RenderBuffer::GetWorldSprites(), graphicsState, GetGraphicsEngine().GetSpriteDrawer());
+	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadWrite);
+	DrawLines(RenderBuffer::GetLines3D());
+
+	Vesk::DX11::BackBuffer->SetAsActiveTarget(nullptr);
+	graphicsState.SetCamera(aCamera2D);
+	DrawScreenSpriteCommands(RenderBuffer::GetSprites(), GetGraphicsEngine().GetSpriteDrawer());
+	for (const Vesk::Text& text : RenderBuffer::GetTexts())
+	{
+		text.Render();
+	}
+	DrawLines(RenderBuffer::GetLines2D());
+	graphicsState.Set2DCamera();
+}
+
+ShadowPass& FrameRenderer::GetShadowPass()
+{
+	return *myShadowPass;
+}
+
+void FrameRenderer::RenderModels(const bool aLightPass)
+{
+	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
+	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
+	{
+		if (aLightPass)
+		{
+			if (myShadowPass->AddCaster(model))
+			{
+				drawer.DrawAnimatedWithShader(model, Vesk::ModelDrawer::GetShader("Animated_Light"));
+			}
+			continue;
+		}
+		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
+		WriteModelConstants(model.shaderParams);
+		if (shader)
+		{
+			drawer.DrawAnimatedWithShader(model, shader);
+		}
+		else
+		{
+			drawer.DrawAnimated(model);
+		}
+	}
+	// Only the last flagged record is drawn on top: the aiming reticle is the one model that sets the flag.
+	const Vesk::ModelInstance* onTop = nullptr;
+	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+	{
+		if (model.drawOnTop)
+		{
+			onTop = &model;
+		}
+		if (aLightPass)
+		{
+			if (!model.drawOnTop && myShadowPass->AddCaster(model))
+			{
+				drawer.DrawWithShader(model, Vesk::ModelDrawer::GetShader("Light"), false);
+			}
+			continue;
+		}
+		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
+		WriteModelConstants({});
+		if (!model.drawOnTop)
+		{
+			DrawStatic(model, shader);
+		}
+	}
+	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOff.Get(), 0);
+	if (!aLightPass && onTop != nullptr && onTop->GetModel() != nullptr)
+	{
+		DrawStatic(*onTop, Vesk::ModelDrawer::GetShader(onTop->GetShaderName()));
+	}
+	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOn.Get(), 0);
+}
+
+void FrameRenderer::DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader)
+{
+	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
+	if (aShader)
+	{
+		drawer.DrawWithShader(aModel, aShader, true);
+	}
+	else
+	{
+		drawer.Draw(aModel);
+	}
+}
+
+void FrameRenderer::WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams)
+{
+	struct
+	{
+		float floatValue;
+		int32_t intValue;
+		int32_t padding[2];
+	} const constants{ someShaderParams.floatValue, someShaderParams.intValue, { 0, 0 } };
+	static_assert(sizeof(constants) == 16);
+	if (!Vesk::WriteDynamicBuffer(myModelConstantBuffer.Get(), constants))
+	{
+		return;
+	}
+	ID3D11Buffer* const buffer = myModelConstantBuffer.Get();
+	Vesk::DX11::Context->PSSetConstantBuffers(ourModelConstantSlot, 1, &buffer);
+}
+
+void FrameRenderer::CreateDepthStates()
+{
+	D3D11_DEPTH_STENCIL_DESC description{};
+	description.DepthEnable = FALSE;
+	description.DepthWriteMask = D3D11_DEPTH_WRITE_MASK_ALL;
+	description.DepthFunc = D3D11_COMPARISON_LESS;
+	Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOff.ReleaseAndGetAddressOf());
+	description.DepthEnable = TRUE;
+	if (FAILED(Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOn.ReleaseAndGetAddressOf())))
+	{
+		std::cout << "bad" << std::endl;
+	}
+}
+
+void FrameRenderer::BindShadowMap()
+{
+	ID3D11ShaderResourceView* const shadowMap = myShadowPass->GetShadowMap();
+	ID3D11SamplerState* const sampler = myShadowPass->GetComparisonSampler();
+	Vesk::DX11::Context->PSSetShaderResources(ourShadowMapSlot, 1, &shadowMap);
+	Vesk::DX11::Context->PSSetSamplers(ourShadowSamplerSlot, 1, &sampler);
+}
+
+void FrameRenderer::UnbindShadowMap()
+{
+	ID3D11ShaderResourceView* const none[2] = {};
+	Vesk::DX11::Context->PSSetShaderResources(ourShadowMapSlot, 2, none);
+}
+
+void FrameRenderer::DrawLines(const std::vector<LineCommand>& someLines)
+{
+	Vesk::LineDrawer& drawer = GetGraphicsEngine().GetLineDrawer();
+	ForEachChunk(someLines, Vesk::LineDrawer::MaxLinesPerDraw,
+		[&](const LineCommand& aFirst, const std::size_t aCount) { drawer.Draw(&aFirst, static_cast<int>(aCount)); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/brin/graphics/Camera.h"
+#include "Engine/brin/graphics/ShadowPass.h"
+#include "Engine/brin/models/AnimatedModelInstance.h"
+#include "Game/Engine/Double Buffered Rendering/RenderCommands.h"
+#include "Platform/Graphics/ComPtr.h"
+#include "Platform/Graphics/D3D11.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vesk
+{
+	class GraphicsStateStack;
+	class ModelInstance;
+	class ModelShader;
+}
+
+// Draws the render buffer's read side: the light's depth map, then the models, world sprites and 3D
+// lines under the 3D camera, then the screen sprites, texts and 2D lines under the 2D camera. The
+// render loop draws every frame with it; tests draw single frames of a stepped world with it.
+class FrameRenderer
+{
+public:
+	FrameRenderer();
+	~FrameRenderer();
+	FrameRenderer(const FrameRenderer&) = delete;
+	FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+	// Render thread, once the engine runs. False when the model constants cannot be stored.
+	bool Init();
+	// Render thread, before the engine's frame begins: the depth map around the 3D camera.
+	void DrawShadows(const Vesk::Camera& aCamera3D);
+	// Render thread, inside the engine's frame, once the read side is sorted.
+	void Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCamera2D);
+	// Render thread: where the scene's light is handed over.
+	ShadowPass& GetShadowPass();
+
+private:
+	// The model pass over the read side: the main pass, or the shadow pass's light pass.
+	void RenderModels(const bool aLightPass);
+	void CreateDepthStates();
+	void BindShadowMap();
+	void UnbindShadowMap();
+	// Pixel-shader slot 7: the record's two shader values, then eight zero bytes.
+	void WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams);
+	static void DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader);
+	static void DrawLines(const std::vector<LineCommand>& someLines);
+
+	Microsoft::WRL::ComPtr<ID3D11Buffer> myModelConstantBuffer;
+	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOff;
+	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOn;
+	std::unique_ptr<ShadowPass> myShadowPass;
+};
