@@ -7,12 +7,7 @@
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
-#include "Game/Engine/Components/AudioListener.h"
 #include "Game/Engine/Components/BoxCollider.h"
-#include "Game/Engine/Components/Camera.h"
-#include "Game/Engine/Components/MeshRenderer.h"
-#include "Game/Engine/Components/ParticleSystem.h"
-#include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/AudioManager.h"
@@ -23,23 +18,8 @@
 #include "Game/Engine/Other/JsonParser.h"
 #include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Components/Characters/Animator.h"
-#include "Game/Game/Components/Characters/CameraController.h"
-#include "Game/Game/Components/Characters/CameraInterestPoint.h"
-#include "Game/Game/Components/Characters/CharacterPhysics.h"
-#include "Game/Game/Components/Characters/DamageTint.h"
-#include "Game/Game/Components/Characters/Player States/PlayerDeathState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerIntroState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerMeleeAttackState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerNextLevelState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerPickupState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerRangedAttackState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerRollAttackState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerRollState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerStunnedState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerWalkState.h"
-#include "Game/Game/Components/Characters/Player.h"
-#include "Game/Game/Components/Characters/PlayerStateMachine.h"
-#include "Game/Game/Components/Characters/PlayerStats.h"
+#include "Game/Game/Components/Level Flow/CameraPrefab.h"
+#include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "Platform/Window/WinMessages.h"
 #include "Platform/Window/WinUser.h"
 
@@ -53,54 +33,8 @@ namespace
 	const Vector3f ourStart(0.0f, 1200.0f, 0.0f);
 	// Each key is held this long: W, D, S and A in turn run a closed square on the floor.
 	constexpr int ourSideFrames = 60;
-	constexpr int ourSwingInterval = 45;
-
-	template <typename TCollider>
-	Ptr<TCollider> AddPlayerCollider(Ptr<GameObject>& aPlayer, const bool aTrigger, const Vector3f& anOffset)
-	{
-		Ptr<TCollider> collider = aPlayer->AddComponent<TCollider>();
-		collider->SetLayer(CollisionLayer::Player);
-		collider->SetTrigger(aTrigger);
-		collider->SetOffset(anOffset);
-		return collider;
-	}
-
-	// The player with every component the game gives it, in the order the game's prefab adds them.
-	Ptr<GameObject> CreatePlayer()
-	{
-		Ptr<GameObject> player = GameObjectManager::CreateGameObject("Player", ourStart, {});
-		player->SetDestroyOnSceneChange(false);
-		player->AddComponent<MeshRenderer>()->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured",
-			L"Textures/PlayerTexture.dds", L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
-		player->AddComponent<DamageTint>();
-		player->AddComponent<Animator>();
-		player->AddComponent<PlayerWalkState>();
-		player->AddComponent<PlayerStunnedState>();
-		player->AddComponent<PlayerDeathState>();
-		player->AddComponent<PlayerMeleeAttackState>();
-		player->AddComponent<PlayerRangedAttackState>();
-		player->AddComponent<PlayerRollState>();
-		player->AddComponent<PlayerRollAttackState>();
-		player->AddComponent<PlayerPickupState>();
-		player->AddComponent<PlayerNextLevelState>();
-		player->AddComponent<PlayerIntroState>();
-		player->AddComponent<PlayerStateMachine>();
-		Ptr<CharacterPhysics> physics = player->AddComponent<CharacterPhysics>();
-		Ptr<SphereCollider> body = AddPlayerCollider<SphereCollider>(player, false, { 0.0f, 40.0f, 0.0f });
-		body->SetRadius(40.0f);
-		Ptr<SphereCollider> feet = AddPlayerCollider<SphereCollider>(player, true, { 0.0f, 20.0f, 0.0f });
-		feet->SetRadius(20.0f);
-		Ptr<BoxCollider> probe = AddPlayerCollider<BoxCollider>(player, true, { 0.0f, 10.0f, 0.0f });
-		probe->SetSize({ 75.0f, 20.0f, 75.0f });
-		probe->UpdateBounds();
-		physics->Init(body.StaticCast<Collider>(), feet.StaticCast<Collider>(), probe.StaticCast<Collider>());
-		player->AddComponent<CameraInterestPoint>();
-		player->AddComponent<AudioListener>();
-		player->AddComponent<PlayerStats>();
-		player->AddComponent<Player>();
-		player->AddComponent<ParticleSystem>()->Load("Player Smoke");
-		return player;
-	}
+	// A quick swing every second side, so that about a third of the frames swing.
+	constexpr int ourSwingInterval = 2 * ourSideFrames;
 
 	// The player running squares and swinging on a floor of four boxes, one a climbable step higher,
 	// under the game's following camera. Input arrives as window messages, as the game's does.
@@ -124,10 +58,9 @@ namespace
 				box->SetStatic(true);
 				box->UpdateBounds();
 			}
-			Ptr<GameObject> camera = GameObjectManager::CreateGameObject("Camera", {}, {});
-			camera->AddComponent<Camera>();
-			camera->AddComponent<CameraController>();
-			myPlayer = CreatePlayer();
+			GameObjectManager::Instantiate<CameraPrefab>({}, {});
+			myPlayer = GameObjectManager::Instantiate<PlayerPrefab>({}, {});
+			myPlayer->GetTransform()->SetWorldPosition(ourStart);
 			Frame();
 			myPlayer->SetActive(true);
 		}
@@ -139,6 +72,7 @@ namespace
 			Steer();
 			Vesk::Time::Update(ourFrame);
 			myInput.Update();
+			myPads.Update();
 			CommonUtilities::ActionManager::Update();
 			CommonUtilities::InputFocusStack::Update();
 			myObjects.Update();
@@ -203,7 +137,7 @@ namespace
 		ParticleEngine myParticles;
 		AudioManager myAudio;
 		GameObjectManager myObjects;
-		Ptr<GameObject> myPlayer;
+		Ptr<PlayerPrefab> myPlayer;
 		int myFrame = 0;
 	};
 
@@ -214,8 +148,8 @@ namespace
 
 	// One logic frame of the game world holding the running, swinging player, its camera and floor:
 	// the states, the animator, the character physics, the physics pass, the camera, the dust and the
-	// footsteps. "animator_us" is one update of the player's animator in this world, and
-	// "animator_share" its part of the frame.
+	// footsteps. "animator_us" is one update of the player's animator playing a clip in this world,
+	// and "animator_share" its part of the frame.
 	void PlayerLogicFrame(benchmark::State& aState)
 	{
 		BenchmarkEngine engine(L"Player frame");
@@ -235,8 +169,11 @@ namespace
 		}
 		const double frameSeconds = SecondsSince(framesStart) / static_cast<double>(aState.iterations());
 
+		// Measured on the run, a clip that poses every joint each update, as the states' clips do until
+		// they finish.
 		constexpr int animatorUpdates = 2000;
 		Ptr<Animator> animator = world.GetAnimator();
+		animator->PlayPlayerClip(PlayerClipId::Run, 0.0f, true, false);
 		const auto animatorStart = std::chrono::steady_clock::now();
 		for (int update = 0; update < animatorUpdates; ++update)
 		{
