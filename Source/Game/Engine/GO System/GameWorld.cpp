@@ -14,6 +14,7 @@
 #include "Game/Engine/Other/JsonParser.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -129,6 +130,11 @@ namespace
 
 void GameWorld::Init()
 {
+	Init(SceneManager::MakeGameScenes());
+}
+
+void GameWorld::Init(std::vector<std::shared_ptr<Scene>> someScenes)
+{
 	const GameSettings settings = ReadStartUpDocuments();
 
 	// The document's colour is read for its shape only: the clear colour is fixed.
@@ -138,7 +144,7 @@ void GameWorld::Init()
 
 	myGameObjectManager.RegisterDebugDraw();
 	myPhysics.Init();
-	mySceneManager.Init();
+	mySceneManager.Init(std::move(someScenes));
 	RegisterModelShaders();
 
 	WindowManager::SetWindowedSize(settings.windowedWidth, settings.windowedHeight);

@@ -7,6 +7,9 @@
 #include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Scripted Events/ScriptedEventManager.h"
 
+#include <memory>
+#include <vector>
+
 // Owns the game-side managers, sets the game up once on the main thread before the logic thread
 // starts and runs the game part of every logic frame on the logic thread.
 class GameWorld
@@ -20,6 +23,8 @@ public:
 	// "Json/Data/PlayerBase" lacks a value the game reads, holds it in the wrong shape, or holds a
 	// number its field cannot store.
 	void Init();
+	// The same with other scenes than the game's: for tests that build their own world.
+	void Init(std::vector<std::shared_ptr<Scene>> someScenes);
 	void Update();
 
 private:

@@ -37,16 +37,17 @@
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "MirroredFolder.h"
 #include "ScopedWorkingDirectory.h"
 
 #include <string>
 
-// The player with the components the game gives it, over a real engine (its model shows the damage
-// tint), a collision world and a mirror of the data folder holding the test's own player document. It
-// stands activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them
-// survive scene changes. Its model is a cube unless a test asks for the golem with its Animator and
-// clips, which cost a few seconds under the sanitizers.
+// The player as the game's prefab builds it, over a real engine (its model shows the damage tint), a
+// collision world and a mirror of the data folder holding the test's own player document. It stands
+// activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them survive
+// scene changes. Its model is a cube, on which no clip plays or ends, unless a test asks for the golem
+// with its clips.
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -156,59 +157,14 @@ private:
 		box->UpdateBounds();
 	}
 
-	template <typename TCollider>
-	static Ptr<TCollider> AddPlayerCollider(Ptr<GameObject>& aPlayer, const bool& aTrigger, const CommonUtilities::Vector3f& anOffset)
-	{
-		Ptr<TCollider> collider = aPlayer->AddComponent<TCollider>();
-		collider->SetLayer(CollisionLayer::Player);
-		collider->SetTrigger(aTrigger);
-		collider->SetOffset(anOffset);
-		return collider;
-	}
-
-	// In the order the player's prefab adds them, without the parts no test here needs.
 	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition, const bool& aWithClips)
 	{
-		Ptr<GameObject> player = GameObjectManager::CreateGameObject("Player", aPosition, {});
-		player->SetDestroyOnSceneChange(false);
-		Ptr<MeshRenderer> renderer = player->AddComponent<MeshRenderer>();
-		if (aWithClips)
+		Ptr<GameObject> player = GameObjectManager::Instantiate<PlayerPrefab>({}, {}).StaticCast<GameObject>();
+		player->GetTransform()->SetWorldPosition(aPosition);
+		if (!aWithClips)
 		{
-			renderer->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured", L"Textures/PlayerTexture.dds",
-				L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
+			player->GetComponent<MeshRenderer>()->SetModel("Cube", true, "Textured", L"", L"", L"");
 		}
-		else
-		{
-			renderer->SetModel("Cube", true, "Textured", L"", L"", L"");
-		}
-		player->AddComponent<DamageTint>();
-		if (aWithClips)
-		{
-			player->AddComponent<Animator>();
-		}
-		player->AddComponent<PlayerWalkState>();
-		player->AddComponent<PlayerStunnedState>();
-		player->AddComponent<PlayerDeathState>();
-		player->AddComponent<PlayerMeleeAttackState>();
-		player->AddComponent<PlayerRangedAttackState>();
-		player->AddComponent<PlayerRollState>();
-		player->AddComponent<PlayerRollAttackState>();
-		player->AddComponent<PlayerPickupState>();
-		player->AddComponent<PlayerNextLevelState>();
-		player->AddComponent<PlayerIntroState>();
-		player->AddComponent<PlayerStateMachine>();
-		Ptr<CharacterPhysics> physics = player->AddComponent<CharacterPhysics>();
-		Ptr<SphereCollider> body = AddPlayerCollider<SphereCollider>(player, false, { 0.0f, 40.0f, 0.0f });
-		body->SetRadius(40.0f);
-		Ptr<SphereCollider> feet = AddPlayerCollider<SphereCollider>(player, true, { 0.0f, 20.0f, 0.0f });
-		feet->SetRadius(20.0f);
-		Ptr<BoxCollider> probe = AddPlayerCollider<BoxCollider>(player, true, { 0.0f, 10.0f, 0.0f });
-		probe->SetSize({ 75.0f, 20.0f, 75.0f });
-		probe->UpdateBounds();
-		physics->Init(body.StaticCast<Collider>(), feet.StaticCast<Collider>(), probe.StaticCast<Collider>());
-		player->AddComponent<PlayerStats>();
-		player->AddComponent<Player>();
-		player->AddComponent<ParticleSystem>()->Load("Player Smoke");
 		return player;
 	}
 };
