@@ -88,6 +88,11 @@ TEST_F(GameSceneTest, TheRunComesThroughTheMenuToThePlayerStandingInTheHub)
 	{
 		EXPECT_FALSE(GameObjectManager::Find(name).Expired()) << name;
 	}
+	// The sun shines down onto the floor from where it stands, so that the floor is lit and shadowed.
+	Ptr<Transform>& sun = GameObjectManager::Find("DirLight")->GetTransform();
+	const Vector3f sunlight = sun->GetForward();
+	EXPECT_LT(sunlight.y, -0.5f);
+	EXPECT_GT(sunlight.Dot(ourStartSpot - sun->GetWorldPosition()), 0.0f);
 	myWorld.Step(30);
 	EXPECT_TRUE(PlayerObject().IsActiveInHierarchy());
 	EXPECT_EQ(State(), PlayerStateId::Walk);
