@@ -1,6 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "../../Tests/Support/MirroredFolder.h"
 #include "BenchmarkGameRun.h"
+#include "BenchmarkParticles.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "LevelColliders.h"
+
+#include <optional>
 
 namespace
 {
@@ -11,6 +19,31 @@ namespace
 	{
 		RunGameFrames(aState, {});
 	}
+
+	// Whole frames of a level-sized world, built at the first meeting: the level's 300 static boxes
+	// and 60 moving colliders, whose characters take a step at every later meeting, and 5,000
+	// particles over the level's middle, which a perspective camera looks down on from one side.
+	void GameFrameLevelWithParticles(benchmark::State& aState)
+	{
+		const MirroredFolder data(TARNWICK_DATA_DIR);
+		WriteBenchmarkParticleDocuments(data.GetPath());
+		std::optional<LevelColliders> level;
+		GameMainHooks hooks;
+		hooks.atBarrier = [&level] {
+			if (level)
+			{
+				level->Step();
+				return;
+			}
+			level.emplace(20, true);
+			const float middle = LevelColliders::GetSize() * 0.5f;
+			Ptr<GameObject> camera = GameObjectManager::CreateGameObject("Camera", { middle, 1200.0f, middle - 1200.0f }, { 45.0f, 0.0f, 0.0f });
+			camera->AddComponent<Camera>()->SetNearPlane(10.0f);
+			CreateBenchmarkEmitters({ middle, 0.0f, middle });
+		};
+		RunGameFrames(aState, hooks, data.GetPath());
+	}
 }
 
 BENCHMARK(GameFrameEmptyWorld)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameFrameLevelWithParticles)->UseRealTime()->Unit(benchmark::kMillisecond);

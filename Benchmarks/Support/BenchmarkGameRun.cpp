@@ -1,8 +1,9 @@
 #include "BenchmarkGameRun.h"
 
+#include "Game/Engine/Other/Debugger.h"
+
 #include <SDL_events.h>
 
-#include <filesystem>
 #include <functional>
 
 namespace
@@ -10,15 +11,29 @@ namespace
 	constexpr int ourWarmUpFrames = 10;
 }
 
-void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks)
+void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks, const std::filesystem::path& aDataFolder)
 {
 	const std::filesystem::path previous = std::filesystem::current_path();
-	std::filesystem::current_path(TARNWICK_DATA_DIR);
+	std::filesystem::current_path(aDataFolder);
 	bool running = true;
 	int frame = 0;
+	double logicSeconds = 0.0;
+	int logicFrames = 0;
 	someHooks.adjustStartParameters = [](Vesk::EngineCreateParameters& aParameters) {
 		aParameters.windowStyle = 0;
 		aParameters.windowSize = { 1280, 720 };
+	};
+	const std::function<void()> atBarrier = someHooks.atBarrier;
+	someHooks.atBarrier = [&] {
+		if (atBarrier)
+		{
+			atBarrier();
+		}
+		if (running && frame > ourWarmUpFrames)
+		{
+			logicSeconds += Debugger::GetInstance()->GetUpdateSeconds();
+			++logicFrames;
+		}
 	};
 	const std::function<void()> beforePresent = someHooks.beforePresent;
 	someHooks.beforePresent = [&] {
@@ -40,4 +55,5 @@ void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks)
 	}
 	std::filesystem::current_path(previous);
 	aState.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(aState.iterations()), benchmark::Counter::kIsRate);
+	aState.counters["logic_frame_ms"] = logicFrames > 0 ? 1000.0 * logicSeconds / logicFrames : 0.0;
 }

@@ -22,7 +22,8 @@ namespace Vesk
 	AudioOut::AudioOut()
 	{
 		myInitialised = BASS_Init(-1, 44100, BASS_DEVICE_8BITS, nullptr, nullptr) != FALSE;
-		if (!myInitialised)
+		// Without a device the audio layer has already said that the game runs silent.
+		if (!myInitialised && BASS_ErrorGetCode() != BASS_ERROR_DRIVER)
 		{
 			Report("Bass_Init");
 		}

@@ -19,7 +19,8 @@ namespace Vesk
 			HSAMPLE handle;
 		};
 
-		// Without an output device the instance still works: loads fail and nothing plays.
+		// Without an output device the instance still works: loads fail and nothing plays. Any
+		// other failure to open the output is reported on the error stream with its code.
 		AudioOut();
 		virtual ~AudioOut();
 		AudioOut(const AudioOut&) = delete;

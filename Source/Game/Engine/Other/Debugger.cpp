@@ -70,6 +70,7 @@ void Debugger::Init()
 
 void Debugger::UpdateTimings(const float& anUpdateSeconds, const float& aRenderSeconds)
 {
+	myUpdateSeconds = anUpdateSeconds;
 	if (myOverlayLevel < 1 || !myGraph)
 	{
 		return;

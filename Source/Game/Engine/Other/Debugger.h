@@ -36,6 +36,8 @@ public:
 	void Init();
 	// The durations of the last logic and render frames, with the frame's own delta, for the graph.
 	void UpdateTimings(const float& anUpdateSeconds, const float& aRenderSeconds);
+	// The last logic frame's duration given to UpdateTimings, whether the overlay shows or not.
+	float GetUpdateSeconds() const { return myUpdateSeconds; }
 	// Runs the draw callbacks, on a copy of their list, while the draw mode is on; then draws the overlay.
 	void Render();
 	// Once per render frame after Render: reads F1 and F2, then starts the columns afresh with the
@@ -89,6 +91,7 @@ private:
 	void SetGraphRect();
 	void LogStatistics();
 
+	float myUpdateSeconds = 0.0f;
 	int myOverlayLevel = 0;
 	int myDrawMode = 0;
 	std::array<std::string, ColumnCount> myColumns;

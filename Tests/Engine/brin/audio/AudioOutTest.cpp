@@ -144,8 +144,21 @@ namespace
 			EXPECT_EQ(audio.GetSampleInfo(-1).length, 0u);
 			audio.SetVolume(&channel, 0.5f);
 		}
+		// The audio layer's own message is the only one.
 		const std::string said = testing::internal::GetCapturedStderr();
-		EXPECT_NE(said.find("Bass_Init failed with BASS error 3"), std::string::npos) << said;
-		EXPECT_EQ(said.find("BASS_SampleGetChannel"), std::string::npos) << said;
+		EXPECT_EQ(said, "Audio: no output device could be opened, so the game runs silent.\n");
+	}
+
+	TEST(AudioOutWithoutDeviceTest, AnOutputThatCannotOpenForAnotherReasonIsReportedWithItsCode)
+	{
+		ScopedAudioOutput output(ourLoopbackOutput);
+		ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
+		testing::internal::CaptureStderr();
+		{
+			Vesk::AudioOut audio;
+		}
+		const std::string said = testing::internal::GetCapturedStderr();
+		EXPECT_TRUE(BASS_Free()) << "the output that was already open stays open";
+		EXPECT_EQ(said, "Audio output: Bass_Init failed with BASS error 14.\n");
 	}
 }

@@ -268,6 +268,7 @@ namespace
 		}
 		EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 		EXPECT_FALSE(AudioManager::IsMusicPlaying());
-		EXPECT_NE(opened, "") << "the missing device is told when the output opens";
+		EXPECT_EQ(opened, "Audio: no output device could be opened, so the game runs silent.\n")
+			<< "the missing device is told once, when the output opens";
 	}
 }

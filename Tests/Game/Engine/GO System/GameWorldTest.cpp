@@ -1,9 +1,19 @@
+#include "EngineFixture.h"
 #include "ObjectModelFixture.h"
 
+#include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Input/InputHandler.h"
+#include "Game/Engine/Components/BoxCollider.h"
+#include "Game/Engine/Components/ParticleSystem.h"
+#include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
+#include "EmptyScene.h"
 #include "Game/Engine/GO System/GameWorld.h"
+#include "Game/Engine/Other/JsonParser.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -53,4 +63,58 @@ TEST(GameWorld, ALogicFrameChangesTheSceneUpdatesSweepsAndRendersInThatOrder)
 	EXPECT_EQ(PositionOf(log, "Render Temporary"), end);
 	EXPECT_EQ(debugger.GetColumnText(0), "\nScene: (0) Preroll\nGameObjects: 1\nParticles: 0\nColliders: 0");
 	CallbackLog::Reset();
+}
+
+namespace
+{
+	// The game world set up as the game sets it up, on the offscreen engine in the data folder, with
+	// the overlay on.
+	class GameWorldInTheEngine : public EngineTest
+	{
+	protected:
+		void SetUp() override
+		{
+			EngineTest::SetUp();
+			myWindowManager.emplace();
+			myWorld.emplace();
+			myWorld->Init(MakeEmptyScenes());
+			myDebugger.CycleOverlayLevel();
+		}
+
+		void TearDown() override
+		{
+			myWorld.reset();
+			myWindowManager.reset();
+			EngineTest::TearDown();
+		}
+
+		JsonParser myParser;
+		Debugger myDebugger;
+		RenderBuffer myRenderBuffer;
+		CommonUtilities::InputHandler myInput{ nullptr };
+		CommonUtilities::ActionManager myActions;
+		std::optional<WindowManager> myWindowManager;
+		std::optional<GameWorld> myWorld;
+	};
+}
+
+// Column 0 counts the world's objects, particles and colliders after the frame's work; column 1
+// has a line for every pair of layers that collide, with the tests the pair cost.
+TEST_F(GameWorldInTheEngine, TheOverlayCountsParticlesAndCollidersAndListsEveryCollidingLayerPair)
+{
+	GameObjectManager::CreateGameObject("Box", {}, {})->AddComponent<BoxCollider>();
+	Ptr<SphereCollider> wall = GameObjectManager::CreateGameObject("Wall", { 500.0f, 0.0f, 0.0f }, {})->AddComponent<SphereCollider>();
+	wall->SetLayer(CollisionLayer::Environment);
+	Ptr<ParticleSystem> emitter = GameObjectManager::CreateGameObject("Sparkles", {}, {})->AddComponent<ParticleSystem>();
+	emitter->Load("Keystone");
+	emitter->SetRateAtStart(3.0f);
+
+	myWorld->Update();
+
+	EXPECT_EQ(myDebugger.GetColumnText(0), "\nScene: (0) Preroll\nGameObjects: 3\nParticles: 3\nColliders: 2");
+	EXPECT_EQ(myDebugger.GetColumnText(1),
+		"\nDefault - Default: 0\nDefault - Environment: 1\nDefault - Player: 0\nDefault - Projectiles: 0\n"
+		"Default - Enemies: 0\nEnvironment - Player: 0\nEnvironment - Projectiles: 0\nEnvironment - Enemies: 0\n"
+		"Player - Interactables: 0\nPlayer - Projectiles: 0\nPlayer - Enemies: 0\nProjectiles - Enemies: 0\n"
+		"Enemies - Enemies: 0");
 }

@@ -152,9 +152,12 @@ int Animator::GetCurrentFrame() const
 	return static_cast<int>(myCurrentPlayer.GetTime() * myCurrentPlayer.GetFramesPerSecond());
 }
 
+// A clip whose file could not be read has nothing to run, so a state waiting for its end goes on
+// at once instead of waiting for ever.
 bool Animator::IsFinished() const
 {
-	return myCurrentPlayer.GetState() == Vesk::AnimationState::Finished;
+	const bool empty = !myCurrentPlayer.GetAnimation() && !myCurrentPlayer.IsLooping();
+	return empty || myCurrentPlayer.GetState() == Vesk::AnimationState::Finished;
 }
 
 // An id missing from the table plays nothing: the current player is left without an animation.

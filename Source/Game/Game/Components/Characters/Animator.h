@@ -67,7 +67,7 @@ public:
 	Vesk::AnimationPlayer& GetCurrentPlayer();
 	// The clip's time in whole frames, rounded down.
 	int GetCurrentFrame() const;
-	// A clip that does not loop has run to its end.
+	// A clip that does not loop has run to its end, or plays nothing.
 	bool IsFinished() const;
 
 private:

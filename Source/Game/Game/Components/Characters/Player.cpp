@@ -54,6 +54,11 @@ Ptr<Player> Player::GetInstance()
 	return ourInstance == nullptr ? Ptr<Player>() : ourInstance->GetSelf().StaticCast<Player>();
 }
 
+bool Player::HasInputFocus()
+{
+	return CommonUtilities::InputFocusStack::HasFocus(ourInputLayer);
+}
+
 Ptr<PlayerStateMachine> Player::GetStateMachine()
 {
 	return myStateMachine;

@@ -21,6 +21,9 @@ public:
 
 	// Empty while no player lives.
 	static Ptr<Player> GetInstance();
+	// The player's states act only while its input layer is on top: a dialogue, the pause menu or a
+	// popup above it holds them.
+	static bool HasInputFocus();
 
 	Ptr<PlayerStateMachine> GetStateMachine();
 	Ptr<PlayerStats> GetStats();

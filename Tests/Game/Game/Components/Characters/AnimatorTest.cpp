@@ -278,7 +278,8 @@ TEST_F(AnimatorTest, TimeScaleZeroHoldsThePose)
 }
 
 // A clip file that is missing or cannot be read is named once, though two clips share it; those
-// clips play nothing and leave the pose as it was, and the other clips play.
+// clips play nothing, leave the pose as it was and count as finished at once, so that a state
+// waiting for one is not held for ever; the other clips play.
 TEST_F(AnimatorTest, AnUnreadableClipFileIsReportedOnceAndPlaysNothing)
 {
 	struct Case
@@ -315,11 +316,13 @@ TEST_F(AnimatorTest, AnUnreadableClipFileIsReportedOnceAndPlaysNothing)
 			Step();
 			EXPECT_EQ(animator->GetCurrentPlayer().GetAnimation(), nullptr);
 			EXPECT_EQ(animator->GetCurrentClip(), clip);
+			EXPECT_TRUE(animator->IsFinished());
 			ExpectSameMatrices(Instance(animator).GetBoneMatrices(), idle);
 		}
 		animator->PlayPlayerClip(PlayerClipId::Run, 0.0f, true, false);
 		Step();
 		EXPECT_EQ(animator->GetCurrentPlayer().GetAnimation(), Prototype(animator, ourRun).GetAnimation());
+		EXPECT_FALSE(animator->IsFinished());
 		animator->GetGameObject()->Destroy();
 		Frame();
 	}

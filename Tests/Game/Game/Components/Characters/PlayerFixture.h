@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
+#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
+#include "EmptyScene.h"
 #include "EngineSession.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
@@ -13,6 +16,7 @@
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/GO System/AudioManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
@@ -43,11 +47,11 @@
 
 #include <string>
 
-// The player as the game's prefab builds it, over a real engine (its model shows the damage tint), a
-// collision world and a mirror of the data folder holding the test's own player document. It stands
-// activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them survive
-// scene changes. Its model is a cube, on which no clip plays or ends, unless a test asks for the golem
-// with its clips.
+// The player as the game's prefab builds it: the golem with its Animator and clips, as its states
+// need them, over a real engine (its model shows the damage tint), a collision world and a mirror of
+// the data folder holding the test's own player document. It stands activated, in Walk, on a floor
+// whose top is at y 1000, in a level named "Hub"; all of them survive the changes between scenes that
+// build nothing.
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -55,14 +59,16 @@ public:
 	static constexpr float ourStep = 1.0f / 30.0f;
 
 protected:
-	explicit PlayerTest(const bool& aWithClips = false)
+	// A test of the start-up itself asks for the player as the prefab leaves it: started by nothing
+	// and not yet activated by a scene.
+	explicit PlayerTest(const bool& anActivated = true)
 	{
 		myData.Replace("Json/Data/PlayerBase.json", R"({
 			"stats": { "health": 4, "maxHealth": 6, "ammo": 2, "maxAmmo": 7, "currency": 30, "damage": 100,
 				"movementSpeed": 600.0 },
 			"reticle": { "interestPointWeightIdle": 0.5, "interestPointWeightAiming": 1.5, "range": [700, 700] } })");
 		myPhysics.Init();
-		myScenes.Init();
+		myScenes.Init(MakeEmptyScenes());
 		Ptr<GameObject> level = GameObjectManager::CreateGameObject("Level", {}, {});
 		level->SetDestroyOnSceneChange(false);
 		level->AddComponent<Level>();
@@ -71,8 +77,17 @@ protected:
 		camera->SetDestroyOnSceneChange(false);
 		camera->AddComponent<Camera>();
 		CreateFloor();
-		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f }, aWithClips);
+		myPlayerObject = CreatePlayer({ 0.0f, ourFloorTop, 0.0f });
 		myPlayer = myPlayerObject->GetComponent<Player>();
+		if (anActivated)
+		{
+			Activate();
+		}
+	}
+
+	// As a level scene leaves the player: started, then activated, and in Walk after its intro.
+	void Activate()
+	{
 		Frame();
 		myPlayerObject->SetActive(true);
 		Frame();
@@ -84,11 +99,14 @@ protected:
 	{
 		Vesk::Time::Update(aDelta);
 		myInput.Update();
+		myPads.Update();
+		CommonUtilities::ActionManager::Update();
 		myFocus.Update();
 		myObjects.Update();
 		myPhysics.Update();
 		myParticles.Update();
 		myObjects.DestroyMarked();
+		myAudio.Update();
 		myObjects.Render();
 		myRenderBuffer.Swap();
 	}
@@ -126,8 +144,7 @@ protected:
 	// The red channel of the player's drawn model: 1 at rest, far above while it flashes.
 	static float Brightness()
 	{
-		const bool skinned = !RenderBuffer::GetAnimatedModels().empty();
-		return (skinned ? RenderBuffer::GetAnimatedModels().at(0).GetColor() : RenderBuffer::GetModels().at(0).GetColor()).r;
+		return RenderBuffer::GetAnimatedModels().at(0).GetColor().r;
 	}
 
 	EngineSession myEngine{ Vesk::EngineCreateParameters() };
@@ -135,7 +152,10 @@ protected:
 	ScopedWorkingDirectory myWorkingDirectory{ myData.GetPath() };
 	JsonParser myParser;
 	CommonUtilities::InputHandler myInput{ nullptr };
+	CommonUtilities::XInputManager myPads;
+	CommonUtilities::ActionManager myActions;
 	CommonUtilities::InputFocusStack myFocus;
+	AudioManager myAudio;
 	RenderBuffer myRenderBuffer;
 	Debugger myDebugger;
 	Physics myPhysics;
@@ -157,14 +177,10 @@ private:
 		box->UpdateBounds();
 	}
 
-	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition, const bool& aWithClips)
+	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition)
 	{
 		Ptr<GameObject> player = GameObjectManager::Instantiate<PlayerPrefab>({}, {}).StaticCast<GameObject>();
 		player->GetTransform()->SetWorldPosition(aPosition);
-		if (!aWithClips)
-		{
-			player->GetComponent<MeshRenderer>()->SetModel("Cube", true, "Textured", L"", L"", L"");
-		}
 		return player;
 	}
 };

@@ -1,16 +1,4 @@
-#include "../../../Engine/GO System/ObjectModelFixture.h"
-
-#include "Game/Game/Components/Characters/Player States/PlayerDeathState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerIntroState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerMeleeAttackState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerNextLevelState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerPickupState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerRangedAttackState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerRollAttackState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerRollState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerStunnedState.h"
-#include "Game/Game/Components/Characters/Player States/PlayerWalkState.h"
-#include "Game/Game/Components/Characters/PlayerStateMachine.h"
+#include "PlayerFixture.h"
 
 #include <map>
 #include <string>
@@ -18,12 +6,13 @@
 
 namespace
 {
-	class PlayerStateMachineTest : public ObjectModelTest
+	// The golem player as its prefab leaves it, before any scene has activated it.
+	class PlayerStateMachineTest : public PlayerTest
 	{
 	protected:
 		PlayerStateMachineTest()
+			: PlayerTest(false)
 		{
-			myPlayer = Create("Player");
 			AddState<PlayerWalkState>(PlayerStateId::Walk);
 			AddState<PlayerStunnedState>(PlayerStateId::Stunned);
 			AddState<PlayerDeathState>(PlayerStateId::Death);
@@ -34,7 +23,7 @@ namespace
 			AddState<PlayerPickupState>(PlayerStateId::Pickup);
 			AddState<PlayerNextLevelState>(PlayerStateId::NextLevel);
 			AddState<PlayerIntroState>(PlayerStateId::Intro);
-			myMachine = myPlayer->AddComponent<PlayerStateMachine>();
+			myMachine = myPlayer->GetStateMachine();
 		}
 
 		// The ids whose state components are enabled.
@@ -51,15 +40,6 @@ namespace
 			return enabled;
 		}
 
-		// Started and activated, as a level scene leaves the player: the intro has handed over to Walk.
-		void Activate()
-		{
-			Frame();
-			myPlayer->SetActive(true);
-			Frame();
-		}
-
-		Ptr<GameObject> myPlayer;
 		Ptr<PlayerStateMachine> myMachine;
 		std::map<int, Ptr<Component>> myStates;
 
@@ -67,7 +47,7 @@ namespace
 		template <typename TState>
 		void AddState(const int& anId)
 		{
-			myStates[anId] = myPlayer->AddComponent<TState>().template StaticCast<Component>();
+			myStates[anId] = myPlayerObject->GetComponent<TState>().template StaticCast<Component>();
 		}
 	};
 }
@@ -78,19 +58,19 @@ TEST_F(PlayerStateMachineTest, PlayerStaysInactiveWithoutAStateUntilActivatedThe
 	{
 		Frame();
 	}
-	EXPECT_FALSE(myPlayer->IsActiveInHierarchy());
+	EXPECT_FALSE(myPlayerObject->IsActiveInHierarchy());
 	EXPECT_EQ(myMachine->GetState(), PlayerStateId::None);
 	EXPECT_EQ(myMachine->GetNextState(), PlayerStateId::Intro);
 	EXPECT_EQ(EnabledStates(), std::vector<int>{});
 
-	myPlayer->SetActive(true);
+	myPlayerObject->SetActive(true);
 	Frame();
 	EXPECT_EQ(myMachine->GetState(), PlayerStateId::Walk);
 	EXPECT_EQ(EnabledStates(), std::vector<int>{ PlayerStateId::Walk });
 }
 
-// The states that are not built yet either stay entered or hand straight back to Walk; either way
-// exactly one state is enabled, the one the machine names.
+// Whatever a state does once entered, exactly one state is enabled, the one the machine names. The
+// states that are not built yet hand straight back to Walk; the others stay until their clip ends.
 TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 {
 	Activate();

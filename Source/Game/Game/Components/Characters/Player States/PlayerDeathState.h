@@ -1,14 +1,14 @@
 #pragma once
 
-// Stand-in: a placeholder for the death state until it is built: it only stays entered.
+#include "Game/Game/Components/Characters/Player States/PlayerClipState.h"
 
-#include "Game/Game/Components/Characters/Player States/PlayerStandInState.h"
-
-class PlayerDeathState final : public PlayerStandInState
+// When health has run out: the death clip, then the scene starts again with the player walking at
+// full health and ammunition; its other statistics stay.
+class PlayerDeathState final : public PlayerClipState
 {
 public:
-	PlayerDeathState()
-		: PlayerStandInState(false)
-	{
-	}
+	PlayerDeathState();
+
+protected:
+	void Leave() override;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
-// Stand-in: a placeholder for the pickup state until it is built: it only stays entered.
+#include "Game/Game/Components/Characters/Player States/PlayerClipState.h"
 
-#include "Game/Game/Components/Characters/Player States/PlayerStandInState.h"
-
-class PlayerPickupState final : public PlayerStandInState
+// The player holds up what it has collected for the length of the get-item clip, then walks on.
+// Hits still count meanwhile, and a second request while it lasts does not restart it.
+class PlayerPickupState final : public PlayerClipState
 {
 public:
-	PlayerPickupState()
-		: PlayerStandInState(false)
-	{
-	}
+	PlayerPickupState();
+
+protected:
+	void Leave() override;
 };

@@ -1,14 +1,16 @@
 #pragma once
 
-// Stand-in: a placeholder for the stunned state until it is built: it only stays entered.
+#include "Game/Game/Components/Characters/Player States/PlayerClipState.h"
 
-#include "Game/Game/Components/Characters/Player States/PlayerStandInState.h"
-
-class PlayerStunnedState final : public PlayerStandInState
+// After a hit the player was meant to survive: the damage clip with the crack of stone, then Walk.
+// Hits meanwhile are ignored by the player.
+class PlayerStunnedState final : public PlayerClipState
 {
 public:
-	PlayerStunnedState()
-		: PlayerStandInState(false)
-	{
-	}
+	PlayerStunnedState();
+
+	void OnEnable() override;
+
+protected:
+	void Leave() override;
 };
