@@ -34,7 +34,7 @@ namespace
 	// A shipped emitter of random sizes, turns and directions, seen by a perspective camera.
 	ParticleRun RunEmitter(const std::uint32_t aSeed)
 	{
-		SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = ourSmallWindow, .randomSeed = aSeed });
+		SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = ourSmallWindow, .randomSeed = aSeed, .emptyScenes = true });
 		GameObjectManager::CreateGameObject("Camera", { 0.0f, 50.0f, -250.0f }, {})->AddComponent<Camera>();
 		GameObjectManager::CreateGameObject("Emitter", {}, {})->AddComponent<ParticleSystem>()->Load("Keystone");
 		world.Step(45);
@@ -92,7 +92,7 @@ namespace
 // controllers: each reaches the game's actions at the next step and stays held while held.
 TEST(SteppedWorld, HeldKeysButtonsAndPadInputReachTheActions)
 {
-	SteppedWorld world({ .windowSize = ourSmallWindow });
+	SteppedWorld world({ .windowSize = ourSmallWindow, .emptyScenes = true });
 	XINPUT_STATE state{};
 	XInputGetState(0, &state);
 	if (SDL_NumJoysticks() > 0)
@@ -123,7 +123,7 @@ TEST(SteppedWorld, HeldKeysButtonsAndPadInputReachTheActions)
 // the game reads it; a wheel notch counts for one step.
 TEST(SteppedWorld, APressLastsOneStepAndTheMouseReadsAsTheGameReadsIt)
 {
-	SteppedWorld world({ .windowSize = ourSmallWindow });
+	SteppedWorld world({ .windowSize = ourSmallWindow, .emptyScenes = true });
 	world.PressKey(VK_SPACE);
 	world.MoveMouse({ 100.0f, 30.0f });
 	world.TurnWheel(-1);
@@ -160,7 +160,7 @@ namespace
 // frame's merge or played at once, until the test takes it.
 TEST(SteppedWorld, RecordsEverySoundTheGameAsksFor)
 {
-	SteppedWorld world({ .windowSize = ourSmallWindow });
+	SteppedWorld world({ .windowSize = ourSmallWindow, .emptyScenes = true });
 	GameObjectManager::CreateGameObject("Noisy", {}, {})->AddComponent<Noisy>();
 	world.Step(2);
 

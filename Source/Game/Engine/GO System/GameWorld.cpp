@@ -128,6 +128,11 @@ namespace
 	};
 }
 
+void GameWorld::Init()
+{
+	Init(SceneManager::MakeGameScenes());
+}
+
 void GameWorld::Init(std::vector<std::shared_ptr<Scene>> someScenes)
 {
 	const GameSettings settings = ReadStartUpDocuments();

@@ -21,8 +21,10 @@ public:
 
 	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game" or
 	// "Json/Data/PlayerBase" lacks a value the game reads, holds it in the wrong shape, or holds a
-	// number its field cannot store. Tests that build their own world pass scenes that build nothing.
-	void Init(std::vector<std::shared_ptr<Scene>> someScenes = SceneManager::GameScenes());
+	// number its field cannot store.
+	void Init();
+	// The same with other scenes than the game's: for tests that build their own world.
+	void Init(std::vector<std::shared_ptr<Scene>> someScenes);
 	void Update();
 
 private:

@@ -31,9 +31,14 @@ SceneManager* SceneManager::GetInstance()
 	return ourInstance;
 }
 
-std::vector<std::shared_ptr<Scene>> SceneManager::GameScenes()
+std::vector<std::shared_ptr<Scene>> SceneManager::MakeGameScenes()
 {
 	return { std::make_shared<PrerollScene>(), std::make_shared<MenuScene>(), std::make_shared<GameScene>() };
+}
+
+void SceneManager::Init()
+{
+	Init(MakeGameScenes());
 }
 
 void SceneManager::Init(std::vector<std::shared_ptr<Scene>> someScenes)

@@ -20,10 +20,12 @@ public:
 
 	static SceneManager* GetInstance();
 
-	// The pre-roll, the menu and the game scene, in that order.
-	static std::vector<std::shared_ptr<Scene>> GameScenes();
-	// Takes the scenes, indexed in the given order, and loads the first one at once.
-	void Init(std::vector<std::shared_ptr<Scene>> someScenes = GameScenes());
+	// The pre-roll, the menu and the game, in index order.
+	static std::vector<std::shared_ptr<Scene>> MakeGameScenes();
+	// Takes the game's scenes and loads the first one at once.
+	void Init();
+	// The same with other scenes, indexed in the given order: for tests that build their own world.
+	void Init(std::vector<std::shared_ptr<Scene>> someScenes);
 	// The change happens in the next Update; of several requests before it, the last counts.
 	static void LoadScene(const std::string& aName);
 	static void ReloadScene();

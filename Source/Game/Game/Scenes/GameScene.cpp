@@ -8,6 +8,7 @@
 #include "Game/Game/Components/Characters/CharacterPhysics.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Level Flow/CameraPrefab.h"
+#include "Game/Game/Components/Level Flow/DirectionalLightPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 
@@ -21,8 +22,8 @@ namespace
 	constexpr float ourTileThickness = 250.0f;
 	// One stone texture per tile, at the size its stones read best from the game camera.
 	constexpr float ourTileSize = 500.0f;
-	// The built-in cube's edge.
-	constexpr float ourCubeSize = 100.0f;
+	// The built-in plane's edge.
+	constexpr float ourPlaneSize = 100.0f;
 	// Tiles from the start spot to the floor's edges on -x and -z, and on +x and +z: running ahead
 	// (along +x and +z) reaches the open edge in a few seconds.
 	constexpr int ourTilesBehind = 6;
@@ -37,16 +38,18 @@ namespace
 		}
 	}
 
+	// A stone slab: a static Environment box, drawn as the built-in plane on its top (the built-in
+	// cube's faces carry coloured vertices, which would tint the stone).
 	void CreateFloorTile(const float& anX, const float& aZ)
 	{
-		const Vector3f size(ourTileSize, ourTileThickness, ourTileSize);
-		Ptr<GameObject> tile = GameObjectManager::CreateGameObject("Floor", { anX, ourFloorTop - ourTileThickness * 0.5f, aZ }, {});
+		Ptr<GameObject> tile = GameObjectManager::CreateGameObject("Floor", { anX, ourFloorTop, aZ }, {});
 		Ptr<MeshRenderer> renderer = tile->AddComponent<MeshRenderer>();
-		renderer->SetModel("Cube", true, "Textured", L"Textures/T_StoneFloor_C.dds", L"Textures/T_Default_N.dds",
+		renderer->SetModel("Plane", true, "Textured", L"Textures/T_StoneFloor_C.dds", L"Textures/T_Default_N.dds",
 			L"Textures/T_Default_M.dds");
-		renderer->SetScale(size * (1.0f / ourCubeSize));
+		renderer->SetScale({ ourTileSize / ourPlaneSize, 1.0f, ourTileSize / ourPlaneSize });
 		Ptr<BoxCollider> box = tile->AddComponent<BoxCollider>();
-		box->SetSize(size);
+		box->SetSize({ ourTileSize, ourTileThickness, ourTileSize });
+		box->SetOffset({ 0.0f, -ourTileThickness * 0.5f, 0.0f });
 		box->SetLayer(CollisionLayer::Environment);
 		box->SetStatic(true);
 		box->UpdateBounds();
@@ -98,5 +101,6 @@ void GameScene::Load()
 	CreateFloor();
 	GameObjectManager::Instantiate<CameraPrefab>({}, {});
 	ShowPlayer();
+	GameObjectManager::Instantiate<DirectionalLightPrefab>({}, {});
 	PlacePlayerAtStart();
 }

@@ -315,7 +315,8 @@ TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
 	hooks.atBarrier = [&frames] {
 		if (frames == 0)
 		{
-			// Kept through the game's own scene changes, the first camera stays the main one.
+			// Kept through the game's own scenes: the camera, woken first, stays the main one, away
+			// from the hub.
 			Ptr<GameObject> camera = GameObjectManager::CreateGameObject("Camera", { 0.0f, 100.0f, -330.0f }, { 5.0f, 0.0f, 0.0f });
 			Ptr<GameObject> golems = GameObjectManager::CreateGameObject("Golems", {}, {});
 			camera->SetDestroyOnSceneChange(false);

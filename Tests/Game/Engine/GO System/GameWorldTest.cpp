@@ -1,4 +1,3 @@
-#include "EmptyScenes.h"
 #include "EngineFixture.h"
 #include "ObjectModelFixture.h"
 
@@ -9,6 +8,7 @@
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
+#include "EmptyScene.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/Other/JsonParser.h"
 
@@ -77,7 +77,7 @@ namespace
 			EngineTest::SetUp();
 			myWindowManager.emplace();
 			myWorld.emplace();
-			myWorld->Init(EmptyScenes());
+			myWorld->Init(MakeEmptyScenes());
 			myDebugger.CycleOverlayLevel();
 		}
 

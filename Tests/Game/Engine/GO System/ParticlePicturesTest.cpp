@@ -74,7 +74,7 @@ namespace
 		// Where failing comparisons leave their pictures: the folder the test was started in.
 		const std::filesystem::path myOutputFolder = std::filesystem::current_path();
 		MirroredFolder myData{ TARNWICK_DATA_DIR };
-		SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = ourWindow, .dataFolder = myData.GetPath() } };
+		SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = ourWindow, .dataFolder = myData.GetPath(), .emptyScenes = true } };
 	};
 }
 

@@ -1,13 +1,11 @@
 #include "ObjectModelFixture.h"
 
 #include "AssertionCatcher.h"
-#include "EmptyScenes.h"
+#include "EmptyScene.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "Game/Engine/GO System/SceneManager.h"
 
-#include <memory>
 #include <string>
-#include <utility>
 
 class SceneManagerTest : public ObjectModelTest
 {
@@ -15,7 +13,7 @@ protected:
 	SceneManagerTest()
 	{
 		myDebugger.CycleOverlayLevel();
-		myScenes.Init(EmptyScenes());
+		myScenes.Init(MakeEmptyScenes());
 	}
 
 	// A logic frame as the game world runs it, with the overlay started afresh.

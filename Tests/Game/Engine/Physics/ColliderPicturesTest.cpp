@@ -18,7 +18,7 @@
 TEST(ColliderPictures, F2DrawsSolidCollidersWhiteAndTriggersOrange)
 {
 	const std::filesystem::path outputFolder = std::filesystem::current_path();
-	SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = { 320, 180 } });
+	SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = { 320, 180 }, .emptyScenes = true });
 	GameObjectManager::CreateGameObject("Camera", { 0.0f, 250.0f, -550.0f }, { 20.0f, 0.0f, 0.0f })->AddComponent<Camera>();
 	Ptr<BoxCollider> box = GameObjectManager::CreateGameObject("Box", { -170.0f, 0.0f, 0.0f }, {})->AddComponent<BoxCollider>();
 	box->SetSize({ 200.0f, 120.0f, 160.0f });

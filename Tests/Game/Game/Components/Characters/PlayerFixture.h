@@ -7,7 +7,7 @@
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
-#include "EmptyScenes.h"
+#include "EmptyScene.h"
 #include "EngineSession.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
@@ -41,15 +41,17 @@
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "MirroredFolder.h"
 #include "ScopedWorkingDirectory.h"
 
 #include <string>
 
-// The player with the components the game gives it, over a real engine (its model shows the damage
-// tint), a collision world and a mirror of the data folder holding the test's own player document. It
-// stands activated, in Walk, on a floor whose top is at y 1000, in a level named "Hub"; all of them
-// survive scene changes. It is the golem with its Animator and clips, as its states need them.
+// The player as the game's prefab builds it: the golem with its Animator and clips, as its states
+// need them, over a real engine (its model shows the damage tint), a collision world and a mirror of
+// the data folder holding the test's own player document. It stands activated, in Walk, on a floor
+// whose top is at y 1000, in a level named "Hub"; all of them survive the changes between scenes that
+// build nothing.
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -66,7 +68,7 @@ protected:
 				"movementSpeed": 600.0 },
 			"reticle": { "interestPointWeightIdle": 0.5, "interestPointWeightAiming": 1.5, "range": [700, 700] } })");
 		myPhysics.Init();
-		myScenes.Init(EmptyScenes());
+		myScenes.Init(MakeEmptyScenes());
 		Ptr<GameObject> level = GameObjectManager::CreateGameObject("Level", {}, {});
 		level->SetDestroyOnSceneChange(false);
 		level->AddComponent<Level>();
@@ -175,48 +177,10 @@ private:
 		box->UpdateBounds();
 	}
 
-	template <typename TCollider>
-	static Ptr<TCollider> AddPlayerCollider(Ptr<GameObject>& aPlayer, const bool& aTrigger, const CommonUtilities::Vector3f& anOffset)
-	{
-		Ptr<TCollider> collider = aPlayer->AddComponent<TCollider>();
-		collider->SetLayer(CollisionLayer::Player);
-		collider->SetTrigger(aTrigger);
-		collider->SetOffset(anOffset);
-		return collider;
-	}
-
-	// In the order the player's prefab adds them, without the parts no test here needs.
 	static Ptr<GameObject> CreatePlayer(const CommonUtilities::Vector3f& aPosition)
 	{
-		Ptr<GameObject> player = GameObjectManager::CreateGameObject("Player", aPosition, {});
-		player->SetDestroyOnSceneChange(false);
-		player->AddComponent<MeshRenderer>()->SetModel("Animations/Golem/SK_golem.fbx", true, "Animated_Textured",
-			L"Textures/PlayerTexture.dds", L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
-		player->AddComponent<DamageTint>();
-		player->AddComponent<Animator>();
-		player->AddComponent<PlayerWalkState>();
-		player->AddComponent<PlayerStunnedState>();
-		player->AddComponent<PlayerDeathState>();
-		player->AddComponent<PlayerMeleeAttackState>();
-		player->AddComponent<PlayerRangedAttackState>();
-		player->AddComponent<PlayerRollState>();
-		player->AddComponent<PlayerRollAttackState>();
-		player->AddComponent<PlayerPickupState>();
-		player->AddComponent<PlayerNextLevelState>();
-		player->AddComponent<PlayerIntroState>();
-		player->AddComponent<PlayerStateMachine>();
-		Ptr<CharacterPhysics> physics = player->AddComponent<CharacterPhysics>();
-		Ptr<SphereCollider> body = AddPlayerCollider<SphereCollider>(player, false, { 0.0f, 40.0f, 0.0f });
-		body->SetRadius(40.0f);
-		Ptr<SphereCollider> feet = AddPlayerCollider<SphereCollider>(player, true, { 0.0f, 20.0f, 0.0f });
-		feet->SetRadius(20.0f);
-		Ptr<BoxCollider> probe = AddPlayerCollider<BoxCollider>(player, true, { 0.0f, 10.0f, 0.0f });
-		probe->SetSize({ 75.0f, 20.0f, 75.0f });
-		probe->UpdateBounds();
-		physics->Init(body.StaticCast<Collider>(), feet.StaticCast<Collider>(), probe.StaticCast<Collider>());
-		player->AddComponent<PlayerStats>();
-		player->AddComponent<Player>();
-		player->AddComponent<ParticleSystem>()->Load("Player Smoke");
+		Ptr<GameObject> player = GameObjectManager::Instantiate<PlayerPrefab>({}, {}).StaticCast<GameObject>();
+		player->GetTransform()->SetWorldPosition(aPosition);
 		return player;
 	}
 };

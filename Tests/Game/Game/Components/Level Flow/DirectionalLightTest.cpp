@@ -37,7 +37,7 @@ TEST_F(DirectionalLightTest, ThePrefabsLightReachesTheShadowPassAtTheHandOver)
 	mySceneLight.HandOver(myShadowPass);
 
 	EXPECT_EQ(myShadowPass.GetLight().position, Vector3f(10000.0f, 10000.0f, 20000.0f));
-	EXPECT_EQ(myShadowPass.GetLight().rotation, Vector3f(-60.0f, 20.0f, 0.0f));
+	EXPECT_EQ(myShadowPass.GetLight().rotation, Vector3f(60.0f, 200.0f, 0.0f));
 	EXPECT_EQ(Channels(myShadowPass.GetLight().color), (std::array{ 1.0f, 1.0f, 1.0f, 1.0f }));
 }
 

@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-// Scenes under the game's names that build nothing: for tests that build their own world, so that
-// neither the game's scenes nor their switches add objects to it.
+// A scene that builds nothing, so that a test sees only its own objects and the scene switch.
 class EmptyScene : public Scene
 {
 public:
@@ -24,7 +23,8 @@ private:
 	std::string myGivenName;
 };
 
-inline std::vector<std::shared_ptr<Scene>> EmptyScenes()
+// Empty scenes under the game's scene names, in the game's order.
+inline std::vector<std::shared_ptr<Scene>> MakeEmptyScenes()
 {
 	return { std::make_shared<EmptyScene>("Preroll"), std::make_shared<EmptyScene>("Menu"), std::make_shared<EmptyScene>("Game") };
 }
