@@ -8,6 +8,7 @@
 #include "Game/Game/Components/Characters/CharacterPhysics.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Level Flow/CameraPrefab.h"
+#include "Game/Game/Components/Level Flow/DirectionalLightPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 
@@ -98,5 +99,6 @@ void GameScene::Load()
 	CreateFloor();
 	GameObjectManager::Instantiate<CameraPrefab>({}, {});
 	ShowPlayer();
+	GameObjectManager::Instantiate<DirectionalLightPrefab>({}, {});
 	PlacePlayerAtStart();
 }
