@@ -1,5 +1,6 @@
 #include "Engine/brin/graphics/DX11.h"
 #include "GameRun.h"
+#include "PlayerInHub.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
 #include "Game/Engine/Components/Transform.h"
@@ -12,7 +13,6 @@
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
-#include "Game/Game/Components/Level Flow/Level.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "ReferencePicture.h"
 
@@ -100,8 +100,8 @@ namespace
 	// A blow from someone else, where the player stands.
 	void StrikePlayer(Ptr<Player>& aPlayer, const Ptr<GameObject>& anAttacker)
 	{
-		Ptr<AttackAreaPrefab> area =
-			GameObjectManager::Instantiate<AttackAreaPrefab>(aPlayer->GetTransform()->GetWorldPosition() + Vector3f(0.0f, 40.0f, 0.0f), {});
+		const Vector3f body = aPlayer->GetTransform()->GetWorldPosition() + Vector3f(0.0f, 40.0f, 0.0f);
+		Ptr<AttackAreaPrefab> area = GameObjectManager::Instantiate<AttackAreaPrefab>(body, {});
 		area->GetComponent<AttackArea>()->Init(anAttacker, false);
 	}
 
@@ -130,7 +130,8 @@ namespace
 			};
 			const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, myFrameLimit);
 			EXPECT_TRUE(myDone) << "the script did not end within " << myFrameLimit << " frames; "
-								<< (myMeeting < 0 ? "the player never walked in the hub" : "it ran " + std::to_string(myMeeting) + " meetings");
+								<< (myMeeting < 0 ? "the player never walked in the hub"
+												  : "it ran " + std::to_string(myMeeting) + " meetings");
 			return run;
 		}
 
@@ -147,12 +148,12 @@ namespace
 			Ptr<Player> player = Player::GetInstance();
 			if (myMeeting < 0)
 			{
-				if (player.Expired() || GameObjectManager::Find("Level").Expired() || Level::GetName() != "Hub" || !player->GetGameObject()->IsActiveInHierarchy() ||
-					player->GetStateMachine()->GetState() != PlayerStateId::Walk)
+				if (!IsPlayerWalkingInHub())
 				{
 					return;
 				}
-				AudioManager::GetInstance()->SetRequestListener([this](const SoundRequest& aRequest) { myPlayedSounds.push_back(aRequest); });
+				AudioManager::GetInstance()->SetRequestListener(
+					[this](const SoundRequest& aRequest) { myPlayedSounds.push_back(aRequest); });
 			}
 			++myMeeting;
 			myDone = !myScript(myMeeting, player, Read(player));

@@ -1,12 +1,10 @@
+#include "PlayerInHub.h"
 #include "ReferencePicture.h"
 #include "SteppedWorld.h"
 
 #include "Game/Engine/GO System/GameObject.h"
-#include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/DamageTint.h"
 #include "Game/Game/Components/Characters/Player.h"
-#include "Game/Game/Components/Characters/PlayerStateMachine.h"
-#include "Game/Game/Components/Level Flow/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +19,7 @@ namespace
 		for (int step = 0; step < 20; ++step)
 		{
 			aWorld.Step();
-			Ptr<Player> player = Player::GetInstance();
-			if (!player.Expired() && !GameObjectManager::Find("Level").Expired() && Level::GetName() == "Hub" && player->GetGameObject()->IsActiveInHierarchy() &&
-				player->GetStateMachine()->GetState() == PlayerStateId::Walk)
+			if (IsPlayerWalkingInHub())
 			{
 				return true;
 			}
@@ -33,7 +29,8 @@ namespace
 }
 
 // The golem standing idle on the hub's stone floor, framed by the camera controller at rest and lit
-// by the scene's light, with its shadow; then the same at the brightest frame of its damage flash.
+// by the scene's light through the shadow pass; then the same at the brightest frame of its damage
+// flash.
 TEST(PlayerPictures, TheGolemStandsLitOnTheFloorAndFlashesWhenHit)
 {
 	const std::filesystem::path outputFolder = std::filesystem::current_path();
