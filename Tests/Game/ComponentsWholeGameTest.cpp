@@ -117,6 +117,8 @@ namespace
 		int litWhileEmitting = -1;
 		bool effectPlaying = false;
 		bool musicPlaying = false;
+		// The frame whose barrier started the emitter, the music and the effect.
+		int startFrame = 0;
 	};
 
 	// The world the test builds at the first meeting and looks at in every later one.
@@ -135,6 +137,10 @@ namespace
 				Build();
 				return;
 			}
+			if (!myStarted && SceneManager::GetCurrentScene()->GetName() == "Game")
+			{
+				Start();
+			}
 			Read();
 			if (myFrame == ourReloadFrame)
 			{
@@ -150,10 +156,9 @@ namespace
 		const Readings& GetReadings() const { return myReadings; }
 
 	private:
-		// Built while the first scene gives way to the next: every object must survive the change.
+		// Built in the pre-roll: every object must survive the game's way through the menu to the hub.
 		void Build()
 		{
-			SceneManager::LoadScene("Menu");
 			Ptr<GameObject> camera = CreateKeptObject("Camera", { 0.0f, 0.0f, -400.0f });
 			camera->AddComponent<Camera>()->SetNearPlane(1.0f);
 			camera->AddComponent<AudioListener>();
@@ -165,11 +170,16 @@ namespace
 			myTrigger = trigger->AddComponent<SphereCollider>();
 			myTrigger->SetRadius(60.0f);
 			myTrigger->SetTrigger(true);
+		}
 
+		// Once the hub stands, whose scene changes would end a one-shot effect.
+		void Start()
+		{
+			myStarted = true;
+			myReadings.startFrame = myFrame;
 			myEmitter = CreateKeptObject("Sparkles", { 0.0f, -50.0f, 0.0f })->AddComponent<ParticleSystem>();
 			myEmitter->Load("Keystone");
 			myEmitter->SetRateAtStart(20.0f);
-
 			AudioManager::PlayMusic("Music/golem_louder.mp3");
 			AudioManager::PlaySound("Sound/Boom.wav", { 300.0f, 0.0f, 0.0f }, 1.0f, 1.0f);
 		}
@@ -180,9 +190,9 @@ namespace
 				mySecondBox->GetTransform()->GetWorldPosition().x - myFirstBox->GetTransform()->GetWorldPosition().x);
 			myReadings.triggerX.push_back(myTrigger->GetTransform()->GetWorldPosition().x);
 			myReadings.particles.push_back(ParticleEngine::GetInstance()->GetParticleCount());
-			myReadings.emitterRate.push_back(myEmitter->GetSettings().myRateOverTime);
+			myReadings.emitterRate.push_back(myStarted ? myEmitter->GetSettings().myRateOverTime : 0.0f);
 			myReadings.mixLevel.push_back(Rms(RenderMix(SecondsToFrames(ourStep)).left));
-			if (myFrame == 4)
+			if (myFrame == myReadings.startFrame + 3)
 			{
 				Ptr<GameObject> effect = GameObjectManager::Find("OneShot Sound/Boom.wav");
 				myReadings.effectPlaying = !effect.Expired() && effect->GetComponent<AudioSource>()->IsPlaying();
@@ -196,6 +206,7 @@ namespace
 
 		const MirroredFolder& myData;
 		int myFrame = 0;
+		bool myStarted = false;
 		Ptr<BoxCollider> myFirstBox;
 		Ptr<BoxCollider> mySecondBox;
 		Ptr<SphereCollider> myTrigger;
@@ -274,7 +285,8 @@ TEST(ComponentsWholeGame, CollidersParticlesSoundAndTheReloadKeyWorkInTheRunning
 	EXPECT_EQ(readings.mixLevel.front(), 0.0);
 	EXPECT_TRUE(readings.effectPlaying);
 	EXPECT_TRUE(readings.musicPlaying);
-	for (std::size_t frame = 1; frame < readings.mixLevel.size(); ++frame)
+	ASSERT_GT(readings.startFrame, 0) << "the hub never came";
+	for (std::size_t frame = static_cast<std::size_t>(readings.startFrame); frame < readings.mixLevel.size(); ++frame)
 	{
 		EXPECT_GT(readings.mixLevel[frame], 0.01) << "frame " << frame + 1;
 	}

@@ -6,6 +6,7 @@
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "CommonUtilities/Math/Random.h"
+#include "EmptyScenes.h"
 #include "EngineSession.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Game/Engine/Components/Camera.h"
@@ -39,6 +40,8 @@ struct SteppedWorldOptions
 	// The game's working folder: the data folder, or a mirror of it that a test changes.
 	std::filesystem::path dataFolder = TARNWICK_DATA_DIR;
 	std::uint32_t randomSeed = 1;
+	// The game's pre-roll, menu and game scenes; otherwise scenes of those names that build nothing.
+	bool gameScenes = false;
 };
 
 // The whole game world, set up as the game sets it up and stepped on the test's thread at a fixed
@@ -63,7 +66,7 @@ public:
 		AudioManager::GetInstance()->SetRequestListener([this](const SoundRequest& aRequest) { myPlayedSounds.push_back(aRequest); });
 		EXPECT_TRUE(myRenderer.Init());
 		myDebugger.Init();
-		myWorld.Init();
+		myWorld.Init(someOptions.gameScenes ? SceneManager::GameScenes() : EmptyScenes());
 		myDebugger.Update();
 		// The window keeps the test's size: the game's own windowed size and full screen would move it.
 		myWindowManager.SetFullscreen(false);

@@ -14,6 +14,7 @@
 #include "Game/Engine/Other/JsonParser.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -127,7 +128,7 @@ namespace
 	};
 }
 
-void GameWorld::Init()
+void GameWorld::Init(std::vector<std::shared_ptr<Scene>> someScenes)
 {
 	const GameSettings settings = ReadStartUpDocuments();
 
@@ -138,7 +139,7 @@ void GameWorld::Init()
 
 	myGameObjectManager.RegisterDebugDraw();
 	myPhysics.Init();
-	mySceneManager.Init();
+	mySceneManager.Init(std::move(someScenes));
 	RegisterModelShaders();
 
 	WindowManager::SetWindowedSize(settings.windowedWidth, settings.windowedHeight);

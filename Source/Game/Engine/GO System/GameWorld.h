@@ -7,6 +7,9 @@
 #include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Scripted Events/ScriptedEventManager.h"
 
+#include <memory>
+#include <vector>
+
 // Owns the game-side managers, sets the game up once on the main thread before the logic thread
 // starts and runs the game part of every logic frame on the logic thread.
 class GameWorld
@@ -18,8 +21,8 @@ public:
 
 	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game" or
 	// "Json/Data/PlayerBase" lacks a value the game reads, holds it in the wrong shape, or holds a
-	// number its field cannot store.
-	void Init();
+	// number its field cannot store. Tests that build their own world pass scenes that build nothing.
+	void Init(std::vector<std::shared_ptr<Scene>> someScenes = SceneManager::GameScenes());
 	void Update();
 
 private:

@@ -31,9 +31,9 @@ SceneManager* SceneManager::GetInstance()
 	return ourInstance;
 }
 
-void SceneManager::Init()
+std::vector<std::shared_ptr<Scene>> SceneManager::GameScenes()
 {
-	Init({ std::make_shared<PrerollScene>(), std::make_shared<MenuScene>(), std::make_shared<GameScene>() });
+	return { std::make_shared<PrerollScene>(), std::make_shared<MenuScene>(), std::make_shared<GameScene>() };
 }
 
 void SceneManager::Init(std::vector<std::shared_ptr<Scene>> someScenes)

@@ -20,10 +20,10 @@ public:
 
 	static SceneManager* GetInstance();
 
-	// Creates the game's scenes and loads the first one at once.
-	void Init();
-	// The same with other scenes, indexed in the given order: for tests of the switch itself.
-	void Init(std::vector<std::shared_ptr<Scene>> someScenes);
+	// The pre-roll, the menu and the game scene, in that order.
+	static std::vector<std::shared_ptr<Scene>> GameScenes();
+	// Takes the scenes, indexed in the given order, and loads the first one at once.
+	void Init(std::vector<std::shared_ptr<Scene>> someScenes = GameScenes());
 	// The change happens in the next Update; of several requests before it, the last counts.
 	static void LoadScene(const std::string& aName);
 	static void ReloadScene();

@@ -315,8 +315,13 @@ TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
 	hooks.atBarrier = [&frames] {
 		if (frames == 0)
 		{
-			GameObjectManager::CreateGameObject("Camera", { 0.0f, 100.0f, -330.0f }, { 5.0f, 0.0f, 0.0f })->AddComponent<Camera>();
-			GameObjectManager::CreateGameObject("Golems", {}, {})->AddComponent<WoundedPair>();
+			// Kept through the game's own scene changes, the first camera stays the main one.
+			Ptr<GameObject> camera = GameObjectManager::CreateGameObject("Camera", { 0.0f, 100.0f, -330.0f }, { 5.0f, 0.0f, 0.0f });
+			Ptr<GameObject> golems = GameObjectManager::CreateGameObject("Golems", {}, {});
+			camera->SetDestroyOnSceneChange(false);
+			golems->SetDestroyOnSceneChange(false);
+			camera->AddComponent<Camera>();
+			golems->AddComponent<WoundedPair>();
 		}
 	};
 	hooks.beforePresent = [&] {

@@ -1,3 +1,4 @@
+#include "EmptyScenes.h"
 #include "EngineFixture.h"
 #include "ObjectModelFixture.h"
 
@@ -76,7 +77,7 @@ namespace
 			EngineTest::SetUp();
 			myWindowManager.emplace();
 			myWorld.emplace();
-			myWorld->Init();
+			myWorld->Init(EmptyScenes());
 			myDebugger.CycleOverlayLevel();
 		}
 

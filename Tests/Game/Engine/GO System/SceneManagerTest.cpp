@@ -1,6 +1,7 @@
 #include "ObjectModelFixture.h"
 
 #include "AssertionCatcher.h"
+#include "EmptyScenes.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "Game/Engine/GO System/SceneManager.h"
 
@@ -8,34 +9,13 @@
 #include <string>
 #include <utility>
 
-namespace
-{
-	// The game's scenes build what the game needs; these build nothing, so that only the switch
-	// itself shows.
-	class EmptyScene : public Scene
-	{
-	public:
-		explicit EmptyScene(std::string aName)
-			: myGivenName(std::move(aName))
-		{
-		}
-
-		void Init() override { myName = myGivenName; }
-		void Load() override {}
-
-	private:
-		std::string myGivenName;
-	};
-}
-
 class SceneManagerTest : public ObjectModelTest
 {
 protected:
 	SceneManagerTest()
 	{
 		myDebugger.CycleOverlayLevel();
-		myScenes.Init({ std::make_shared<EmptyScene>("Preroll"), std::make_shared<EmptyScene>("Menu"),
-			std::make_shared<EmptyScene>("Game") });
+		myScenes.Init(EmptyScenes());
 	}
 
 	// A logic frame as the game world runs it, with the overlay started afresh.

@@ -7,6 +7,7 @@
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
+#include "EmptyScenes.h"
 #include "EngineSession.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
@@ -65,7 +66,7 @@ protected:
 				"movementSpeed": 600.0 },
 			"reticle": { "interestPointWeightIdle": 0.5, "interestPointWeightAiming": 1.5, "range": [700, 700] } })");
 		myPhysics.Init();
-		myScenes.Init();
+		myScenes.Init(EmptyScenes());
 		Ptr<GameObject> level = GameObjectManager::CreateGameObject("Level", {}, {});
 		level->SetDestroyOnSceneChange(false);
 		level->AddComponent<Level>();

@@ -1,10 +1,10 @@
 #include "../PlayerFixture.h"
 
-#include "Game/Engine/Components/AudioSource.h"
+#include "Game/Engine/GO System/AudioManager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using CommonUtilities::Vector3f;
@@ -14,18 +14,13 @@ namespace
 	const std::string ourHitSound = "Sound/Hit_stone-2.wav";
 	const std::string ourBreakSound = "Sound/Rock-Breaks-2.wav";
 
-	struct Sound
-	{
-		std::string path;
-		float volume;
-	};
-
 	struct ClipStateCase
 	{
 		std::string name;
 		int state;
 		int clip;
-		std::vector<Sound> sounds;
+		// Heard in this order, at the player, fully positional.
+		std::vector<std::pair<std::string, float>> sounds;
 	};
 
 	const std::vector<ClipStateCase> ourClipStates = {
@@ -37,6 +32,16 @@ namespace
 	class PlayerClipStateTest : public PlayerTest
 	{
 	protected:
+		PlayerClipStateTest()
+		{
+			AudioManager::GetInstance()->SetRequestListener([this](const SoundRequest& aRequest) { mySounds.push_back(aRequest); });
+		}
+
+		~PlayerClipStateTest() override
+		{
+			AudioManager::GetInstance()->SetRequestListener(nullptr);
+		}
+
 		Ptr<Animator> GetAnimator()
 		{
 			return myPlayer->GetAnimator();
@@ -71,17 +76,12 @@ namespace
 			}
 		}
 
-		// A death asks for the scene to start again; the next test case starts in a fresh scene.
-		void ChangeSceneAndWalk()
-		{
-			ChangeScene();
-			Enter(PlayerStateId::Walk);
-		}
+		std::vector<SoundRequest> mySounds;
 	};
 }
 
-// Each plays its clip once from the start, the stunned one with the stone's crack at the player, and
-// hands back to Walk on the frame the clip ends, not before.
+// Each plays its clip once from the start, the stunned one with the hit and then the crack of stone
+// at the player, and hands back to Walk on the frame the clip ends, not before.
 TEST_F(PlayerClipStateTest, EachPlaysItsClipOnceThenWalks)
 {
 	for (const ClipStateCase& clipState : ourClipStates)
@@ -90,6 +90,7 @@ TEST_F(PlayerClipStateTest, EachPlaysItsClipOnceThenWalks)
 		Walk();
 		PlaceAt({ 100.0f, ourFloorTop, -200.0f });
 		const Vector3f position = myPlayerObject->GetTransform()->GetWorldPosition();
+		mySounds.clear();
 		Enter(clipState.state);
 		EXPECT_EQ(GetAnimator()->GetCurrentClip(), clipState.clip);
 		EXPECT_EQ(GetAnimator()->GetCurrentPlayer().GetTime(), 0.0f);
@@ -97,23 +98,15 @@ TEST_F(PlayerClipStateTest, EachPlaysItsClipOnceThenWalks)
 		const int clipFrames = ClipFrames();
 
 		Frame();
-		for (const std::string& path : { ourHitSound, ourBreakSound })
+		std::vector<SoundRequest> expectedSounds;
+		for (const auto& [path, volume] : clipState.sounds)
 		{
-			Ptr<GameObject> oneShot = GameObjectManager::Find("OneShot " + path);
-			const auto expected =
-				std::find_if(clipState.sounds.begin(), clipState.sounds.end(), [&](const Sound& aSound) { return aSound.path == path; });
-			ASSERT_EQ(oneShot.Expired(), expected == clipState.sounds.end()) << path;
-			if (!oneShot.Expired())
-			{
-				EXPECT_EQ(oneShot->GetTransform()->GetWorldPosition(), position) << path;
-				EXPECT_EQ(oneShot->GetComponent<AudioSource>()->GetCurrentVolume(), expected->volume) << path;
-				oneShot->Destroy();
-			}
+			expectedSounds.push_back({ path, position, volume, 1.0f });
 		}
+		EXPECT_EQ(mySounds, expectedSounds);
 
 		EXPECT_NEAR(1 + FramesIn(clipState.state, 10 * clipFrames), clipFrames, 1);
 		EXPECT_EQ(State(), PlayerStateId::Walk);
-		ChangeSceneAndWalk();
 	}
 }
 
@@ -171,7 +164,6 @@ TEST_F(PlayerClipStateTest, HitsDuringPickupCount)
 		EXPECT_EQ(State(), hit.state);
 		EXPECT_EQ(GetAnimator()->GetCurrentClip(), hit.clip);
 		FramesIn(hit.state, 10 * ClipFrames());
-		ChangeSceneAndWalk();
 	}
 }
 
@@ -219,6 +211,5 @@ TEST_F(PlayerClipStateTest, BehindAnotherInputLayerEachWaitsForTheLayerToReturn)
 		CommonUtilities::InputFocusStack::Remove("Pause Menu", 0);
 		Frame();
 		EXPECT_EQ(State(), PlayerStateId::Walk);
-		ChangeSceneAndWalk();
 	}
 }
