@@ -16,13 +16,6 @@ namespace
 		return std::filesystem::path(TARNWICK_TEST_DATA) / "References" / (aName + ".png");
 	}
 
-	bool WritePng(const std::filesystem::path& aPath, const Platform::Pixels& aPixels)
-	{
-		std::filesystem::create_directories(aPath.parent_path());
-		return stbi_write_png(aPath.string().c_str(), static_cast<int>(aPixels.width), static_cast<int>(aPixels.height), 4,
-				   aPixels.rgba.data(), static_cast<int>(aPixels.width * 4)) != 0;
-	}
-
 	Platform::Pixels ReadPng(const std::filesystem::path& aPath)
 	{
 		int width = 0;
@@ -48,6 +41,13 @@ namespace
 		}
 		return largest;
 	}
+}
+
+bool WritePng(const std::filesystem::path& aPath, const Platform::Pixels& aPixels)
+{
+	std::filesystem::create_directories(aPath.parent_path());
+	return stbi_write_png(aPath.string().c_str(), static_cast<int>(aPixels.width), static_cast<int>(aPixels.height), 4,
+			   aPixels.rgba.data(), static_cast<int>(aPixels.width * 4)) != 0;
 }
 
 Rgba PixelAt(const Platform::Pixels& aPixels, std::uint32_t anX, std::uint32_t aY)

@@ -11,6 +11,9 @@
 
 using Rgba = std::array<std::uint8_t, 4>;
 
+// Writes the picture as a PNG file, creating its folder; false when it could not be written.
+bool WritePng(const std::filesystem::path& aPath, const Platform::Pixels& aPixels);
+
 Rgba PixelAt(const Platform::Pixels& aPixels, std::uint32_t anX, std::uint32_t aY);
 
 // Every channel of the pixel within aTolerance of the colour.

@@ -5,34 +5,14 @@
 #include "Platform/Window/SdlWindow.h"
 #include "ScopedWorkingDirectory.h"
 #include "Watchdog.h"
+#include "WindowEvents.h"
 
-#include <SDL_events.h>
-#include <SDL_video.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
-
-// What the window manager does when the player clicks the close box.
-inline void CloseTheWindow()
-{
-	SDL_Event close{};
-	close.type = SDL_QUIT;
-	SDL_PushEvent(&close);
-}
-
-// What the window manager does when the player presses or lets go of a key in the game's window.
-// Main thread, while the engine runs.
-inline void PushKey(const SDL_Scancode aScancode, const SDL_Keycode aKey, const bool aDown)
-{
-	SDL_Event event{};
-	event.type = aDown ? SDL_KEYDOWN : SDL_KEYUP;
-	event.key.keysym = { aScancode, aKey, KMOD_NONE, 0 };
-	event.key.windowID = SDL_GetWindowID(Platform::GetSdlWindow(*Vesk::Engine::GetInstance()->GetHWND()));
-	SDL_PushEvent(&event);
-}
 
 struct GameRunResult
 {
