@@ -20,7 +20,8 @@ namespace
 		RunGameFrames(aState, {});
 	}
 
-	// Whole frames of a level-sized world, built at the first meeting: the level's 300 static boxes
+	// Whole frames of a level-sized world, built at the first meeting and kept beside the hub the
+	// game goes on to build: the level's 300 static boxes
 	// and 60 moving colliders, whose characters take a step at every later meeting, and 5,000
 	// particles over the level's middle, which a perspective camera looks down on from one side.
 	void GameFrameLevelWithParticles(benchmark::State& aState)
@@ -38,6 +39,7 @@ namespace
 			level.emplace(20, true);
 			const float middle = LevelColliders::GetSize() * 0.5f;
 			Ptr<GameObject> camera = GameObjectManager::CreateGameObject("Camera", { middle, 1200.0f, middle - 1200.0f }, { 45.0f, 0.0f, 0.0f });
+			camera->SetDestroyOnSceneChange(false);
 			camera->AddComponent<Camera>()->SetNearPlane(10.0f);
 			CreateBenchmarkEmitters({ middle, 0.0f, middle });
 		};

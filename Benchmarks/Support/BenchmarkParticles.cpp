@@ -54,6 +54,8 @@ void CreateBenchmarkEmitters(const CommonUtilities::Vector3f& aCenter)
 	for (int index = 0; index < ourEmitterCount; ++index)
 	{
 		const CommonUtilities::Vector3f offset(static_cast<float>(index) * 400.0f - 600.0f, 0.0f, 0.0f);
-		GameObjectManager::CreateGameObject("Emitter", aCenter + offset, {})->AddComponent<ParticleSystem>()->Load(GetSpace(index));
+		Ptr<GameObject> emitter = GameObjectManager::CreateGameObject("Emitter", aCenter + offset, {});
+		emitter->SetDestroyOnSceneChange(false);
+		emitter->AddComponent<ParticleSystem>()->Load(GetSpace(index));
 	}
 }

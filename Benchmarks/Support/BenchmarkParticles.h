@@ -10,5 +10,6 @@
 // Writes their documents, "World" and "Local", under "Json/Particle Systems/" of a data folder.
 void WriteBenchmarkParticleDocuments(const std::filesystem::path& aDataFolder);
 
-// The emitters' objects, 400 apart in a row along x centred on aCenter, loaded from those documents.
+// The emitters' objects, 400 apart in a row along x centred on aCenter, loaded from those documents;
+// they outlive scene changes.
 void CreateBenchmarkEmitters(const CommonUtilities::Vector3f& aCenter);

@@ -81,7 +81,9 @@ float LevelColliders::Coordinate(const int aTile)
 
 void LevelColliders::AddStaticBox(const Vector3f& aCenter, const Vector3f& aSize)
 {
-	Ptr<BoxCollider> box = GameObjectManager::CreateGameObject("Level", aCenter, {})->AddComponent<BoxCollider>();
+	Ptr<GameObject> object = GameObjectManager::CreateGameObject("Level", aCenter, {});
+	object->SetDestroyOnSceneChange(false);
+	Ptr<BoxCollider> box = object->AddComponent<BoxCollider>();
 	box->SetSize(aSize);
 	box->SetLayer(CollisionLayer::Environment);
 	box->SetStatic(true);
@@ -115,6 +117,7 @@ LevelColliders::Mover& LevelColliders::AddMover(const CollisionLayer aLayer, con
 	const Vector3f center(Coordinate(2) + std::fmod(seed * 397.0f, ourTile * 12.0f), aHeight - 1.0f,
 		Coordinate(2) + std::fmod(seed * 631.0f, ourTile * 12.0f));
 	Ptr<GameObject> object = GameObjectManager::CreateGameObject("Mover", center, {});
+	object->SetDestroyOnSceneChange(false);
 	Ptr<SphereCollider> body = object->AddComponent<SphereCollider>();
 	body->SetLayer(aLayer);
 	body->SetTrigger(aTrigger);

@@ -16,6 +16,7 @@ class GameObject;
 class LevelColliders
 {
 public:
+	// Its objects outlive scene changes, so a running game's own scenes leave them standing.
 	// Enemies have a body, a probe and, without the extras, a ground sensor; the extras are 5
 	// projectiles and 12 Default triggers.
 	LevelColliders(const int anEnemyCount, const bool aFewExtras);
