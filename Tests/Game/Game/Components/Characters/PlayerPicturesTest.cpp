@@ -12,7 +12,7 @@
 
 namespace
 {
-	// The stepped world starts the game's own scenes; a few steps take it through the pre-roll and
+	// With the game's own scenes, a few steps take the stepped world through the pre-roll and
 	// the menu to the hub, with the player walking at its start.
 	bool StepUntilThePlayerWalksInTheHub(SteppedWorld& aWorld)
 	{
@@ -34,7 +34,7 @@ namespace
 TEST(PlayerPictures, TheGolemStandsLitOnTheFloorAndFlashesWhenHit)
 {
 	const std::filesystem::path outputFolder = std::filesystem::current_path();
-	SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = { 640, 360 } });
+	SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = { 640, 360 }, .gameScenes = true });
 	ASSERT_TRUE(StepUntilThePlayerWalksInTheHub(world));
 	world.Step(30);
 	EXPECT_TRUE(MatchesReference(world.Draw(), "player_standing_in_hub", outputFolder));
