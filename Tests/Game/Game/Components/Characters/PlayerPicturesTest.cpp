@@ -34,7 +34,7 @@ namespace
 TEST(PlayerPictures, TheGolemStandsLitOnTheFloorAndFlashesWhenHit)
 {
 	const std::filesystem::path outputFolder = std::filesystem::current_path();
-	SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = { 640, 360 }, .gameScenes = true });
+	SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = { 640, 360 } });
 	ASSERT_TRUE(StepUntilThePlayerWalksInTheHub(world));
 	world.Step(30);
 	EXPECT_TRUE(MatchesReference(world.Draw(), "player_standing_in_hub", outputFolder));
