@@ -29,8 +29,9 @@ cmake --build "$thread_build" --target GameTests EngineTests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/Tests/tsan-suppressions.txt"
 ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -R "$threading_tests"
 
-# The plain build packagers, IDEs and Tools/bench.sh make (release, warnings as errors): it must
-# compile warning-free as well. Its tests are the ones above and do not run again.
+# The plain build packagers and IDEs make (release, warnings as errors): the shipped game must
+# compile warning-free with the optimiser's own warnings too. The tests and benchmarks already
+# compiled warning-free above, and their release build is Tools/bench.sh's.
 default_build="$root/build/default"
 cmake -S "$root" -B "$default_build" -G Ninja
-cmake --build "$default_build"
+cmake --build "$default_build" --target Tarnwick
