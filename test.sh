@@ -27,7 +27,10 @@ thread_build="$root/build/thread-sanitize"
 cmake -S "$root" -B "$thread_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=thread
 cmake --build "$thread_build" --target GameTests EngineTests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/Tests/tsan-suppressions.txt"
-ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -R "$threading_tests"
+# The damaged-data table starts the game dozens of times in one process, which outgrows the thread
+# sanitizer's table of held locks; it checks documents, not threads, and runs above.
+ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -R "$threading_tests" \
+  -E '^GameMain\.MissingOrDamagedDataIsReportedClearly$'
 
 # The plain build packagers and IDEs make (release, warnings as errors): the shipped game must
 # compile warning-free with the optimiser's own warnings too. The tests and benchmarks already

@@ -62,6 +62,7 @@ namespace Vesk
 		: myParameters(MergeParameters(aParameters, GetSettings()))
 		, myCallbackRegistry(std::make_unique<EngineCallbackRegistry>())
 	{
+		StoreRenderSize(myParameters.renderSize);
 		myCallbackRegistry->AddToFirstList(aParameters.extraCallback1);
 		myCallbackRegistry->AddToSecondList(aParameters.extraCallback2);
 	}
@@ -200,7 +201,7 @@ namespace Vesk
 			return;
 		}
 		myParameters.windowSize = clientSize;
-		myParameters.renderSize = clientSize;
+		StoreRenderSize(clientSize);
 		if (myGraphicsEngine)
 		{
 			SetViewport(0.0f, 0.0f, static_cast<float>(clientSize.width), static_cast<float>(clientSize.height), 0.0f, 1.0f, false);
@@ -210,7 +211,7 @@ namespace Vesk
 	void Engine::SetResolution(const PixelSize& aSize, bool aResizeWindow)
 	{
 		myParameters.windowSize = aSize;
-		myParameters.renderSize = aSize;
+		StoreRenderSize(aSize);
 		if (aResizeWindow)
 		{
 			myWindowHandler->SetResolution(aSize);
@@ -243,7 +244,7 @@ namespace Vesk
 			}
 			const PixelSize size{ static_cast<uint32_t>(aWidth), static_cast<uint32_t>(aHeight) };
 			myParameters.windowSize = size;
-			myParameters.renderSize = size;
+			StoreRenderSize(size);
 		}
 		// Kept with the back buffer, so that every later binding of it shows the same picture area.
 		const D3D11_VIEWPORT viewport{ aTopLeftX, aTopLeftY, aWidth, aHeight, aMinDepth, aMaxDepth };
@@ -281,6 +282,18 @@ namespace Vesk
 	const PixelSize& Engine::GetRenderSize() const
 	{
 		return myParameters.renderSize;
+	}
+
+	PixelSize Engine::GetRenderSizeFromAnyThread() const
+	{
+		const uint64_t packed = mySharedRenderSize.load();
+		return { static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed) };
+	}
+
+	void Engine::StoreRenderSize(const PixelSize& aSize)
+	{
+		myParameters.renderSize = aSize;
+		mySharedRenderSize = static_cast<uint64_t>(aSize.width) << 32 | aSize.height;
 	}
 
 	const PixelSize& Engine::GetTargetSize() const

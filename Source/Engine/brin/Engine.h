@@ -63,6 +63,8 @@ namespace Vesk
 		HWND* GetHWND() const;
 		const PixelSize& GetWindowSize() const;
 		const PixelSize& GetRenderSize() const;
+		// The render size for threads other than the render thread, which resizes it.
+		PixelSize GetRenderSizeFromAnyThread() const;
 		const PixelSize& GetTargetSize() const;
 		const CommonUtilities::Color& GetClearColor() const;
 		const EngineCreateParameters& GetParameters() const;
@@ -79,6 +81,7 @@ namespace Vesk
 		const StepTimer& GetStepTimer() const;
 
 	private:
+		void StoreRenderSize(const PixelSize& aSize);
 		explicit Engine(const EngineCreateParameters& aParameters);
 
 		bool Init();
@@ -96,6 +99,8 @@ namespace Vesk
 		std::unique_ptr<TextureManager> myTextureManager;
 		std::unique_ptr<TextService> myTextService;
 		EngineCreateParameters myParameters;
+		// The render size packed as width << 32 | height, for other threads.
+		std::atomic<uint64_t> mySharedRenderSize = 0;
 		std::unique_ptr<EngineCallbackRegistry> myCallbackRegistry;
 		std::unique_ptr<FileWatcher> myFileWatcher;
 		bool myResizePending = false;

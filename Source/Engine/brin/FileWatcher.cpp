@@ -76,16 +76,18 @@ namespace Vesk
 			std::lock_guard lock(myTableLock);
 			myLastWriteTimes.insert_or_assign(std::move(aPath), time);
 		}
-		if (!myThread.joinable())
+		std::lock_guard lock(myStartLock);
+		if (!myThreadStarted)
 		{
 			myThread = std::thread(&FileWatcher::ThreadProc, this);
+			myThreadStarted = true;
 		}
 		return true;
 	}
 
 	void FileWatcher::FlushChanges()
 	{
-		if (!myIsEnabled || !myThread.joinable())
+		if (!myIsEnabled || !myThreadStarted)
 		{
 			return;
 		}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -45,6 +46,9 @@ namespace Vesk
 		void CheckFile(const std::wstring& aPath, uint64_t& aStoredTime);
 
 		std::thread myThread;
+		// Files may be watched from one thread while changes are flushed on another.
+		std::atomic<bool> myThreadStarted = false;
+		std::mutex myStartLock;
 		std::vector<std::wstring> myPendingChanges;
 		std::map<std::wstring, std::vector<Callback>> myCallbacks;
 		std::map<std::wstring, uint64_t> myLastWriteTimes;

@@ -59,7 +59,7 @@ Event<>& Camera::GetUpdateListeners()
 void Camera::UpdateProjection()
 {
 	myUpdateListeners.Raise();
-	const Vesk::PixelSize& renderSize = Vesk::Engine::GetInstance()->GetRenderSize();
+	const Vesk::PixelSize renderSize = Vesk::Engine::GetInstance()->GetRenderSizeFromAnyThread();
 	const float width = static_cast<float>(renderSize.width);
 	const float height = static_cast<float>(renderSize.height);
 	myViewProjection = GetTransform()->GetWorldMatrixInverse() * MakeProjection(width, height);
