@@ -15,7 +15,7 @@ The one plain texture, Def.dds, is uncompressed.
   data/Sprites/UI_credits.dds        1600 x 1100, the third-party libraries, tools and fonts
   data/Textures/Def.dds              4 x 4 white, the albedo of untextured models
 
-The logos must read on black and on the menu's backdrop BACKDROP, which the pre-roll eases
+The logos must read on black and on the menu's backdrop (40, 38, 37), which the pre-roll eases
 between; the screens sit on a dark tint and carry no background of their own."""
 
 import os
@@ -33,7 +33,6 @@ DXGI_R8G8B8A8_UNORM_SRGB = 29
 DXGI_BC3_UNORM_SRGB = 78
 
 # --- palette: warm light on warm dark ---
-BACKDROP = (40, 38, 37)
 CREAM = (241, 231, 213)
 AMBER = (234, 164, 78)
 EMBER = (205, 102, 52)
@@ -156,7 +155,6 @@ def key_cap(canvas, centre, label, height=84, min_width=84, face=REGULAR, size=4
     canvas.rounded((left, top + 8, right, bottom + 8), 14, fill=CAP_SIDE, outline=CREAM, width=3)
     canvas.rounded((left, top, right, bottom), 14, fill=CAP, outline=CREAM, width=3)
     canvas.text((x, y + 2), label, face, size, CREAM, anchor="mm")
-    return width
 
 
 def mouse(canvas, centre, button):
@@ -195,7 +193,7 @@ def stick(canvas, centre):
 
 
 def shoulder(canvas, centre, label, trigger):
-    """A shoulder button, or with rounder top corners a trigger."""
+    """A shoulder button; a trigger is drawn rounder."""
     x, y = centre
     box = (x - 52, y - 30, x + 52, y + 30)
     canvas.rounded((box[0], box[1] + 6, box[2], box[3] + 6), 26 if trigger else 12, fill=CAP_SIDE)
@@ -297,7 +295,7 @@ def controls_screen():
 def wasd(canvas, centre):
     x, y = centre
     for letter, dx, dy in (("W", 0, -1), ("A", -1, 1), ("S", 0, 1), ("D", 1, 1)):
-        key_cap(canvas, (x + dx * 84, y + dy * 42), letter, height=72, min_width=76, face=DISPLAY, size=44)
+        key_cap(canvas, (x + dx * 84, y + dy * 42), letter, height=72, min_width=76, face=DISPLAY, size=48)
 
 
 def shoulders(canvas, centre):
