@@ -56,7 +56,7 @@ namespace
 
 		static Ptr<GameObject> MakeChild(Ptr<GameObject>& aParent, const std::string& aName)
 		{
-			Ptr<GameObject> child = GameObjectManager::CreateGameObject(aName, { 320.0f, 180.0f, 0.0f }, {});
+			Ptr<GameObject> child = GameObjectManager::CreateGameObject(aName, {}, {});
 			child->GetTransform()->SetParent(aParent->GetTransform());
 			return child;
 		}
