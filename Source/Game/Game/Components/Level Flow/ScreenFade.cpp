@@ -31,7 +31,6 @@ void ScreenFade::Update()
 		break;
 	case Phase::Finished:
 		myPhase = Phase::Removing;
-		myRemaining = 0.0f;
 		myOnFadeFinished.Raise();
 		break;
 	case Phase::Removing:

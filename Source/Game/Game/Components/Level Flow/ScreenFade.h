@@ -13,8 +13,8 @@ class Image;
 class ScreenFade : public Component
 {
 public:
-	// The object's Image shows `from` until the fade starts in the frame after the next; a duration of
-	// 0 or less shows `to` at once.
+	// The object's Image shows `from` at once and through the next frame, then moves towards `to`; a
+	// duration of 0 or less shows `to` at once.
 	void Fade(const CommonUtilities::Color& aFrom, const CommonUtilities::Color& aTo, const float& aDuration);
 	// Raised once, the frame after the colour reached `to`; a listener may change the scene.
 	Event<>& GetOnFadeFinished();
