@@ -1,5 +1,6 @@
 #include "ReferencePicture.h"
 #include "SteppedWorld.h"
+#include "TemporaryFolder.h"
 
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/loaders/TextureManager.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,35 @@ TEST_F(ImageTest, EverySizeAndStyleChangeKeepsDrawnSizeAtNativeTimesScale)
 	}
 	EXPECT_EQ(image->GetColor().r, red.r);
 	EXPECT_EQ(image->GetColor().a, red.a);
+}
+
+// A sprite that is missing or unreadable shows the error texture and is named once, however many
+// images ask for it.
+TEST_F(ImageTest, AMissingOrUnreadableSpriteShowsTheErrorTextureAndIsNamedOnce)
+{
+	TemporaryFolder folder;
+	folder.Write("broken.dds", "DDS not really");
+	const std::string paths[] = { "Sprites/no_such_sprite.dds", (folder.GetPath() / "broken.dds").string() };
+	for (const std::string& path : paths)
+	{
+		SCOPED_TRACE(path);
+		testing::internal::CaptureStderr();
+		for (int index = 0; index < 3; ++index)
+		{
+			Ptr<Image> image = AddImage("Image", {});
+			image->SetSprite(path);
+			image->UpdateSize();
+			EXPECT_TRUE(image->GetTexture()->myIsError);
+			EXPECT_GT(image->GetNativeSize().x, 0.0f);
+		}
+		std::istringstream errors(testing::internal::GetCapturedStderr());
+		int naming = 0;
+		for (std::string line; std::getline(errors, line);)
+		{
+			naming += line.find(path) != std::string::npos ? 1 : 0;
+		}
+		EXPECT_EQ(naming, 1);
+	}
 }
 
 // Pixel corners count rows from the top, UVs from the bottom.
