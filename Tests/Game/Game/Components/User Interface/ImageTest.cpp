@@ -64,6 +64,9 @@ namespace
 			return Vesk::Engine::GetInstance()->GetTextureManager()->GetTexture(aPath, true, false);
 		}
 
+		// Where failing comparisons leave their pictures: the folder the test was started in, not the
+		// data folder the world works in.
+		const std::filesystem::path myOutputFolder = std::filesystem::current_path();
 		SteppedWorld myWorld{ { .windowSize = { 320, 180 }, .emptyScenes = true } };
 	};
 }
@@ -242,5 +245,5 @@ TEST_F(ImageTest, TintRotationAndPivotsDrawAsTheyRead)
 	EXPECT_TRUE(PixelNear(picture, 260, 180 - 110, { 66, 91, 194, 255 }, 12)) << "the bar hangs below its position";
 	EXPECT_TRUE(PixelNear(picture, 260, 180 - 130, { 77, 77, 77, 255 }, 8)) << "nothing of the bar above its position";
 	EXPECT_TRUE(PixelNear(picture, 140, 180 - 50, { 77, 77, 77, 255 }, 8)) << "nothing of the texture below its corner";
-	EXPECT_TRUE(MatchesReference(picture, "ui_images_tint_rotation_pivots", std::filesystem::current_path()));
+	EXPECT_TRUE(MatchesReference(picture, "ui_images_tint_rotation_pivots", myOutputFolder));
 }
