@@ -1,5 +1,6 @@
 #include "ReferencePicture.h"
 #include "SteppedWorld.h"
+#include "TemporaryFolder.h"
 
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/loaders/TextureManager.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,9 @@ namespace
 			return Vesk::Engine::GetInstance()->GetTextureManager()->GetTexture(aPath, true, false);
 		}
 
+		// Where failing comparisons leave their pictures: the folder the test was started in, not the
+		// data folder the world works in.
+		const std::filesystem::path myOutputFolder = std::filesystem::current_path();
 		SteppedWorld myWorld{ { .windowSize = { 320, 180 }, .emptyScenes = true } };
 	};
 }
@@ -113,6 +118,35 @@ TEST_F(ImageTest, EverySizeAndStyleChangeKeepsDrawnSizeAtNativeTimesScale)
 	}
 	EXPECT_EQ(image->GetColor().r, red.r);
 	EXPECT_EQ(image->GetColor().a, red.a);
+}
+
+// A sprite that is missing or unreadable shows the error texture and is named once, however many
+// images ask for it.
+TEST_F(ImageTest, AMissingOrUnreadableSpriteShowsTheErrorTextureAndIsNamedOnce)
+{
+	TemporaryFolder folder;
+	folder.Write("broken.dds", "DDS not really");
+	const std::string paths[] = { "Sprites/no_such_sprite.dds", (folder.GetPath() / "broken.dds").string() };
+	for (const std::string& path : paths)
+	{
+		SCOPED_TRACE(path);
+		testing::internal::CaptureStderr();
+		for (int index = 0; index < 3; ++index)
+		{
+			Ptr<Image> image = AddImage("Image", {});
+			image->SetSprite(path);
+			image->UpdateSize();
+			EXPECT_TRUE(image->GetTexture()->myIsError);
+			EXPECT_GT(image->GetNativeSize().x, 0.0f);
+		}
+		std::istringstream errors(testing::internal::GetCapturedStderr());
+		int naming = 0;
+		for (std::string line; std::getline(errors, line);)
+		{
+			naming += line.find(path) != std::string::npos ? 1 : 0;
+		}
+		EXPECT_EQ(naming, 1);
+	}
 }
 
 // Pixel corners count rows from the top, UVs from the bottom.
@@ -211,5 +245,5 @@ TEST_F(ImageTest, TintRotationAndPivotsDrawAsTheyRead)
 	EXPECT_TRUE(PixelNear(picture, 260, 180 - 110, { 66, 91, 194, 255 }, 12)) << "the bar hangs below its position";
 	EXPECT_TRUE(PixelNear(picture, 260, 180 - 130, { 77, 77, 77, 255 }, 8)) << "nothing of the bar above its position";
 	EXPECT_TRUE(PixelNear(picture, 140, 180 - 50, { 77, 77, 77, 255 }, 8)) << "nothing of the texture below its corner";
-	EXPECT_TRUE(MatchesReference(picture, "ui_images_tint_rotation_pivots", std::filesystem::current_path()));
+	EXPECT_TRUE(MatchesReference(picture, "ui_images_tint_rotation_pivots", myOutputFolder));
 }
