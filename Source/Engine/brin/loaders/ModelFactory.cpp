@@ -203,6 +203,8 @@ namespace Vesk
 		catch (const std::exception& anError)
 		{
 			ReportLoadFailure("model", file, anError);
+			// Remembered, so that every later object asking for it does not report it again.
+			myModels[aPath] = nullptr;
 			return nullptr;
 		}
 

@@ -72,6 +72,16 @@ int GameObjectManager::GetGameObjectCount()
 	return static_cast<int>(ourInstance->myGameObjects.size());
 }
 
+std::vector<Ptr<GameObject>> GameObjectManager::GetGameObjects()
+{
+	std::vector<Ptr<GameObject>> objects;
+	for (const std::shared_ptr<GameObject>& object : GetInstance()->myGameObjects)
+	{
+		objects.emplace_back(object);
+	}
+	return objects;
+}
+
 void GameObjectManager::Update()
 {
 	for (std::size_t index = 0; index < myGameObjects.size(); ++index)

@@ -30,6 +30,8 @@ public:
 	// The earliest created object of that exact name, marked and inactive ones included.
 	static Ptr<GameObject> Find(const std::string& aName);
 	static int GetGameObjectCount();
+	// Every object in creation order, marked and inactive ones included.
+	static std::vector<Ptr<GameObject>> GetGameObjects();
 
 	void Update();
 	void DestroyMarked();

@@ -3,7 +3,6 @@
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/MeshRenderer.h"
-#include "Game/Engine/GO System/AudioManager.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/CharacterPhysics.h"
 #include "Game/Game/Components/Characters/Player.h"
@@ -11,6 +10,7 @@
 #include "Game/Game/Components/Level Flow/DirectionalLightPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
+#include "Game/Game/Scenes/SceneMusic.h"
 
 using CommonUtilities::Vector3f;
 
@@ -29,14 +29,6 @@ namespace
 	constexpr int ourTilesBehind = 6;
 	constexpr int ourTilesAhead = 2;
 	const Vector3f ourStartSpot(0.0f, ourFloorTop, 0.0f);
-
-	void PlayMusic()
-	{
-		if (!AudioManager::IsMusicPlaying())
-		{
-			AudioManager::PlayMusic("Music/golem_louder.mp3");
-		}
-	}
 
 	// A stone slab: a static Environment box, drawn as the built-in plane on its top (the built-in
 	// cube's faces carry coloured vertices, which would tint the stone).
@@ -95,7 +87,7 @@ void GameScene::Load()
 {
 	Vesk::Time::SetGlobalTimeScale(1.0f);
 	Vesk::Time::ClearTimeScales();
-	PlayMusic();
+	PlaySceneMusic();
 	GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
 	Level::GetName() = "Hub";
 	CreateFloor();

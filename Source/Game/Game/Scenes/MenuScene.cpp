@@ -1,28 +1,48 @@
 #include "Game/Game/Scenes/MenuScene.h"
 
+#include "Engine/brin/Time.h"
+#include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/Player.h"
-#include "Game/Game/Components/Level Flow/NextSceneLoader.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
+#include "Game/Game/Components/Level Flow/ScreenFade.h"
+#include "Game/Game/Components/User Interface/MenuManagerPrefab.h"
+#include "Game/Game/Components/User Interface/ScreenFadePrefab.h"
+#include "Game/Game/Scenes/SceneMusic.h"
+
+using CommonUtilities::Color;
+
+namespace
+{
+	constexpr float ourFadeInDuration = 1.0f;
+
+	// The player lives for the whole run, hidden while in the menu.
+	void CreateOrHidePlayer()
+	{
+		Ptr<Player> player = Player::GetInstance();
+		if (player.Expired())
+		{
+			GameObjectManager::Instantiate<PlayerPrefab>({}, {});
+			return;
+		}
+		player->GetGameObject()->SetActive(false);
+	}
+}
 
 void MenuScene::Init()
 {
 	myName = "Menu";
 }
 
+// Time scales are cleared: leaving the game from its pause menu leaves its pause in place.
 void MenuScene::Load()
 {
-	// The player lives for the whole run, hidden while in the menu.
-	Ptr<Player> player = Player::GetInstance();
-	if (player.Expired())
-	{
-		GameObjectManager::Instantiate<PlayerPrefab>({}, {});
-	}
-	else
-	{
-		player->GetGameObject()->SetActive(false);
-	}
-	// Not at once: a player made here needs one frame to start, or its machine would hide it
-	// again after the game scene has shown it.
-	GameObjectManager::CreateGameObject("Menu", {}, {})->AddComponent<NextSceneLoader>()->SetScene("Game");
+	Vesk::Time::SetGlobalTimeScale(1.0f);
+	Vesk::Time::ClearTimeScales();
+	PlaySceneMusic();
+	CreateOrHidePlayer();
+	GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
+	GameObjectManager::Instantiate<MenuManagerPrefab>({}, {});
+	Ptr<ScreenFade> fade = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {})->GetComponent<ScreenFade>();
+	fade->Fade(Color(40, 38, 37, 255), Color(40, 38, 37, 0), ourFadeInDuration);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Stand-in: no menu yet; the menu makes the player and goes on to the game by itself.
-
 #include "Game/Engine/GO System/Scene.h"
 
+// The main menu, faded in from the backdrop that the pre-roll ends on. The player is made here once
+// per run and waits, hidden, for the game scene.
 class MenuScene : public Scene
 {
 public:

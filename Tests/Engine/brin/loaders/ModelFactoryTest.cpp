@@ -200,3 +200,20 @@ TEST_F(ModelFactoryTest, LoadFailuresNameTheFileAndTheCause)
 		EXPECT_EQ(report.find("error.dds"), std::string::npos) << report;
 	}
 }
+
+// Every object that asks for a missing model draws nothing, and the log names the file once, not
+// once per object or per kind of instance.
+TEST_F(ModelFactoryTest, AMissingModelIsReportedOnce)
+{
+	ModelFactory& factory = ModelFactory::GetInstance();
+	testing::internal::CaptureStderr();
+	for (int asked = 0; asked < 3; ++asked)
+	{
+		EXPECT_EQ(factory.GetAnimatedModelInstance(L"Models/gone.fbx", "", L"", L"", L"").GetModel(), nullptr);
+		EXPECT_EQ(factory.GetModelInstance(L"Models/gone.fbx", "", L"", L"", L"").GetModel(), nullptr);
+	}
+	const std::string report = testing::internal::GetCapturedStderr();
+	const std::size_t first = report.find("Models/gone.fbx");
+	ASSERT_NE(first, std::string::npos) << report;
+	EXPECT_EQ(report.find("Models/gone.fbx", first + 1), std::string::npos) << report;
+}

@@ -1,0 +1,6 @@
+#include "Game/Game/Components/User Interface/PauseManagerPrefab.h"
+
+void PauseManagerPrefab::Build()
+{
+	SetName("Pause Manager");
+}

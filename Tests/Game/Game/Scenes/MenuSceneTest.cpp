@@ -1,0 +1,198 @@
+#include "SceneContents.h"
+#include "SteppedWorld.h"
+
+#include "Engine/brin/Time.h"
+#include "Game/Engine/Components/Camera2D.h"
+#include "Game/Engine/Components/Transform.h"
+#include "Game/Engine/GO System/SceneManager.h"
+#include "Game/Game/Components/Characters/Player.h"
+#include "Game/Game/Components/Characters/PlayerStats.h"
+#include "Game/Game/Components/Level Flow/ScreenFade.h"
+#include "Game/Game/Components/User Interface/Button.h"
+#include "Game/Game/Components/User Interface/Image.h"
+#include "Game/Game/Components/User Interface/MenuManager.h"
+#include "Game/Game/Components/User Interface/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using CommonUtilities::Color;
+using CommonUtilities::Vector2f;
+using CommonUtilities::Vector3f;
+
+namespace
+{
+	constexpr float ourStep = 1.0f / 30.0f;
+	// At 720 lines the menu is two thirds of its full size.
+	const Vector3f ourPlayPosition(640.0f, 360.0f - 100.0f / 3.0f, 0.0f);
+	const Color ourBackdrop(40, 38, 37, 255);
+
+	void ExpectColor(const Color& anActual, const Color& anExpected)
+	{
+		EXPECT_NEAR(anActual.r, anExpected.r, 1e-6f);
+		EXPECT_NEAR(anActual.g, anExpected.g, 1e-6f);
+		EXPECT_NEAR(anActual.b, anExpected.b, 1e-6f);
+		EXPECT_NEAR(anActual.a, anExpected.a, 1e-6f);
+	}
+
+	class MenuSceneTest : public testing::Test
+	{
+	protected:
+		static std::string SceneName() { return SceneManager::GetCurrentScene()->GetName(); }
+
+		static GameObject& PlayerObject() { return *Player::GetInstance()->GetGameObject().Raw(); }
+
+		static Ptr<Button> PlayButton() { return GameObjectManager::Find("Play Button")->GetComponent<Button>(); }
+
+		// The logos skipped with Esc.
+		void EnterMenu()
+		{
+			myWorld.Step();
+			myWorld.PressKey(VK_ESCAPE);
+			myWorld.Step(2);
+			ASSERT_EQ(SceneName(), "Menu");
+		}
+
+		void Enter(const char* aScene)
+		{
+			SceneManager::LoadScene(aScene);
+			myWorld.Step();
+			ASSERT_EQ(SceneName(), aScene);
+		}
+
+		void Click(const Vector3f& aPosition)
+		{
+			myWorld.MoveMouse({ aPosition.x, aPosition.y });
+			myWorld.Step();
+			myWorld.HoldKey(VK_LBUTTON);
+			myWorld.Step();
+			myWorld.ReleaseKey(VK_LBUTTON);
+			myWorld.Step();
+		}
+
+		SteppedWorld myWorld{ { .delta = ourStep, .windowSize = { 1280, 720 } } };
+	};
+}
+
+// The player first, then the 2D camera, the menu over its backdrop with its Play button where the
+// full menu's first button goes, and the fade in from the backdrop that the logos end on.
+TEST_F(MenuSceneTest, BuildsThePlayerTheMenuAndTheFadeInOrder)
+{
+	EnterMenu();
+	std::vector<BuiltObject> contents = SceneContents();
+	ASSERT_FALSE(contents.empty());
+	EXPECT_EQ(contents.front().name, "Player");
+	const std::vector<BuiltObject> expected = { Built<Camera2D>("Camera UI"), Built<MenuManager>("Menu Manager"),
+		Built<Image>("Menu Background"), Built<Button>("Play Button"), Built<Image>("Button Image"),
+		Built<Text>("Button Text"), Built<ScreenFade, Image>("Screen Fade") };
+	const auto camera = std::find(contents.begin(), contents.end(), expected.front());
+	ASSERT_NE(camera, contents.end());
+	EXPECT_EQ(std::vector<BuiltObject>(camera, contents.end()), expected);
+
+	Ptr<GameObject> background = GameObjectManager::Find("Menu Background");
+	EXPECT_EQ(background->GetTransform()->GetWorldPosition(), Vector3f(640.0f, 360.0f, 10.0f));
+	EXPECT_EQ(background->GetComponent<Image>()->GetDrawnSize(), Vector2f(1280.0f, 720.0f));
+	ExpectColor(background->GetComponent<Image>()->GetColor(), ourBackdrop);
+
+	Ptr<Button> play = PlayButton();
+	EXPECT_EQ(play->GetTransform()->GetWorldPosition(), ourPlayPosition);
+	EXPECT_NEAR(play->GetMax().x - play->GetMin().x, 220.0f, 1e-3f);
+	EXPECT_NEAR(play->GetMax().y - play->GetMin().y, 100.0f / 3.0f, 1e-3f);
+	EXPECT_FALSE(play->GetImage()->GetGameObject()->IsActiveInHierarchy()) << "a menu button shows its label only";
+	EXPECT_EQ(play->GetText()->GetText(), "Play");
+	EXPECT_EQ(play->GetText()->GetFontPath(), "Fonts/Bremen Regular.ttf");
+	EXPECT_EQ(play->GetText()->GetFontSize(), 30u);
+	EXPECT_EQ(play->GetText()->GetPivot(), Vector2f(0.5f, 0.5f));
+
+	Ptr<Image> fade = GameObjectManager::Find("Screen Fade")->GetComponent<Image>();
+	ExpectColor(fade->GetColor(), ourBackdrop);
+	myWorld.Step(15);
+	EXPECT_GT(fade->GetColor().a, 0.2f);
+	EXPECT_LT(fade->GetColor().a, 0.8f);
+	myWorld.Step(20);
+	EXPECT_TRUE(fade.Expired()) << "the fade is over after a second";
+}
+
+// The label is dark at rest, white under the mouse and green while held down.
+TEST_F(MenuSceneTest, ThePlayLabelFollowsTheButtonsState)
+{
+	EnterMenu();
+	Ptr<Button> play = PlayButton();
+	const Color colors[] = { Color(12, 19, 17, 255), Color(255, 255, 255, 255), Color(120, 190, 170, 255) };
+	for (std::uint32_t state = 0; state < 3; ++state)
+	{
+		ExpectColor(play->GetTextStyle(state).color, colors[state]);
+	}
+	EXPECT_EQ(play->GetState(), 0u);
+	myWorld.MoveMouse({ ourPlayPosition.x, ourPlayPosition.y });
+	myWorld.Step();
+	EXPECT_EQ(play->GetState(), 1u);
+	myWorld.HoldKey(VK_LBUTTON);
+	myWorld.Step();
+	EXPECT_EQ(play->GetState(), 2u);
+}
+
+// A click on Play fades to black in 0.3 s, then the game scene runs with the player shown and the
+// cursor hidden.
+TEST_F(MenuSceneTest, PlayFadesToBlackThenStartsTheGame)
+{
+	EnterMenu();
+	myWorld.Step(40);
+	Click(ourPlayPosition);
+	Ptr<GameObject> fadeObject = GameObjectManager::Find("Screen Fade");
+	ASSERT_FALSE(fadeObject.Expired());
+	ExpectColor(fadeObject->GetComponent<Image>()->GetColor(), Color(0.0f, 0.0f, 0.0f, 0.0f));
+	myWorld.Step(9);
+	EXPECT_EQ(SceneName(), "Menu") << "not before the fade is over";
+	myWorld.Step(4);
+	ASSERT_EQ(SceneName(), "Game");
+	myWorld.Step();
+	EXPECT_FALSE(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE);
+	myWorld.Step(30);
+	EXPECT_TRUE(PlayerObject().IsActiveInHierarchy());
+}
+
+// With a pad the Play button starts selected, and A plays; without one nothing is selected.
+TEST_F(MenuSceneTest, APadFindsPlaySelected)
+{
+	myWorld.GetPad();
+	EnterMenu();
+	EXPECT_TRUE(PlayButton()->IsSelected());
+	myWorld.GetPad().SetButton(SDL_CONTROLLER_BUTTON_A, true);
+	myWorld.Step();
+	myWorld.GetPad().SetButton(SDL_CONTROLLER_BUTTON_A, false);
+	myWorld.Step(15);
+	EXPECT_EQ(SceneName(), "Game");
+}
+
+TEST_F(MenuSceneTest, WithoutAPadNothingStartsSelected)
+{
+	EnterMenu();
+	EXPECT_FALSE(PlayButton()->IsSelected());
+}
+
+// The player is made once, on the first visit; later visits hide the same player, its statistics
+// kept. Leaving a paused game for the menu lets time run again.
+TEST_F(MenuSceneTest, KeepsTheOnePlayerAndRestartsTime)
+{
+	EnterMenu();
+	GameObject* const player = &PlayerObject();
+	EXPECT_FALSE(player->IsActiveInHierarchy());
+	Enter("Game");
+	myWorld.Step(30);
+	ASSERT_TRUE(player->IsActiveInHierarchy());
+	Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(PlayerStatsKey::Currency) = 1234;
+	Vesk::Time::SetTimeScale("Pause", 0.0f);
+	Vesk::Time::SetGlobalTimeScale(0.5f);
+
+	Enter("Menu");
+	EXPECT_EQ(&PlayerObject(), player);
+	EXPECT_FALSE(player->IsActiveInHierarchy());
+	EXPECT_EQ(Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(PlayerStatsKey::Currency), 1234);
+	myWorld.Step();
+	EXPECT_EQ(Vesk::Time::GetDeltaTime(), Vesk::Time::GetUnscaledDeltaTime());
+	EXPECT_GT(Vesk::Time::GetDeltaTime(), 0.0f);
+}
