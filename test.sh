@@ -20,9 +20,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # must show twice to fail the build.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2
 
-# The frame barrier and loop, the thread manager and the whole game, the window manager's hand-over
-# and the file watcher's worker.
-threading_tests='^((FrameBarrier|FrameLoop|ThreadManagerTest|WindowManagerTest|GameMain|GameMainDeathTest|GameSeams|ComponentsWholeGame|FileWatcherTest)\.|PlayerWholeGame\.SwingsQuickAndCharged)'
+# The frame barrier and loop, the thread manager and the whole game from its start through the menu,
+# the window manager's hand-over and the file watcher's worker.
+threading_tests='^((FrameBarrier|FrameLoop|ThreadManagerTest|WindowManagerTest|GameMain|GameMainDeathTest|GameSeams|ComponentsWholeGame|PrerollMenuWholeGame|FileWatcherTest)\.|PlayerWholeGame\.SwingsQuickAndCharged)'
 thread_build="$root/build/thread-sanitize"
 cmake -S "$root" -B "$thread_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=thread
 cmake --build "$thread_build" --target GameTests EngineTests

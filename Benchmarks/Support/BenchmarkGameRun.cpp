@@ -9,13 +9,17 @@
 namespace
 {
 	constexpr int ourWarmUpFrames = 10;
+	constexpr int ourReadyFrameLimit = 3000;
 }
 
-void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks, const std::filesystem::path& aDataFolder)
+void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks, const std::filesystem::path& aDataFolder,
+	const std::function<bool()>& anIsReady)
 {
 	const std::filesystem::path previous = std::filesystem::current_path();
 	std::filesystem::current_path(aDataFolder);
 	bool running = true;
+	bool ready = false;
+	int waitedFrames = 0;
 	int frame = 0;
 	double logicSeconds = 0.0;
 	int logicFrames = 0;
@@ -29,6 +33,7 @@ void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks, const std:
 		{
 			atBarrier();
 		}
+		ready = ready || !anIsReady || anIsReady();
 		if (running && frame > ourWarmUpFrames)
 		{
 			logicSeconds += Debugger::GetInstance()->GetUpdateSeconds();
@@ -41,9 +46,12 @@ void RunGameFrames(benchmark::State& aState, GameMainHooks someHooks, const std:
 		{
 			beforePresent();
 		}
-		if (running && ++frame > ourWarmUpFrames && !aState.KeepRunning())
+		const bool measured = running && ready && ++frame > ourWarmUpFrames;
+		// A game never ready is closed with the benchmark unfinished, which skips it.
+		const bool given = !ready && ++waitedFrames == ourReadyFrameLimit;
+		if ((measured && !aState.KeepRunning()) || given)
 		{
-			running = false;
+			running = !measured;
 			SDL_Event close{};
 			close.type = SDL_QUIT;
 			SDL_PushEvent(&close);

@@ -171,6 +171,7 @@ namespace
 			myEmitter->Load("Keystone");
 			myEmitter->SetRateAtStart(20.0f);
 
+			AudioManager::SetVolume(SoundCategory::Music, 1.0f);
 			AudioManager::PlayMusic("Music/golem_louder.mp3");
 			AudioManager::PlaySound("Sound/Boom.wav", { 300.0f, 0.0f, 0.0f }, 1.0f, 1.0f);
 		}
@@ -250,6 +251,9 @@ TEST(ComponentsWholeGame, CollidersParticlesSoundAndTheReloadKeyWorkInTheRunning
 	hooks.fixedStep = ourStep;
 	hooks.randomSeed = 12;
 	hooks.atBarrier = [&scene] { scene.AtBarrier(); };
+	// The first scene starts the game's music: muted until the test's own sounds start, so that the
+	// mix before them is silent.
+	hooks.beforeRun = [] { AudioManager::SetVolume(SoundCategory::Music, 0.0f); };
 
 	const GameRunResult run = RunGame(data.GetPath(), hooks, ourLastFrame);
 
@@ -299,6 +303,7 @@ TEST(ComponentsWholeGame, WithoutAnAudioDeviceTheGameRunsSilentWithOneMessage)
 	hooks.atBarrier = [&] {
 		if (++frame == 1)
 		{
+			AudioManager::SetVolume(SoundCategory::Music, 1.0f);
 			AudioManager::PlayMusic("Music/golem_louder.mp3");
 			AudioManager::PlaySound("Sound/Boom.wav", { 300.0f, 0.0f, 0.0f }, 1.0f, 1.0f);
 			AudioManager::PlaySound("Sound/Walk.wav", {}, 1.0f, 0.0f);

@@ -19,15 +19,16 @@
 #include <string>
 
 // The whole program on the shipped data folder: it opens its window, runs frames in lock-step, shows
-// the hub with the player in the middle of the window and, past the floor's far corner, the game
-// world's clear colour (0.03 linear, about 8/255 once encoded as sRGB), and ends with exit code 0
-// when the window is closed.
-TEST(GameMain, ShowsTheHubOverTheWorldsClearColourAndEndsCleanlyWhenTheWindowCloses)
+// the pre-roll's engine logo, fully faded in, in the middle of the window over the pre-roll's black
+// backdrop, and ends with exit code 0 when the window is closed.
+TEST(GameMain, ShowsTheEngineLogoOverBlackAndEndsCleanlyWhenTheWindowCloses)
 {
-	constexpr int FramesBeforeClosing = 30;
+	// At this step the logo is fully in from the 33rd logic frame to about the 70th.
+	constexpr int FramesBeforeClosing = 50;
 	Platform::Pixels picture;
 	int frames = 0;
 	GameMainHooks hooks;
+	hooks.fixedStep = 1.0f / 30.0f;
 	hooks.beforePresent = [&] {
 		if (++frames == FramesBeforeClosing)
 		{
@@ -43,17 +44,22 @@ TEST(GameMain, ShowsTheHubOverTheWorldsClearColourAndEndsCleanlyWhenTheWindowClo
 	const auto channelAt = [&picture](const std::size_t anX, const std::size_t aY, const int aChannel) {
 		return static_cast<int>(picture.rgba[(aY * picture.width + anX) * 4 + static_cast<std::size_t>(aChannel)]);
 	};
-	const std::size_t centreX = picture.width / 2;
-	const std::size_t centreY = picture.height / 2;
-	int centreDifference = 0;
 	for (int channel = 0; channel < 3; ++channel)
 	{
-		EXPECT_NEAR(channelAt(0, 0, channel), 8, 1) << "top-left corner, channel " << channel;
-		centreDifference = std::max(centreDifference, std::abs(channelAt(centreX, centreY, channel) - 8));
+		EXPECT_LE(channelAt(0, 0, channel), 1) << "top-left corner, channel " << channel;
 	}
-	EXPECT_GT(centreDifference, 16) << "nothing is drawn at the window's centre, where the player stands";
 	EXPECT_EQ(channelAt(0, 0, 3), 255);
-	EXPECT_EQ(channelAt(centreX, centreY, 3), 255);
+	// The logo's marks, anywhere in the middle quarter of the window.
+	int lit = 0;
+	for (std::size_t y = picture.height * 3 / 8; y < picture.height * 5 / 8; ++y)
+	{
+		for (std::size_t x = picture.width * 3 / 8; x < picture.width * 5 / 8; ++x)
+		{
+			lit += std::max({ channelAt(x, y, 0), channelAt(x, y, 1), channelAt(x, y, 2) }) > 48 ? 1 : 0;
+		}
+	}
+	EXPECT_GT(lit, static_cast<int>(picture.width * picture.height / 16 / 50)) << "no logo at the window's centre";
+	EXPECT_EQ(channelAt(picture.width / 2, picture.height / 2, 3), 255);
 }
 
 namespace

@@ -15,6 +15,7 @@
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "ReferencePicture.h"
+#include "WayIntoTheGame.h"
 
 #include <SDL_mouse.h>
 #include <gtest/gtest.h>
@@ -105,10 +106,10 @@ namespace
 		area->GetComponent<AttackArea>()->Init(anAttacker, false);
 	}
 
-	// Runs the game from its start and hands each barrier meeting, from the first at which the
-	// player walks in the hub, to the case's script with the meeting's number (0 first) and the
-	// player's reading. The script returns false when it has seen enough; the window closes a few
-	// frames later.
+	// Runs the game from its start, skipping the logos and clicking Play as a player does, and hands
+	// each barrier meeting, from the first at which the player walks in the hub, to the case's script
+	// with the meeting's number (0 first) and the player's reading. The script returns false when it
+	// has seen enough; the window closes a few frames later.
 	class HubRun
 	{
 	public:
@@ -150,6 +151,7 @@ namespace
 			{
 				if (!IsPlayerWalkingInHub())
 				{
+					PushGesture(myWay.Next());
 					return;
 				}
 				AudioManager::GetInstance()->SetRequestListener(
@@ -166,6 +168,7 @@ namespace
 
 		Script myScript;
 		int myFrameLimit;
+		WayIntoTheGame myWay;
 		int myMeeting = -1;
 		bool myDone = false;
 		int myFramesAfterDone = 0;
@@ -277,7 +280,7 @@ TEST(PlayerWholeGame, RunsWithTheKeysAndIsFollowedByTheCamera)
 			}
 			return true;
 		},
-		300);
+		360);
 
 	const GameRunResult result = run.Run();
 
@@ -347,7 +350,7 @@ TEST(PlayerWholeGame, SwingsQuickAndChargedWithTheLeftButton)
 			}
 			return aMeeting < ChargeFrom || !held.walksAgain;
 		},
-		300);
+		360);
 
 	const GameRunResult result = run.Run();
 
@@ -410,7 +413,7 @@ TEST(PlayerWholeGame, IsStunnedThenKilledByBlowsAndStandsAgainRefilled)
 			}
 			return true;
 		},
-		300);
+		360);
 
 	const GameRunResult result = run.Run();
 
@@ -470,7 +473,7 @@ TEST(PlayerWholeGame, FallsOffTheEdgeAndStandsAgainAtTheStart)
 			heightsAfter.push_back(aReading.position.y);
 			return aMeeting < backAt + StandFrames;
 		},
-		400);
+		460);
 
 	const GameRunResult result = run.Run();
 

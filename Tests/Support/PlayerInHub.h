@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Game/Engine/GO System/GameObject.h"
-#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Engine/GO System/Scene.h"
+#include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Level Flow/Level.h"
@@ -12,6 +13,6 @@ inline bool IsPlayerWalkingInHub()
 {
 	Ptr<Player> player = Player::GetInstance();
 	// The level exists only while a game scene is loaded.
-	return !player.Expired() && !GameObjectManager::Find("Level").Expired() && Level::GetName() == "Hub" &&
+	return !player.Expired() && SceneManager::GetCurrentScene()->GetName() == "Game" && Level::GetName() == "Hub" &&
 		player->GetGameObject()->IsActiveInHierarchy() && player->GetStateMachine()->GetState() == PlayerStateId::Walk;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../Platform/Gamepad/VirtualPad.h"
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
@@ -23,6 +22,7 @@
 #include "Platform/Window/WinMessages.h"
 #include "Platform/Window/WinUser.h"
 #include "ScopedWorkingDirectory.h"
+#include "VirtualPad.h"
 
 #include <gtest/gtest.h>
 
@@ -122,17 +122,7 @@ public:
 
 	// The gamepad in slot 0, attached at the first call. Its buttons and axes reach the game at the
 	// next step, through the same path as a real pad's.
-	VirtualPad& GetPad()
-	{
-		if (!myPad)
-		{
-			XINPUT_STATE state{};
-			XInputGetState(0, &state);
-			EXPECT_EQ(SDL_NumJoysticks(), 0) << "a real game controller would take the stepped world's slot 0";
-			myPad.emplace();
-		}
-		return *myPad;
-	}
+	VirtualPad& GetPad() { return AttachPadInSlotZero(myPad); }
 
 	// The last step's records drawn as the render loop draws a frame, and read back.
 	Platform::Pixels Draw()

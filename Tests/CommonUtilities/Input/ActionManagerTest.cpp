@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../../Platform/Gamepad/VirtualPad.h"
 #include "AssertionCatcher.h"
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Platform/Window/WinMessages.h"
+#include "VirtualPad.h"
 
 #include <string>
 #include <vector>

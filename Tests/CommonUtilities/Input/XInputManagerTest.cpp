@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../../Platform/Gamepad/VirtualPad.h"
 #include "AssertionCatcher.h"
 #include "CommonUtilities/Input/XInputManager.h"
+#include "VirtualPad.h"
 
 #include <chrono>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "SteppedWorld.h"
+#include "SteppedIntoTheHub.h"
 
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -50,11 +50,10 @@ namespace
 			return Player::GetInstance()->GetStateMachine()->GetState();
 		}
 
-		// From the start-up to the hub: one step into the menu, one into the game.
+		// From the start-up to the hub, as a player goes there: past the logos and the menu.
 		void EnterTheHub()
 		{
-			myWorld.Step(2);
-			ASSERT_EQ(SceneName(), "Game");
+			ASSERT_TRUE(StepIntoTheHub(myWorld));
 		}
 
 		static void ExpectAtTheStart(const Vector3f& aPosition)
@@ -68,20 +67,22 @@ namespace
 	};
 }
 
-// The pre-roll hands over to the menu, which makes the player and, once it has started and hidden
-// itself, the game scene, which shows it standing on the hub's floor under its camera and light.
+// The pre-roll hands over to the menu, which makes the player, hidden; Play leads to the game
+// scene, which shows it standing on the hub's floor under its camera and light.
 TEST_F(GameSceneTest, TheRunComesThroughTheMenuToThePlayerStandingInTheHub)
 {
 	EXPECT_EQ(SceneName(), "Preroll");
 	EXPECT_TRUE(Player::GetInstance().Expired());
 
-	myWorld.Step();
+	// Esc skips the logos: the frame that reads it asks for the menu, which the next one builds.
+	myWorld.PressKey(VK_ESCAPE);
+	myWorld.Step(2);
 	EXPECT_EQ(SceneName(), "Menu");
 	ASSERT_FALSE(Player::GetInstance().Expired());
 	EXPECT_FALSE(PlayerObject().IsActiveInHierarchy());
 	EXPECT_EQ(PlayerPosition(), Vector3f(0.0f, 2000.0f, 0.0f));
 
-	myWorld.Step();
+	ASSERT_TRUE(StepIntoTheHub(myWorld));
 	EXPECT_EQ(SceneName(), "Game");
 	EXPECT_EQ(Level::GetName(), "Hub");
 	for (const char* name : { "Camera", "DirLight", "Floor" })
@@ -118,9 +119,7 @@ TEST_F(GameSceneTest, ThePlayerOutlivesEverySceneChangeWithItsStatistics)
 	EXPECT_EQ(Statistic(PlayerStatsKey::Health), 2);
 	EXPECT_EQ(Statistic(PlayerStatsKey::Ammo), 0);
 
-	myWorld.Step();
-	ASSERT_EQ(SceneName(), "Game");
-	myWorld.Step();
+	ASSERT_TRUE(StepIntoTheHub(myWorld));
 	EXPECT_EQ(&PlayerObject(), player);
 	EXPECT_TRUE(player->IsActiveInHierarchy());
 	EXPECT_EQ(Statistic(PlayerStatsKey::Currency), 1234);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../../../../../Platform/Gamepad/VirtualPad.h"
 #include "../PlayerFixture.h"
 #include "Engine/brin/models/Animation.h"
 #include "Game/Engine/GO System/AudioManager.h"
 #include "Platform/Window/WinMessages.h"
+#include "VirtualPad.h"
 
 #include <cmath>
 #include <optional>
@@ -50,17 +50,7 @@ protected:
 	}
 
 	// The gamepad in slot 0, attached at the first call; it reaches the game at the next frame.
-	VirtualPad& Pad()
-	{
-		if (!myPad)
-		{
-			XINPUT_STATE state{};
-			XInputGetState(0, &state);
-			EXPECT_EQ(SDL_NumJoysticks(), 0) << "a real game controller would take the virtual pad's slot 0";
-			myPad.emplace();
-		}
-		return *myPad;
-	}
+	VirtualPad& Pad() { return AttachPadInSlotZero(myPad); }
 
 	Ptr<Animator> GetAnimator()
 	{

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Platform/Gamepad/XInput.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,3 +73,17 @@ private:
 	SDL_JoystickID myId = -1;
 	std::vector<std::pair<Uint16, Uint16>> myRumbles;
 };
+
+// The pad in slot 0, attached into the holder at the first call and the same pad at every later one.
+// It reaches the game at the next input snapshot, through the same path as a real pad's.
+inline VirtualPad& AttachPadInSlotZero(std::optional<VirtualPad>& aHolder)
+{
+	if (!aHolder)
+	{
+		XINPUT_STATE state{};
+		XInputGetState(0, &state);
+		EXPECT_EQ(SDL_NumJoysticks(), 0) << "a real game controller would take the virtual pad's slot 0";
+		aHolder.emplace();
+	}
+	return *aHolder;
+}
