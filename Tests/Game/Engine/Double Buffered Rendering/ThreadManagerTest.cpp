@@ -15,6 +15,7 @@
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Engine/GO System/SceneManager.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "Platform/Window/SdlWindow.h"
 #include "Platform/Window/WinUser.h"
@@ -323,6 +324,8 @@ TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
 			golems->SetDestroyOnSceneChange(false);
 			camera->AddComponent<Camera>();
 			golems->AddComponent<WoundedPair>();
+			// The logos and the menu are drawn over the whole window.
+			SceneManager::LoadScene("Game");
 		}
 	};
 	hooks.beforePresent = [&] {

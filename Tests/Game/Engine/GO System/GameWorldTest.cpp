@@ -33,7 +33,7 @@ TEST(GameWorld, ALogicFrameChangesTheSceneUpdatesSweepsAndRendersInThatOrder)
 	Debugger debugger;
 	RenderBuffer renderBuffer;
 	GameWorld world;
-	SceneManager::GetInstance()->Init();
+	SceneManager::GetInstance()->Init(MakeEmptyScenes());
 	debugger.CycleOverlayLevel();
 
 	Ptr<GameObject> keeper = GameObjectManager::CreateGameObject("Keeper", {}, {});
