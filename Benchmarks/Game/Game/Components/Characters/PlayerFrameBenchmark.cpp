@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
+#include "FourBoxFloor.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
-#include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
@@ -39,8 +39,7 @@ namespace
 	constexpr int ourSwingInterval = 2 * ourSideFrames;
 
 	// The benchmark's one scene: a level other than the hub, whose sequence would take the player out
-	// of its walk, a floor of four boxes, one a climbable step higher, the game's following camera and
-	// the player.
+	// of its walk, the four-box floor, the game's following camera and the player.
 	class SquareScene : public Scene
 	{
 	public:
@@ -50,15 +49,7 @@ namespace
 		{
 			GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
 			Level::GetName() = "Level 1";
-			for (const Vector3f& centre : { Vector3f(-500.0f, 1100.0f, -500.0f), Vector3f(500.0f, 1100.0f, -500.0f),
-					 Vector3f(-500.0f, 1100.0f, 500.0f), Vector3f(500.0f, 1125.0f, 500.0f) })
-			{
-				Ptr<BoxCollider> box = GameObjectManager::CreateGameObject("Floor", centre, {})->AddComponent<BoxCollider>();
-				box->SetSize({ 1000.0f, 200.0f, 1000.0f });
-				box->SetLayer(CollisionLayer::Environment);
-				box->SetStatic(true);
-				box->UpdateBounds();
-			}
+			CreateFourBoxFloor();
 			GameObjectManager::Instantiate<CameraPrefab>({}, {});
 			myPlayer = GameObjectManager::Instantiate<PlayerPrefab>({}, {});
 			myPlayer->GetTransform()->SetWorldPosition(ourStart);
