@@ -138,6 +138,15 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"Json/Data/Game.json: \"/CameraController/FOV\" must be a number from 0.0001 to 101.2499" },
 		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[45, 45, 0]", "[45, 45]"), 1,
 			"Json/Data/Game.json: \"/CameraController/Rotation\" must be an array of exactly 3 items, but is an array of 2 items" },
+		// The texts' default font and the menus' tints.
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"DefaultFont\": \"Fonts/Bremen Regular.ttf\",", ""), 1,
+			"Json/Data/Game.json: \"/Text/DefaultFont\" must be present" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"DefaultFontSize\": 20", "\"DefaultFontSize\": 20.5"), 1,
+			"Json/Data/Game.json: \"/Text/DefaultFontSize\" must be a whole number of pixels from 1 to 1024, but is 20.5" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[0, 0, 0, 0.3]", "[0, 0, 0]"), 1,
+			"Json/Data/Game.json: \"/UI/MenuTint\" must be an array of exactly 4 items, but is an array of 3 items" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[0, 0, 0, 0.6]", "[0, 0, \"0\", 0.6]"), 1,
+			"Json/Data/Game.json: \"/UI/GameTint/2\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
 		// The player's document: whole numbers as whole numbers, and no more icons than a row shows.
 		{ "Json/Data/PlayerBase.json", std::nullopt, 1, "JSON document \"Json/Data/PlayerBase\" (file \"Json/Data/PlayerBase.json\") was not found" },
 		{ "Json/Data/PlayerBase.json", "{ \"stats\": ", 1, "Json/Data/PlayerBase" },

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -35,20 +36,23 @@ namespace
 	}
 }
 
-// Every model without maps of its own names these two: a normal map that bends no normal and a
-// material map with no occlusion, full roughness and no metal, at every distance.
+// Every model without maps of its own names these: a normal map that bends no normal, a material
+// map with no occlusion, full roughness and no metal, and a white albedo that its tint colours,
+// at every distance.
 TEST(TextureContent, TheDefaultMapsHoldOneNeutralTexelInEveryLevel)
 {
 	struct Case
 	{
 		const char* file;
+		DXGI_FORMAT format;
 		Texel texel;
 	};
-	for (const Case& testCase : { Case{ "Textures/T_Default_N.dds", { 128, 128, 255, 255 } },
-			 Case{ "Textures/T_Default_M.dds", { 255, 255, 0, 255 } } })
+	for (const Case& testCase : { Case{ "Textures/T_Default_N.dds", DXGI_FORMAT_R8G8B8A8_UNORM, { 128, 128, 255, 255 } },
+			 Case{ "Textures/T_Default_M.dds", DXGI_FORMAT_R8G8B8A8_UNORM, { 255, 255, 0, 255 } },
+			 Case{ "Textures/Def.dds", DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, { 255, 255, 255, 255 } } })
 	{
 		const Platform::DecodedImage image = Read(testCase.file, false);
-		EXPECT_EQ(image.format, DXGI_FORMAT_R8G8B8A8_UNORM) << testCase.file;
+		EXPECT_EQ(image.format, testCase.format) << testCase.file;
 		ExpectFullChain(image, testCase.file);
 		for (const Platform::MipLevel& level : image.mips)
 		{
@@ -107,5 +111,69 @@ TEST(TextureContent, TheStoneFloorIsAnOpaqueAlbedoThatRepeatsWithoutASeam)
 		}
 		inside /= lines - 1;
 		EXPECT_LT(LineDifference(level, columns, lines - 1, 0), 2.0 * inside) << (columns ? "columns" : "rows");
+	}
+}
+
+namespace
+{
+	constexpr std::size_t ourBc3BlockSize = 16;
+
+	// A BC3 block whose alpha is one value in all sixteen texels: both end points that value and
+	// every index naming the first, whichever of the two alpha modes the end points select.
+	bool HasUniformAlpha(const Platform::MipLevel& aLevel, const std::uint32_t aBlockX, const std::uint32_t aBlockY, const std::uint8_t anAlpha)
+	{
+		const std::uint8_t* block = aLevel.bytes.data() + aBlockY * aLevel.rowPitch + aBlockX * ourBc3BlockSize;
+		return block[0] == anAlpha && block[1] == anAlpha && std::all_of(block + 2, block + 8, [](const std::uint8_t aByte) { return aByte == 0; });
+	}
+
+	// The first colour end point of a block, as 5:6:5.
+	std::uint16_t FirstColour(const Platform::MipLevel& aLevel, const std::uint32_t aBlockX, const std::uint32_t aBlockY)
+	{
+		const std::uint8_t* block = aLevel.bytes.data() + aBlockY * aLevel.rowPitch + aBlockX * ourBc3BlockSize;
+		return static_cast<std::uint16_t>(block[8] | block[9] << 8);
+	}
+}
+
+// The logos and the screens of the interface: their stored size is their size on screen, so it is
+// checked exactly. Each is sRGB with alpha and a full mip chain for the smaller resolutions, clear
+// at its corners, where the colour carries on rather than falling to black (which would fringe
+// every edge once filtered), and solid somewhere.
+TEST(TextureContent, TheInterfaceSpritesAreClearAroundSolidMarks)
+{
+	struct Case
+	{
+		const char* file;
+		std::uint32_t width;
+		std::uint32_t height;
+	};
+	for (const Case& testCase : { Case{ "Sprites/vesk_logo.dds", 1200, 400 }, Case{ "Sprites/Logo/group_logo.dds", 800, 400 },
+			 Case{ "Sprites/UI_controls.dds", 1600, 1100 }, Case{ "Sprites/UI_credits.dds", 1600, 1100 } })
+	{
+		const Platform::DecodedImage image = Read(testCase.file, false);
+		EXPECT_EQ(image.format, DXGI_FORMAT_BC3_UNORM_SRGB) << testCase.file;
+		EXPECT_EQ(image.width, testCase.width) << testCase.file;
+		EXPECT_EQ(image.height, testCase.height) << testCase.file;
+		ExpectFullChain(image, testCase.file);
+		if (image.mips.empty())
+		{
+			continue;
+		}
+		const Platform::MipLevel& level = image.mips.front();
+		const std::uint32_t lastX = (level.width + 3) / 4 - 1;
+		const std::uint32_t lastY = (level.height + 3) / 4 - 1;
+		for (const auto& [x, y] : { std::pair{ 0u, 0u }, std::pair{ lastX, 0u }, std::pair{ 0u, lastY }, std::pair{ lastX, lastY } })
+		{
+			EXPECT_TRUE(HasUniformAlpha(level, x, y, 0)) << testCase.file << " block " << x << ", " << y;
+			EXPECT_NE(FirstColour(level, x, y), 0) << testCase.file << " block " << x << ", " << y;
+		}
+		bool isSolidSomewhere = false;
+		for (std::uint32_t y = 0; y <= lastY && !isSolidSomewhere; ++y)
+		{
+			for (std::uint32_t x = 0; x <= lastX && !isSolidSomewhere; ++x)
+			{
+				isSolidSomewhere = HasUniformAlpha(level, x, y, 255);
+			}
+		}
+		EXPECT_TRUE(isSolidSomewhere) << testCase.file;
 	}
 }

@@ -1,6 +1,12 @@
 #pragma once
 
-// Stand-in: only what the scene switch and the game world call until the scripted events are built.
+#include "Game/Game/Scripted Events/ScriptedEvent.h"
+
+#include <memory>
+#include <vector>
+
+// Runs the scripted events of the scene, once per logic frame after the destroy sweep; a scene change
+// clears them.
 class ScriptedEventManager
 {
 public:
@@ -9,6 +15,8 @@ public:
 	ScriptedEventManager(const ScriptedEventManager&) = delete;
 	ScriptedEventManager& operator=(const ScriptedEventManager&) = delete;
 
+	// Begins the event's first step; the event advances from the next Update on.
+	static void Add(std::unique_ptr<ScriptedEvent> anEvent);
 	// Deletes every scripted event; does nothing while no ScriptedEventManager exists.
 	static void Clear();
 	// Advances the running scripted events and drops the finished ones.
@@ -16,4 +24,6 @@ public:
 
 private:
 	static ScriptedEventManager* ourInstance;
+
+	std::vector<std::unique_ptr<ScriptedEvent>> myEvents;
 };

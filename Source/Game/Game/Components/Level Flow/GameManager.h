@@ -1,9 +1,16 @@
 #pragma once
 
-// Stand-in: the game's run-wide manager on the scene's essentials; it does nothing yet.
-
 #include "Game/Engine/GO System/Component.h"
 
+// The run-wide manager on the game scene's essentials; there is only ever one.
 class GameManager final : public Component
 {
+public:
+	GameManager();
+	~GameManager() override;
+	GameManager(const GameManager&) = delete;
+	GameManager& operator=(const GameManager&) = delete;
+
+private:
+	static GameManager* ourInstance;
 };
