@@ -92,8 +92,9 @@ namespace
 		return buffer.GetString();
 	}
 
-	// Pixels clearly brighter than the clear colour: with no models or interface on screen, only
-	// particles light them.
+	// Pixels clearly brighter than the clear colour. The game scene's hub is built too, but its floor
+	// and the player stand 1200 above the test's camera, out of its view, and the scene draws no
+	// interface: the particles are all that light them.
 	int CountLitPixels(const Platform::Pixels& aPicture)
 	{
 		int lit = 0;

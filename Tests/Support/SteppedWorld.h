@@ -128,14 +128,14 @@ public:
 	Platform::Pixels Draw()
 	{
 		Vesk::Engine& engine = myEngine.Get();
-		myRenderer.DrawShadows(myCamera3D);
+		myRenderer.DrawShadows();
 		if (!engine.BeginFrame())
 		{
 			ADD_FAILURE() << "the engine has seen the quit message";
 			return {};
 		}
 		myRenderBuffer.Sort();
-		myRenderer.Draw(myCamera3D, myCamera2D);
+		myRenderer.Draw();
 		Platform::Pixels picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
 		engine.EndFrame();
 		return picture;
@@ -178,15 +178,7 @@ private:
 		myRenderBuffer.Swap();
 		myDebugger.Render();
 		myDebugger.Update();
-		if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
-		{
-			myCamera3D = camera->GetEngineCamera();
-		}
-		if (Ptr<Camera2D> camera = Camera2D::GetMainCamera2D(); !camera.Expired())
-		{
-			myCamera2D = camera->GetEngineCamera();
-		}
-		myLight.HandOver(myRenderer.GetShadowPass());
+		myRenderer.HandOver(myLight);
 
 		for (const CommonUtilities::Key key : myKeysToRelease)
 		{
@@ -234,8 +226,6 @@ private:
 	Debugger myDebugger;
 	WindowManager myWindowManager;
 	FrameRenderer myRenderer;
-	Vesk::Camera myCamera3D;
-	Vesk::Camera myCamera2D;
 	std::optional<VirtualPad> myPad;
 	std::vector<CommonUtilities::Key> myKeysToRelease;
 };

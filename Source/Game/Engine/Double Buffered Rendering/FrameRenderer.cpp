@@ -9,8 +9,11 @@
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/models/AnimatedModelInstance.h"
 #include "Engine/brin/models/ModelInstance.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/Double Buffered Rendering/DrawRuns.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/SpriteCommandDrawing.h"
 
 #include <iostream>
@@ -44,14 +47,27 @@ bool FrameRenderer::Init()
 	return true;
 }
 
-void FrameRenderer::DrawShadows(const Vesk::Camera& aCamera3D)
+void FrameRenderer::HandOver(const SceneLight& aLight)
+{
+	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
+	{
+		myCamera3D = camera->GetEngineCamera();
+	}
+	if (Ptr<Camera2D> camera = Camera2D::GetMainCamera2D(); !camera.Expired())
+	{
+		myCamera2D = camera->GetEngineCamera();
+	}
+	aLight.HandOver(*myShadowPass);
+}
+
+void FrameRenderer::DrawShadows()
 {
 	GetGraphicsEngine().GetGraphicsStateStack().SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
-	myShadowPass->SetFocus(aCamera3D.myTransform.GetPosition());
+	myShadowPass->SetFocus(myCamera3D.myTransform.GetPosition());
 	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); });
 }
 
-void FrameRenderer::Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCamera2D)
+void FrameRenderer::Draw()
 {
 	Vesk::GraphicsStateStack& graphicsState = GetGraphicsEngine().GetGraphicsStateStack();
 	graphicsState.SetSamplerState(Vesk::SamplerFilter::Bilinear, Vesk::SamplerAddressMode::Mirror);
@@ -59,7 +75,7 @@ void FrameRenderer::Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCam
 	graphicsState.SetCustomValue(0.0f);
 	graphicsState.SetRasterizerState(Vesk::RasterizerState::BackfaceCulling);
 	graphicsState.SetDepthStencilState(Vesk::DepthStencilState::ReadWrite);
-	graphicsState.SetCamera(aCamera3D);
+	graphicsState.SetCamera(myCamera3D);
 	Vesk::DX11::BackBuffer->SetAsActiveTarget(Vesk::DX11::DepthBuffer);
 	BindShadowMap();
 	RenderModels(false);
@@ -71,7 +87,7 @@ void FrameRenderer::Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCam
 	DrawLines(RenderBuffer::GetLines3D());
 
 	Vesk::DX11::BackBuffer->SetAsActiveTarget(nullptr);
-	graphicsState.SetCamera(aCamera2D);
+	graphicsState.SetCamera(myCamera2D);
 	DrawScreenSpriteCommands(RenderBuffer::GetSprites(), GetGraphicsEngine().GetSpriteDrawer());
 	for (const Vesk::Text& text : RenderBuffer::GetTexts())
 	{
@@ -79,11 +95,6 @@ void FrameRenderer::Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCam
 	}
 	DrawLines(RenderBuffer::GetLines2D());
 	graphicsState.Set2DCamera();
-}
-
-ShadowPass& FrameRenderer::GetShadowPass()
-{
-	return *myShadowPass;
 }
 
 void FrameRenderer::RenderModels(const bool aLightPass)

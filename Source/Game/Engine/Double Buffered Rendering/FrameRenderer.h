@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class SceneLight;
+
 namespace Vesk
 {
 	class GraphicsStateStack;
@@ -20,7 +22,8 @@ namespace Vesk
 
 // Draws the render buffer's read side: the light's depth map, then the models, world sprites and 3D
 // lines under the 3D camera, then the screen sprites, texts and 2D lines under the 2D camera. The
-// render loop draws every frame with it; tests draw single frames of a stepped world with it.
+// cameras and the light are those of the last hand-over. The render loop draws every frame with it;
+// tests draw single frames of a stepped world with it.
 class FrameRenderer
 {
 public:
@@ -31,12 +34,13 @@ public:
 
 	// Render thread, once the engine runs. False when the model constants cannot be stored.
 	bool Init();
+	// Render thread, between the two barrier meetings: takes the main cameras as the logic frame left
+	// them, or keeps the last ones while a camera is missing, and the scene's light.
+	void HandOver(const SceneLight& aLight);
 	// Render thread, before the engine's frame begins: the depth map around the 3D camera.
-	void DrawShadows(const Vesk::Camera& aCamera3D);
+	void DrawShadows();
 	// Render thread, inside the engine's frame, once the read side is sorted.
-	void Draw(const Vesk::Camera& aCamera3D, const Vesk::Camera& aCamera2D);
-	// Render thread: where the scene's light is handed over.
-	ShadowPass& GetShadowPass();
+	void Draw();
 
 private:
 	// The model pass over the read side: the main pass, or the shadow pass's light pass.
@@ -53,4 +57,6 @@ private:
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOff;
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOn;
 	std::unique_ptr<ShadowPass> myShadowPass;
+	Vesk::Camera myCamera3D;
+	Vesk::Camera myCamera2D;
 };

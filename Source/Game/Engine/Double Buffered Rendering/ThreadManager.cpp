@@ -6,8 +6,6 @@
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/settings/AssetPaths.h"
-#include "Game/Engine/Components/Camera.h"
-#include "Game/Engine/Components/Camera2D.h"
 #include "Platform/System/Assert.h"
 #include "Platform/Window/WinUser.h"
 
@@ -105,7 +103,7 @@ void ThreadManager::LogicFrame()
 
 bool ThreadManager::RenderFrame()
 {
-	myFrameRenderer.DrawShadows(myCamera3D);
+	myFrameRenderer.DrawShadows();
 	if (!Vesk::Engine::GetInstance()->BeginFrame())
 	{
 		return false;
@@ -113,7 +111,7 @@ bool ThreadManager::RenderFrame()
 	myRenderTimer.Reset();
 	myRenderBuffer.Sort();
 	SetCursor(myCursor);
-	myFrameRenderer.Draw(myCamera3D, myCamera2D);
+	myFrameRenderer.Draw();
 	myRenderTimer.Update();
 	return true;
 }
@@ -124,15 +122,7 @@ void ThreadManager::HandOver()
 	myDebugger.UpdateTimings(myLogicTimer.GetDeltaTime(), myRenderTimer.GetDeltaTime());
 	myDebugger.Render();
 	myDebugger.Update();
-	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
-	{
-		myCamera3D = camera->GetEngineCamera();
-	}
-	if (Ptr<Camera2D> camera = Camera2D::GetMainCamera2D(); !camera.Expired())
-	{
-		myCamera2D = camera->GetEngineCamera();
-	}
-	mySceneLight.HandOver(myFrameRenderer.GetShadowPass());
+	myFrameRenderer.HandOver(mySceneLight);
 	myInputHandler->Update();
 	myXInputManager->Update();
 	if (myAtBarrier)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CommonUtilities/Other/Timer.h"
-#include "Engine/brin/graphics/Camera.h"
 #include "Game/Engine/Double Buffered Rendering/FrameLoop.h"
 #include "Game/Engine/Double Buffered Rendering/FrameRenderer.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
@@ -69,8 +68,6 @@ private:
 	// reads both between the meetings.
 	CommonUtilities::Timer myLogicTimer;
 	CommonUtilities::Timer myRenderTimer;
-	Vesk::Camera myCamera2D;
-	Vesk::Camera myCamera3D;
 	FrameRenderer myFrameRenderer;
 	HCURSOR myCursor = nullptr;
 	std::function<void()> myBeforePresent;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "FourBoxFloor.h"
+
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
@@ -20,7 +22,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	// The player's colliders on a floor of four boxes, a second interest point, and the game's camera.
+	// The player's colliders on the four-box floor, a second interest point, and the game's camera.
 	class FollowWorld
 	{
 	public:
@@ -29,14 +31,7 @@ namespace
 			const std::filesystem::path previous = std::filesystem::current_path();
 			std::filesystem::current_path(TARNWICK_DATA_DIR);
 			myPhysics.Init();
-			for (const Vector3f& centre : { Vector3f(-500.0f, 1100.0f, -500.0f), Vector3f(500.0f, 1100.0f, -500.0f),
-					 Vector3f(-500.0f, 1100.0f, 500.0f), Vector3f(500.0f, 1125.0f, 500.0f) })
-			{
-				Ptr<BoxCollider> box = GameObjectManager::CreateGameObject("Floor", centre, {})->AddComponent<BoxCollider>();
-				box->SetSize({ 1000.0f, 200.0f, 1000.0f });
-				box->SetLayer(CollisionLayer::Environment);
-				box->SetStatic(true);
-			}
+			CreateFourBoxFloor();
 			Ptr<GameObject> camera = GameObjectManager::CreateGameObject("Camera", {}, {});
 			camera->AddComponent<Camera>();
 			myController = camera->AddComponent<CameraController>();

@@ -1,29 +1,31 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
+#include "FourBoxFloor.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
-#include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/GO System/AudioManager.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Engine/GO System/ParticleEngine.h"
+#include "Game/Engine/GO System/GameWorld.h"
+#include "Game/Engine/GO System/Scene.h"
 #include "Game/Engine/Other/Debugger.h"
 #include "Game/Engine/Other/JsonParser.h"
-#include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Components/Characters/Animator.h"
 #include "Game/Game/Components/Level Flow/CameraPrefab.h"
+#include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "Platform/Window/WinMessages.h"
 #include "Platform/Window/WinUser.h"
 
 #include <chrono>
+#include <memory>
 
 using CommonUtilities::Vector3f;
 
@@ -36,37 +38,43 @@ namespace
 	// A quick swing every second side, so that about a third of the frames swing.
 	constexpr int ourSwingInterval = 2 * ourSideFrames;
 
-	// The player running squares and swinging on a floor of four boxes, one a climbable step higher,
-	// under the game's following camera. Input arrives as window messages, as the game's does.
+	// The benchmark's one scene: a level other than the hub, whose sequence would take the player out
+	// of its walk, the four-box floor, the game's following camera and the player.
+	class SquareScene : public Scene
+	{
+	public:
+		void Init() override { myName = "Square"; }
+
+		void Load() override
+		{
+			GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
+			Level::GetName() = "Level 1";
+			CreateFourBoxFloor();
+			GameObjectManager::Instantiate<CameraPrefab>({}, {});
+			myPlayer = GameObjectManager::Instantiate<PlayerPrefab>({}, {});
+			myPlayer->GetTransform()->SetWorldPosition(ourStart);
+		}
+
+		Ptr<PlayerPrefab>& GetPlayer() { return myPlayer; }
+
+	private:
+		Ptr<PlayerPrefab> myPlayer;
+	};
+
+	// The player running squares and swinging in the game world, with the game's key bindings. Input
+	// arrives as window messages, as the game's does.
 	class PlayerWorld
 	{
 	public:
 		PlayerWorld()
 		{
-			myPhysics.Init();
-			CommonUtilities::ActionManager::BindKey(CommonUtilities::Action::Attack, VK_LBUTTON);
-			for (const int key : ourKeys)
-			{
-				CommonUtilities::ActionManager::BindKey(ActionOf(key), key);
-			}
-			for (const Vector3f& centre : { Vector3f(-500.0f, 1100.0f, -500.0f), Vector3f(500.0f, 1100.0f, -500.0f),
-					 Vector3f(-500.0f, 1100.0f, 500.0f), Vector3f(500.0f, 1125.0f, 500.0f) })
-			{
-				Ptr<BoxCollider> box = GameObjectManager::CreateGameObject("Floor", centre, {})->AddComponent<BoxCollider>();
-				box->SetSize({ 1000.0f, 200.0f, 1000.0f });
-				box->SetLayer(CollisionLayer::Environment);
-				box->SetStatic(true);
-				box->UpdateBounds();
-			}
-			GameObjectManager::Instantiate<CameraPrefab>({}, {});
-			myPlayer = GameObjectManager::Instantiate<PlayerPrefab>({}, {});
-			myPlayer->GetTransform()->SetWorldPosition(ourStart);
+			myWorld.Init({ myScene });
 			Frame();
-			myPlayer->SetActive(true);
+			myScene->GetPlayer()->SetActive(true);
 		}
 
-		// One logic frame in the game's order, with the render loop's input snapshot before it and
-		// the hand-over of what it drew after it.
+		// The render loop's input snapshot, a logic frame of the game world and the hand-over of what
+		// it drew.
 		void Frame()
 		{
 			Steer();
@@ -75,31 +83,14 @@ namespace
 			myPads.Update();
 			CommonUtilities::ActionManager::Update();
 			CommonUtilities::InputFocusStack::Update();
-			myObjects.Update();
-			myPhysics.Update();
-			myParticles.Update();
-			myObjects.DestroyMarked();
-			myAudio.Update();
-			myObjects.Render();
-			myParticles.Render();
+			myWorld.Update();
 			myRenderBuffer.Swap();
 		}
 
-		Ptr<Animator> GetAnimator() { return myPlayer->GetComponent<Animator>(); }
+		Ptr<Animator> GetAnimator() { return myScene->GetPlayer()->GetComponent<Animator>(); }
 
 	private:
 		static constexpr int ourKeys[] = { 'W', 'D', 'S', 'A' };
-
-		static int ActionOf(const int aKey)
-		{
-			switch (aKey)
-			{
-			case 'W': return CommonUtilities::Action::Up;
-			case 'D': return CommonUtilities::Action::Right;
-			case 'S': return CommonUtilities::Action::Down;
-			default: return CommonUtilities::Action::Left;
-			}
-		}
 
 		// A new side of the square holds the next key; each lap starts at the start again, so that the
 		// swings' lunges never carry the player off the floor.
@@ -112,7 +103,7 @@ namespace
 				myInput.HandleMessage(WM_KEYDOWN, static_cast<WPARAM>(ourKeys[side]), 0);
 				if (side == 0)
 				{
-					myPlayer->GetTransform()->SetWorldPosition(ourStart);
+					myScene->GetPlayer()->GetTransform()->SetWorldPosition(ourStart);
 				}
 			}
 			if (myFrame % ourSwingInterval == 0)
@@ -133,11 +124,10 @@ namespace
 		CommonUtilities::ActionManager myActions;
 		CommonUtilities::InputFocusStack myFocus;
 		RenderBuffer myRenderBuffer;
-		Physics myPhysics;
-		ParticleEngine myParticles;
-		AudioManager myAudio;
-		GameObjectManager myObjects;
-		Ptr<PlayerPrefab> myPlayer;
+		// The game world sets the windowed size the game asks for.
+		WindowManager myWindowManager;
+		std::shared_ptr<SquareScene> myScene = std::make_shared<SquareScene>();
+		GameWorld myWorld;
 		int myFrame = 0;
 	};
 

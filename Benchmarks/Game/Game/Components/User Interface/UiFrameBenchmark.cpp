@@ -4,10 +4,12 @@
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "Engine/brin/Engine.h"
-#include "Engine/brin/graphics/Camera.h"
+#include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/FrameRenderer.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/Double Buffered Rendering/SceneLight.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/Other/JsonParser.h"
@@ -129,22 +131,26 @@ namespace
 			return;
 		}
 		UiScreen screen;
+		WindowManager windowManager;
+		const SceneLight light;
 		FrameRenderer renderer;
 		if (!renderer.Init())
 		{
 			aState.SkipWithError("the frame renderer did not start");
 			return;
 		}
-		const Vesk::Camera camera3D;
-		Vesk::Camera camera2D;
-		camera2D.SetOrthographicProjection(0.0f, 1280.0f, 0.0f, 720.0f, -1.0f, 1.0f);
+		// The game's screen camera over the benchmark's window, taken as the render loop takes it.
+		windowManager.SetFullscreen(false);
+		WindowManager::SetWindowedSize(1280, 720);
+		GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera2D>()->UpdateView();
+		renderer.HandOver(light);
 		Vesk::Engine& vesk = *Vesk::Engine::GetInstance();
 		for (auto _ : aState)
 		{
-			renderer.DrawShadows(camera3D);
+			renderer.DrawShadows();
 			vesk.BeginFrame();
 			screen.buffer.Sort();
-			renderer.Draw(camera3D, camera2D);
+			renderer.Draw();
 			vesk.EndFrame();
 			glFinish();
 		}

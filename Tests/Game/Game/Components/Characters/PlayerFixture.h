@@ -16,14 +16,13 @@
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/GO System/AudioManager.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Engine/GO System/ParticleEngine.h"
+#include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Engine/Other/Debugger.h"
 #include "Game/Engine/Other/JsonParser.h"
-#include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Components/Characters/Animator.h"
 #include "Game/Game/Components/Characters/CharacterPhysics.h"
 #include "Game/Game/Components/Characters/DamageTint.h"
@@ -45,13 +44,14 @@
 #include "MirroredFolder.h"
 #include "ScopedWorkingDirectory.h"
 
+#include <limits>
 #include <string>
 
 // The player as the game's prefab builds it: the golem with its Animator and clips, as its states
-// need them, over a real engine (its model shows the damage tint), a collision world and a mirror of
-// the data folder holding the test's own player document. It stands activated, in Walk, on a floor
-// whose top is at y 1000, in a level named "Hub"; all of them survive the changes between scenes that
-// build nothing.
+// need them, over a real engine (its model shows the damage tint), the game world set up as the game
+// sets it up but with scenes that build nothing, and a mirror of the data folder holding the test's
+// own player document. It stands activated, in Walk, on a floor whose top is at y 1000, in a level
+// named "Hub"; all of them survive the changes between scenes.
 class PlayerTest : public ::testing::Test
 {
 public:
@@ -67,8 +67,9 @@ protected:
 			"stats": { "health": 4, "maxHealth": 6, "ammo": 2, "maxAmmo": 7, "currency": 30, "damage": 100,
 				"movementSpeed": 600.0 },
 			"reticle": { "interestPointWeightIdle": 0.5, "interestPointWeightAiming": 1.5, "range": [700, 700] } })");
-		myPhysics.Init();
-		myScenes.Init(MakeEmptyScenes());
+		myWorld.Init(MakeEmptyScenes());
+		// A test chooses each frame's time itself, longer ones than the game lets a frame count included.
+		Vesk::Time::SetMaxDeltaTime(std::numeric_limits<float>::max());
 		Ptr<GameObject> level = GameObjectManager::CreateGameObject("Level", {}, {});
 		level->SetDestroyOnSceneChange(false);
 		level->AddComponent<Level>();
@@ -93,8 +94,7 @@ protected:
 		Frame();
 	}
 
-	// A logic frame in the game world's order, without the scene change, which a test asks for
-	// with ChangeScene.
+	// The input snapshot, a logic frame of the game world and the hand-over of what it drew.
 	void Frame(const float& aDelta = ourStep)
 	{
 		Vesk::Time::Update(aDelta);
@@ -102,18 +102,19 @@ protected:
 		myPads.Update();
 		CommonUtilities::ActionManager::Update();
 		myFocus.Update();
-		myObjects.Update();
-		myPhysics.Update();
-		myParticles.Update();
-		myObjects.DestroyMarked();
-		myAudio.Update();
-		myObjects.Render();
+		myWorld.Update();
 		myRenderBuffer.Swap();
 	}
 
-	void ChangeScene()
+	// The scene change that a logic frame would begin with, at once.
+	static void ChangeScene()
 	{
-		myScenes.Update();
+		SceneManager::GetInstance()->Update();
+	}
+
+	static void SetScene(const int& anIndex)
+	{
+		SceneManager::GetInstance()->SetScene(anIndex);
 	}
 
 	int& Statistic(const PlayerStatsKey& aKey)
@@ -155,13 +156,11 @@ protected:
 	CommonUtilities::XInputManager myPads;
 	CommonUtilities::ActionManager myActions;
 	CommonUtilities::InputFocusStack myFocus;
-	AudioManager myAudio;
 	RenderBuffer myRenderBuffer;
 	Debugger myDebugger;
-	Physics myPhysics;
-	ParticleEngine myParticles;
-	GameObjectManager myObjects;
-	SceneManager myScenes;
+	// The game world sets the windowed size the game asks for.
+	WindowManager myWindowManager;
+	GameWorld myWorld;
 	Ptr<GameObject> myPlayerObject;
 	Ptr<Player> myPlayer;
 

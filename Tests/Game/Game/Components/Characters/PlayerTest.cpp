@@ -146,7 +146,7 @@ TEST_F(PlayerTest, RespawnAndSceneLoadStopTheFall)
 {
 	const std::vector<std::pair<std::string, std::function<void()>>> stops = {
 		{ "respawn", [this] { PlaceAt({ 0.0f, -1.0f, 0.0f }); myPlayer->RespawnIfFallen(); } },
-		{ "scene load", [this] { myScenes.SetScene(0); } },
+		{ "scene load", [this] { SetScene(0); } },
 	};
 	// The floor's contacts hold the player for one more frame.
 	GameObjectManager::Find("Floor")->Destroy();
@@ -196,7 +196,7 @@ TEST_F(PlayerTest, SceneLoadRefillsAndAsksForTheHubSequenceOnlyInTheHub)
 			myPlayer->GetStateMachine()->SetState(PlayerStateId::Intro, false);
 		}
 
-		myScenes.SetScene(sceneCase.sceneIndex);
+		SetScene(sceneCase.sceneIndex);
 		EXPECT_EQ(Statistic(PlayerStatsKey::Health), 1 + sceneCase.healthGained);
 		EXPECT_EQ(Statistic(PlayerStatsKey::Ammo), sceneCase.ammoGained);
 		EXPECT_EQ(myPlayer->GetStateMachine()->GetNextState(), sceneCase.expectedNextState);

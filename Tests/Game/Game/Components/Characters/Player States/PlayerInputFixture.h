@@ -19,10 +19,6 @@ class PlayerInputTest : public PlayerTest
 protected:
 	PlayerInputTest()
 	{
-		using CommonUtilities::Action;
-		CommonUtilities::ActionManager::BindKey(Action::Attack, VK_LBUTTON);
-		CommonUtilities::ActionManager::BindKey(Action::Aim, VK_RBUTTON);
-		CommonUtilities::ActionManager::BindKey(Action::Roll, VK_SPACE);
 		AudioManager::GetInstance()->SetRequestListener([this](const SoundRequest& aRequest) { mySounds.push_back(aRequest); });
 	}
 
