@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ namespace
 		EXPECT_NEAR(anActual.g, anExpected.g, 1e-6f);
 		EXPECT_NEAR(anActual.b, anExpected.b, 1e-6f);
 		EXPECT_NEAR(anActual.a, anExpected.a, 1e-6f);
+	}
+
+	float Lightness(const Color& aColor)
+	{
+		return 0.2126f * aColor.r + 0.7152f * aColor.g + 0.0722f * aColor.b;
 	}
 
 	class MenuSceneTest : public testing::Test
@@ -95,7 +101,6 @@ TEST_F(MenuSceneTest, BuildsThePlayerTheMenuAndTheFadeInOrder)
 	Ptr<GameObject> background = GameObjectManager::Find("Menu Background");
 	EXPECT_EQ(background->GetTransform()->GetWorldPosition(), Vector3f(640.0f, 360.0f, 10.0f));
 	EXPECT_EQ(background->GetComponent<Image>()->GetDrawnSize(), Vector2f(1280.0f, 720.0f));
-	ExpectColor(background->GetComponent<Image>()->GetColor(), ourBackdrop);
 
 	Ptr<Button> play = PlayButton();
 	EXPECT_EQ(play->GetTransform()->GetWorldPosition(), ourPlayPosition);
@@ -122,9 +127,11 @@ TEST_F(MenuSceneTest, ThePlayLabelFollowsTheButtonsState)
 	EnterMenu();
 	Ptr<Button> play = PlayButton();
 	const Color colors[] = { Color(12, 19, 17, 255), Color(255, 255, 255, 255), Color(120, 190, 170, 255) };
+	const Color background = GameObjectManager::Find("Menu Background")->GetComponent<Image>()->GetColor();
 	for (std::uint32_t state = 0; state < 3; ++state)
 	{
 		ExpectColor(play->GetTextStyle(state).color, colors[state]);
+		EXPECT_GT(std::abs(Lightness(colors[state]) - Lightness(background)), 0.1f) << "the label reads in state " << state;
 	}
 	EXPECT_EQ(play->GetState(), 0u);
 	myWorld.MoveMouse({ ourPlayPosition.x, ourPlayPosition.y });

@@ -15,7 +15,9 @@ using CommonUtilities::Color;
 
 namespace
 {
-	const Color ourBackdrop(40, 38, 37, 255);
+	// Warm stone, light enough for the menu button's dark label at rest and dark enough for its white
+	// label under the mouse.
+	const Color ourBackground(150, 138, 120, 255);
 	// The label's colour when normal, hovered and pressed.
 	const Color ourLabelColors[] = { Color(12, 19, 17, 255), Color(255, 255, 255, 255), Color(120, 190, 170, 255) };
 	constexpr unsigned int ourLabelFontSize = 30;
@@ -51,7 +53,7 @@ void MenuManagerPrefab::CreateBackground(const float& aWidth, const float& aHeig
 {
 	Ptr<Image> background =
 		CreateChild("Menu Background", { aWidth * 0.5f, aHeight * 0.5f, 10.0f }, GetTransform())->AddComponent<Image>();
-	background->SetColor(ourBackdrop);
+	background->SetColor(ourBackground);
 	background->SetPivot({ 0.5f, 0.5f });
 	background->SetSize({ aWidth, aHeight });
 }
