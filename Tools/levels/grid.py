@@ -11,12 +11,12 @@ def grid_bytes(aPlaced):
     for place in aPlaced:
         if not place.piece.walkable:
             continue
-        x0, z0, x1, z1, top = place.floor_top()
-        value = min(255, max(1, round(top / 10)))
-        for row in _covered(z0, z1):
-            for column in _covered(x0, x1):
-                index = row * CELLS + column
-                cells[index] = max(cells[index], value)
+        for x0, z0, x1, z1, top in place.floor_tops():
+            value = min(255, max(1, round(top / 10)))
+            for row in _covered(z0, z1):
+                for column in _covered(x0, x1):
+                    index = row * CELLS + column
+                    cells[index] = max(cells[index], value)
     return bytes(cells)
 
 

@@ -18,7 +18,7 @@ def draw_map(aName, aPlaced, aPath):
     right = max(high[0] for _, _, high, _ in boxes) + MARGIN
     near = min(low[2] for _, low, _, _ in boxes) - MARGIN
     far = max(high[2] for _, _, high, _ in boxes) + MARGIN
-    tops = [p.floor_top()[4] for p in aPlaced if p.piece.walkable] or [0]
+    tops = [top for p in aPlaced if p.piece.walkable for *_, top in p.floor_tops()] or [0]
     lowest, highest = min(tops), max(tops)
 
     def pixel(aX, aZ):  # +Z points up the picture, +X to the right
@@ -31,9 +31,8 @@ def draw_map(aName, aPlaced, aPath):
     picture = Image.new("RGB", (int((right - left) / UNITS_PER_PIXEL) + 1, int((far - near) / UNITS_PER_PIXEL) + 1),
                         (24, 24, 32))
     draw = ImageDraw.Draw(picture)
-    walkable = sorted((p for p in aPlaced if p.piece.walkable), key=lambda p: p.floor_top()[4])
-    for place in walkable:
-        low, high, _ = place.boxes()[0]
+    walkable = sorted((box for box in boxes if box[0].piece.walkable), key=lambda box: box[2][1])
+    for _, low, high, _ in walkable:
         shade = (high[1] - lowest) / (highest - lowest) if highest > lowest else 0.5
         draw.rectangle(rectangle(low, high), fill=(int(70 + 120 * shade), int(110 + 110 * shade), 80),
                        outline=(40, 60, 40))

@@ -20,7 +20,7 @@ HUB_ROOM_FROM_PORTAL_0 = 600
 
 def floor_top_at(aPlaced, aX, aZ):
     """The highest walkable top whose footprint holds (x, z), or None."""
-    tops = [top for x0, z0, x1, z1, top in (p.floor_top() for p in aPlaced if p.piece.walkable)
+    tops = [top for p in aPlaced if p.piece.walkable for x0, z0, x1, z1, top in p.floor_tops()
             if x0 <= aX <= x1 and z0 <= aZ <= z1]
     return max(tops, default=None)
 
@@ -91,7 +91,7 @@ def _check_piece(aPlace, aReport):
             aReport(aPlace, "a portal needs a trigger collider")
         if piece.tag == PORTAL_BIG and (not piece.colliders or not piece.colliders[0].trigger):
             aReport(aPlace, "the big portal's first collider must be its trigger")
-    if piece.walkable and aPlace.floor_top()[4] <= 0:
+    if piece.walkable and any(top <= 0 for *_, top in aPlace.floor_tops()):
         aReport(aPlace, "walkable tops must lie above 0")
     if aPlace.is_child and aPlace.local_y < 0:
         aReport(aPlace, "children keep their local y at 0 or above")

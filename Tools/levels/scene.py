@@ -88,8 +88,8 @@ class Piece:
     colliders: list = field(default_factory=list)
     own: dict = field(default_factory=dict)
     children: list = field(default_factory=list)
-    kind: str = "prop"          # how the map draws it: floor, wall, steps, portal, prop, group
-    walkable: bool = False      # its first collider's top is a floor for the walk grid
+    kind: str = "prop"          # how the map draws it: floor, wall, steps, portal, prop, tile, group
+    walkable: bool = False      # its colliders' tops are floors for the walk grid
 
 
 @dataclass
@@ -117,10 +117,9 @@ class Placed:
                            tuple(c + s / 2 for c, s in zip(centre, size)), collider))
         return result
 
-    def floor_top(self):
-        """(min x, min z, max x, max z, top) of a walkable piece."""
-        low, high, _ = self.boxes()[0]
-        return (low[0], low[2], high[0], high[2], high[1])
+    def floor_tops(self):
+        """(min x, min z, max x, max z, top) of each collider of a walkable piece."""
+        return [(low[0], low[2], high[0], high[2], high[1]) for low, high, _ in self.boxes()]
 
 
 def place(aPieces):

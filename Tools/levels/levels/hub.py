@@ -17,7 +17,7 @@ def build():
         kit.floor("north walk", (-1200, 1400), (600, 2900), FLOOR),
         kit.floor("south court", (-1000, -2000), (600, -600), FLOOR),
         kit.floor("east terrace", (600, -1000), (2200, 2000), TERRACE),
-        kit.steps("terrace steps", (350, 400), 90, FLOOR, TERRACE),
+        kit.steps("terrace steps", (440, 400), 90, FLOOR),
     ])
     walls = group("walls", [
         kit.wall("west court west", (-2800, -1000), (-2800, 1000), FLOOR),
@@ -45,9 +45,9 @@ def build():
         kit.prop("plaza pillar north-east", "pillar", (400, 1200), FLOOR),
     ])
     return [
-        kit.portal("portal to Level 1", 0, "Level 1", (-200, 2400), FLOOR, 180),
-        kit.portal("portal to Level 2", 1, "Level 2", (1600, -400), TERRACE, 270),
-        kit.portal("portal to Level 3", 2, "Level 3", (1600, 1500), TERRACE, 270),
-        kit.big_portal("big portal", (-200, -1500), FLOOR, 0),
+        kit.portal("portal to Level 1", 0, "Level 1", (-200, 2400), FLOOR, 270),
+        kit.portal("portal to Level 2", 1, "Level 2", (1600, -400), TERRACE, 0),
+        kit.portal("portal to Level 3", 2, "Level 3", (1600, 1500), TERRACE, 0),
+        kit.big_portal("big portal", (-200, -1500), FLOOR, 90),
         floors, walls, props,
     ]

@@ -10,11 +10,11 @@ DAIS = 700
 def build():
     kit = Kit(NAME)
     return [
-        kit.portal("portal to Hub", 0, "Hub", (0, -700), FLOOR, 0),
+        kit.portal("portal to Hub", 0, "Hub", (0, -700), FLOOR, 90),
         group("floors", [
             kit.floor("hall", (-1500, -1000), (1500, 2000), FLOOR),
             kit.floor("dais", (-800, 2000), (800, 2800), DAIS),
-            kit.steps("dais steps", (0, 1750), 0, FLOOR, DAIS),
+            kit.steps("dais steps", (0, 1840), 0, FLOOR),
         ]),
         group("walls", [
             kit.wall("hall south", (-1500, -1000), (1500, -1000), FLOOR),

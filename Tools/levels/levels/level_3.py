@@ -9,6 +9,6 @@ FLOOR = 500
 def build():
     kit = Kit(NAME)
     return [
-        kit.portal("portal to Hub", 0, "Hub", (0, -600), FLOOR, 0),
+        kit.portal("portal to Hub", 0, "Hub", (0, -600), FLOOR, 90),
         kit.floor("floor", (-1000, -1000), (1000, 1000), FLOOR),
     ]

@@ -1,5 +1,6 @@
 """A yard for the tests: a wide floor at 1200 whose edges on +X and +Z are open, walled on -X and -Z,
-with a short wall, a pillar and portal 0, beside which the player arrives at (0, 1200, 0) facing +X."""
+with a short wall, a pillar and portal 0, in front of which the player arrives at (0, 1200, 0)
+facing +X."""
 
 from kit import Kit, group
 
