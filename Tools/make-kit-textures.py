@@ -79,7 +79,7 @@ def portal_swirl():
     arm = np.array((0.50, 0.95, 1.00))
     white = np.array((1.0, 1.0, 1.0))
     colour = rim + (arm - rim) * np.clip(glow * 1.6, 0.0, 1.0)
-    return colour + (white - colour) * np.clip(glow * 1.6 - 0.8, 0.0, 1.0) ** 2
+    return colour + (white - colour) * np.clip(2.0 * glow - 1.0, 0.0, 1.0) ** 2
 
 
 def write(root, relative_path, srgb):
