@@ -2,6 +2,7 @@
 #include "SteppedWorld.h"
 
 #include "Engine/brin/loaders/TextureResource.h"
+#include "Game/Engine/Components/AudioSource.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
@@ -93,9 +94,10 @@ namespace
 		void WriteScene(const std::string& aName, const std::string& aText)
 		{
 			myData.Replace("Json/Scenes/" + aName + ".json", aText);
+			myData.Replace("Json/Scenes/" + aName + " Grid.bin", std::string(40000, '\0'));
 		}
 
-		// Everything the load built, in the order it was made.
+		// Everything the load built, in the order it was made, the prefabs' own children included.
 		std::vector<Ptr<GameObject>> Load(const std::string& someEntries)
 		{
 			WriteScene("Test", Document(someEntries));
@@ -105,11 +107,25 @@ namespace
 			return { objects.begin() + static_cast<std::ptrdiff_t>(before), objects.end() };
 		}
 
+		// The objects that the load left at the top.
+		std::vector<Ptr<GameObject>> LoadRoots(const std::string& someEntries)
+		{
+			std::vector<Ptr<GameObject>> roots;
+			for (Ptr<GameObject>& object : Load(someEntries))
+			{
+				if (object->GetTransform()->GetParent().Expired())
+				{
+					roots.push_back(object);
+				}
+			}
+			return roots;
+		}
+
 		Ptr<GameObject> LoadOne(const std::string& anEntry)
 		{
-			std::vector<Ptr<GameObject>> built = Load(anEntry);
-			EXPECT_EQ(built.size(), 1u);
-			return built.empty() ? Ptr<GameObject>() : built.front();
+			std::vector<Ptr<GameObject>> roots = LoadRoots(anEntry);
+			EXPECT_EQ(roots.size(), 1u);
+			return roots.empty() ? Ptr<GameObject>() : roots.front();
 		}
 
 		void ProvideModel(const std::string& aPath)
@@ -141,7 +157,7 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 3, steps, "", TypesOf<MeshRenderer>() },
 		{ 4, steps, "Crate", TypesOf<MeshRenderer, Crate>() },
 		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, CurrencyCrystal>() },
-		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer>() },
+		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer, AudioSource>() },
 		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
 		{ 9, steps + R"(, "goID": 1)", "Gate", TypesOf<MeshRenderer, Gate>() },
@@ -300,7 +316,7 @@ TEST_F(UnitySceneLoaderTest, TurnsCollidersByTheRotationSteps)
 // spawners in document order, children included.
 TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 {
-	std::vector<Ptr<GameObject>> built = Load(
+	std::vector<Ptr<GameObject>> built = LoadRoots(
 		Entry(6, R"("rotationSteps": 0, "portalIndex": 2, "portalTo": "Level 3")") + ","
 		+ Entry(9, R"("rotationSteps": 0, "goID": 40)") + ","
 		+ Entry(7, R"("goID": 7, "enemies": [{"level": 2, "type": 0}, {"level": 3, "type": 1}])") + ","

@@ -1,8 +1,5 @@
 #pragma once
 
-// Stand-in: the name of the level being played and the lists its scene document fills, until the
-// level starts its portals by the keystones.
-
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/Other/Ptr.h"
 
@@ -13,7 +10,8 @@ class Gate;
 class LevelPortal;
 class Spawner;
 
-// The game scene's one level; exists only while a game scene is loaded.
+// The game scene's one level: its name and the portals, gates and spawners the scene loader built,
+// in document order. Exists only while a game scene is loaded; readers reach it through the statics.
 class Level : public Component
 {
 public:
@@ -24,12 +22,17 @@ public:
 
 	// The name written by whoever builds the level ("Hub", "Level 1", ...).
 	static std::string& GetName();
-	// In document order.
 	static std::vector<Ptr<LevelPortal>>& GetPortals();
 	static std::vector<Ptr<Gate>>& GetGates();
 	static std::vector<Ptr<Spawner>>& GetSpawners();
 
+	// In the hub, each keystone opens the portal of the next index; the first keystone also unlocks
+	// the ranged attack, announced once per run.
+	void Start() override;
+
 private:
+	static Level& GetInstance();
+
 	static Level* ourInstance;
 
 	std::string myName;
