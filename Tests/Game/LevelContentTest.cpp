@@ -238,7 +238,10 @@ namespace
 		{
 			levels.push_back({ name, ourData / "Json/Scenes" });
 		}
-		levels.push_back({ "Test Yard", std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels" });
+		for (const std::string name : { "Test Yard", "Bench Yard" })
+		{
+			levels.push_back({ name, std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels" });
+		}
 		return levels;
 	}
 
