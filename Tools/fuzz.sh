@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own tree and runs each for a bounded time
-# (seconds, default 30; the image readers and the documents get half), seeded with the test files and a fixed random
-# seed so that a run explores the same inputs on every machine. A crash, leak, hang
-# or runaway allocation fails the run and leaves the input in build/fuzz.
+# (seconds, default 30; the image readers and the documents get half, the walk grid reader a
+# quarter), seeded with the test files and a fixed random seed so that a run explores the same
+# inputs on every machine. A crash, leak, hang or runaway allocation fails the run and leaves the
+# input in build/fuzz.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
@@ -30,6 +31,14 @@ fuzz() {
 fuzz FbxReaderFuzzer "$seconds" 131072 "$root/Tests/Platform/Fbx/Data" "$root/Tests/External/VeskFBXImporter/Data"
 fuzz ImageReaderFuzzer $((seconds / 2)) 65536 "$root/Tests/Platform/Image/Data"
 
+# Grid files of every length around the exact one; seeded with an exact file and a short one.
+seeds="$build/seeds-GridReaderFuzzer"
+rm -rf "$seeds"
+mkdir -p "$seeds"
+head -c 40000 /dev/zero > "$seeds/empty-level"
+printf '\x01\x02\x03' > "$seeds/short"
+fuzz GridReaderFuzzer $((seconds / 4)) 40100 "$seeds"
+
 # The document target's inputs start with the byte that chooses their schema, in the order of
 # Fuzz/DocumentFuzzer.cpp; each seed is a document of ours behind its byte.
 seeds="$build/seeds-DocumentFuzzer"
@@ -47,4 +56,7 @@ seed 02 "$root/data/Json/Data/PlayerBase.json"
 # Damaged documents, each breaking its schema in one place.
 for document in "$root/Fuzz/Seeds/Game/"*.json; do seed 01 "$document"; done
 for document in "$root/Fuzz/Seeds/PlayerBase/"*.json; do seed 02 "$document"; done
+for document in "$root/data/Json/Scenes/"*.json "$root/Fuzz/Seeds/Scene/"*.json; do
+  if [ -f "$document" ]; then seed 03 "$document"; fi
+done
 fuzz DocumentFuzzer $((seconds / 2)) 16384 "$seeds"

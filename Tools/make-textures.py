@@ -17,7 +17,9 @@ import sys
 
 import numpy as np
 
+import texture_painting
 from image_bytes import dds_file
+from texture_painting import colour_levels, smoothstep
 
 RGBA_MASKS = (0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000)
 FLAT_NORMAL = (128, 128, 255, 255)
@@ -34,31 +36,8 @@ JOINT_FILL = np.array([0.20, 0.18, 0.16])
 SEED = 13
 
 
-def smoothstep(edge0, edge1, value):
-    t = np.clip((value - edge0) / (edge1 - edge0), 0.0, 1.0)
-    return t * t * (3.0 - 2.0 * t)
-
-
-def tiling_noise(rng, cells, size=FLOOR_SIZE):
-    """Smooth value noise from 0 to 1 over a lattice that wraps, so the image repeats seamlessly."""
-    lattice = rng.random((cells, cells))
-    position = np.arange(size) / size * cells
-    index = np.floor(position).astype(int)
-    fraction = position - index
-    fraction = fraction * fraction * (3.0 - 2.0 * fraction)
-    low, high = index % cells, (index + 1) % cells
-    rows = lattice[low] * (1.0 - fraction)[:, None] + lattice[high] * fraction[:, None]
-    return rows[:, low] * (1.0 - fraction)[None, :] + rows[:, high] * fraction[None, :]
-
-
 def fractal_noise(rng, cells, octaves):
-    total = np.zeros((FLOOR_SIZE, FLOOR_SIZE))
-    weight = 1.0
-    for octave in range(octaves):
-        total += weight * tiling_noise(rng, cells << octave)
-        weight *= 0.5
-    total -= total.min()
-    return total / total.max()
+    return texture_painting.fractal_noise(rng, cells, octaves, FLOOR_SIZE)
 
 
 def flag_layout(rng):
@@ -114,29 +93,6 @@ def stone_floor():
     stone = stone * rounded[..., None] * (1.0 - 0.65 * cracks(rng, flag, u, v))[..., None]
     joint = JOINT_FILL * (0.8 + 0.4 * grain[..., None])
     return joint + (stone - joint) * inside[..., None]
-
-
-def to_linear(srgb):
-    return np.where(srgb <= 0.04045, srgb / 12.92, ((srgb + 0.055) / 1.055) ** 2.4)
-
-
-def to_srgb(linear):
-    return np.where(linear <= 0.0031308, linear * 12.92, 1.055 * linear ** (1.0 / 2.4) - 0.055)
-
-
-def to_bytes(rgb):
-    alpha = np.ones(rgb.shape[:2] + (1,))
-    return np.round(np.clip(np.concatenate([rgb, alpha], axis=-1), 0.0, 1.0) * 255.0).astype(np.uint8).tobytes()
-
-
-def colour_levels(srgb):
-    """Averaged in linear light, so that smaller levels keep the floor's brightness."""
-    linear = to_linear(srgb)
-    levels = [to_bytes(srgb)]
-    while linear.shape[0] > 1:
-        linear = linear.reshape(linear.shape[0] // 2, 2, linear.shape[1] // 2, 2, 3).mean(axis=(1, 3))
-        levels.append(to_bytes(to_srgb(linear)))
-    return levels
 
 
 def plain_levels(texel):

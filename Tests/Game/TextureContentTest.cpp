@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The textures our texture script paints, as the engine reads them for a model: a full mip chain
 // of 32-bit pixels, the normal and material maps read linearly and the albedo as sRGB.
@@ -87,30 +88,63 @@ namespace
 	}
 }
 
-// The hub's floor: an opaque sRGB albedo that repeats across a large floor without a seam, where
-// the last column or row meets the first no more sharply than two neighbours inside.
-TEST(TextureContent, TheStoneFloorIsAnOpaqueAlbedoThatRepeatsWithoutASeam)
+// The floors and the level kit's stone, walls and trim: opaque sRGB albedos that repeat across a
+// large surface without a seam, where the last column or row meets the first no more sharply than
+// two neighbours inside.
+TEST(TextureContent, RepeatingAlbedosAreOpaqueAndHaveNoSeam)
 {
-	const std::string file = "Textures/T_StoneFloor_C.dds";
-	const Platform::DecodedImage image = Read(file, true);
+	std::vector<std::string> files{ "Textures/T_StoneFloor_C.dds" };
+	for (const char* palette : { "Hub", "Level1", "Level2", "Level3" })
+	{
+		for (const char* surface : { "Floor", "Wall", "Trim" })
+		{
+			files.push_back(std::string("Textures/Kit/T_Kit_") + palette + "_" + surface + ".dds");
+		}
+	}
+	for (const std::string& file : files)
+	{
+		const Platform::DecodedImage image = Read(file, true);
+		EXPECT_TRUE(image.IsSrgb()) << file;
+		ExpectFullChain(image, file);
+		if (image.mips.empty())
+		{
+			continue;
+		}
+		const Platform::MipLevel& level = image.mips.front();
+		for (std::size_t at = 3; at < level.bytes.size(); at += 4)
+		{
+			ASSERT_EQ(level.bytes[at], 255) << file << " texel " << at / 4;
+		}
+		for (const bool columns : { true, false })
+		{
+			const std::uint32_t lines = columns ? level.width : level.height;
+			double inside = 0.0;
+			for (std::uint32_t line = 1; line < lines; ++line)
+			{
+				inside += LineDifference(level, columns, line - 1, line);
+			}
+			inside /= lines - 1;
+			EXPECT_LT(LineDifference(level, columns, lines - 1, 0), 2.0 * inside) << file << (columns ? " columns" : " rows");
+		}
+	}
+}
+
+// The portal's glow is stored as sRGB, so the model shader reads it as colour, and is bright: its
+// centre, where the swirl winds in, is near white and brighter than its rim.
+TEST(TextureContent, ThePortalSwirlIsBrightestAtItsCentre)
+{
+	const std::string file = "Textures/T_Portal.dds";
+	const Platform::DecodedImage image = Read(file, false);
 	EXPECT_TRUE(image.IsSrgb());
 	ExpectFullChain(image, file);
 	ASSERT_FALSE(image.mips.empty());
 	const Platform::MipLevel& level = image.mips.front();
-	for (std::size_t at = 3; at < level.bytes.size(); at += 4)
+	const Texel centre = TexelAt(level, level.width / 2, level.height / 2);
+	const Texel rim = TexelAt(level, 0, level.height / 2);
+	for (std::size_t channel = 0; channel < 3; ++channel)
 	{
-		ASSERT_EQ(level.bytes[at], 255) << "texel " << at / 4;
-	}
-	for (const bool columns : { true, false })
-	{
-		const std::uint32_t lines = columns ? level.width : level.height;
-		double inside = 0.0;
-		for (std::uint32_t line = 1; line < lines; ++line)
-		{
-			inside += LineDifference(level, columns, line - 1, line);
-		}
-		inside /= lines - 1;
-		EXPECT_LT(LineDifference(level, columns, lines - 1, 0), 2.0 * inside) << (columns ? "columns" : "rows");
+		EXPECT_GE(centre[channel], 230) << "channel " << channel;
+		EXPECT_GT(centre[channel], rim[channel]) << "channel " << channel;
 	}
 }
 
