@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -128,10 +129,10 @@ namespace
 			return roots.empty() ? Ptr<GameObject>() : roots.front();
 		}
 
-		void ProvideModel(const std::string& aPath)
+		void Provide(const std::string& aPath, const std::filesystem::path& aFile)
 		{
-			std::ifstream model(TARNWICK_TEST_DATA "/Platform/Fbx/Data/static_textured.fbx", std::ios::binary);
-			myData.Replace(aPath, std::string(std::istreambuf_iterator<char>(model), {}));
+			std::ifstream file(aFile, std::ios::binary);
+			myData.Replace(aPath, std::string(std::istreambuf_iterator<char>(file), {}));
 		}
 
 		MirroredFolder myData{ TARNWICK_DATA_DIR };
@@ -192,7 +193,7 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 // when the document names none; a wave room, which shows nothing, skips its mesh with a warning.
 TEST_F(UnitySceneLoaderTest, GivesTheRendererTheMeshKeys)
 {
-	ProvideModel("Models/Test/box.fbx");
+	Provide("Models/Test/box.fbx", TARNWICK_TEST_DATA "/Platform/Fbx/Data/static_textured.fbx");
 	myData.Replace("Textures/Test.dds", "");
 	const std::string mesh = R"("mesh": "Models/Test/box.fbx", "shaderName": "Textured", "renderShadows": true,
 		"albedo": [0.5, 0.25, 1, 0.75], "scale": [2, 3, 4], "rotationSteps": 0, "texture": )";
@@ -464,4 +465,34 @@ TEST_F(UnitySceneLoaderTest, RefusesABadDocumentWholeWithOneMessage)
 
 	WriteScene("Test", Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": 0, "portalTo": "Hub")")));
 	EXPECT_TRUE(UnitySceneLoader::CheckScene("Test"));
+}
+
+// Every level the game ships, and the tests' own, passes the check and is built without a warning,
+// its first portal leading home or, from the hub, to the first level.
+TEST_F(UnitySceneLoaderTest, BuildsTheShippedLevelsWithoutAWarning)
+{
+	for (const std::filesystem::path folder : { TARNWICK_DATA_DIR "/Json/Scenes", TARNWICK_TEST_DATA "/Data/Levels" })
+	{
+		for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder))
+		{
+			if (file.path().extension() != ".json")
+			{
+				continue;
+			}
+			const std::string name = file.path().stem().string();
+			SCOPED_TRACE(name);
+			Provide("Json/Scenes/" + name + ".json", file.path());
+			Provide("Json/Scenes/" + name + " Grid.bin", folder / (name + " Grid.bin"));
+			testing::internal::CaptureStderr();
+			EXPECT_TRUE(UnitySceneLoader::CheckScene(name));
+			UnitySceneLoader::LoadScene(name);
+			EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+			ASSERT_FALSE(Level::GetPortals().empty());
+			EXPECT_EQ(Level::GetPortals().front()->GetIndex(), 0u);
+			EXPECT_EQ(Level::GetPortals().front()->GetDestination(), name == "Hub" ? "Level 1" : "Hub");
+			Level::GetPortals().clear();
+			Level::GetGates().clear();
+			Level::GetSpawners().clear();
+		}
+	}
 }
