@@ -2,7 +2,7 @@
 
 import math
 
-from scene import PORTAL_BIG, PORTAL_LEVEL, WAVE_ROOM, left_of, reads_colliders, reads_steps
+from scene import PORTAL_BIG, PORTAL_LEVEL, WAVE_ROOM, Name, left_of, reads_colliders, reads_steps
 
 SHIPPED = ("Hub", "Level 1", "Level 2", "Level 3")
 HUB_PORTALS = {0: "Level 1", 1: "Level 2", 2: "Level 3"}
@@ -48,6 +48,7 @@ def check(aName, aPlaced, aShipped=True):
         _check_arrival(aPlaced, portal, triggers, report)
     for place in aPlaced:
         _check_piece(place, report)
+    _check_names(aPlaced, report)
     if aName == "Hub":
         _check_hub(aPlaced, portals, report)
     return problems
@@ -98,6 +99,8 @@ def _check_piece(aPlace, aReport):
     if (reads_colliders(piece.tag) and piece.colliders) or reads_steps(piece.tag):
         if aPlace.yaw % 90 != 0:
             aReport(aPlace, f"yaw {aPlace.yaw:g} is not a quarter turn")
+    if reads_colliders(piece.tag) and not reads_steps(piece.tag) and piece.colliders and aPlace.yaw % 360 != 0:
+        aReport(aPlace, "its colliders are never turned, so it keeps yaw 0")
     if piece.tag == WAVE_ROOM and piece.mesh is not None:
         aReport(aPlace, "a wave room takes no \"mesh\"")
     for low, high, _ in aPlace.boxes():
@@ -106,6 +109,21 @@ def _check_piece(aPlace, aReport):
             break
     if max(abs(aPlace.position[0]), abs(aPlace.position[2])) > REACH:
         aReport(aPlace, f"stands beyond +-{REACH} in X or Z")
+
+
+def _check_names(aPlaced, aReport):
+    defined = set()
+    for place in aPlaced:
+        name = place.piece.own.get("goID")
+        if isinstance(name, Name):
+            if name in defined:
+                aReport(place, f"a second {name.kind} named '{name.name}'")
+            defined.add(name)
+    for place in aPlaced:
+        for key, value in place.piece.own.items():
+            for name in value if isinstance(value, list) else [value]:
+                if key != "goID" and isinstance(name, Name) and name not in defined:
+                    aReport(place, f"\"{key}\" names no {name.kind} '{name.name}'")
 
 
 def _check_hub(aPlaced, aPortals, aReport):

@@ -53,6 +53,32 @@ def left_of(aYaw):
     return (-math.cos(radians), 0.0, math.sin(radians))
 
 
+@dataclass(frozen=True)
+class Name:
+    """An own key's number given by name: the piece that carries it as its "goID" defines the name,
+    the pieces that carry it elsewhere (a switch's gate, a wave room's spawners) refer to it."""
+    kind: str                   # "gate" or "spawner"
+    name: str
+
+
+def ids_of(aPlaced):
+    """Numbers for the names that pieces define, from 1 in document order, unique in the level."""
+    ids = {}
+    for place in aPlaced:
+        defined = place.piece.own.get("goID")
+        if isinstance(defined, Name) and defined not in ids:
+            ids[defined] = len(ids) + 1
+    return ids
+
+
+def _resolve(aValue, anIds):
+    if isinstance(aValue, Name):
+        return anIds.get(aValue, -1)
+    if isinstance(aValue, list):
+        return [_resolve(v, anIds) for v in aValue]
+    return aValue
+
+
 @dataclass
 class Collider:
     offset: tuple
@@ -161,9 +187,10 @@ def number(aValue):
     return int(rounded) if rounded == int(rounded) else rounded
 
 
-def entry(aPlaced, aChildren):
+def entry(aPlaced, aChildren, anIds):
     """The document entry of a placed piece, its keys in the order the loader reads them."""
     piece = aPlaced.piece
+    own = {key: _resolve(value, anIds) for key, value in piece.own.items()}
     result = {"tag": piece.tag}
     if not builds(piece.tag):
         if aChildren:
@@ -173,22 +200,22 @@ def entry(aPlaced, aChildren):
     result["rotation"] = [0, number(piece.yaw), 0]
     result["position"] = [number(v) for v in piece.position]
     if own_at == "at_once":
-        result.update(piece.own)
+        result.update(own)
     if reads_m and piece.mesh is not None:
         mesh = piece.mesh
         result.update({"texture": mesh.texture, "shaderName": mesh.shader, "renderShadows": mesh.shadows,
                        "mesh": mesh.path, "albedo": [number(v) for v in mesh.albedo],
                        "scale": [number(v) for v in mesh.scale]})
     if own_at == "after_m":
-        result.update(piece.own)
+        result.update(own)
     if reads_c and piece.colliders:
         result["colliders"] = [collider.entry(number) for collider in piece.colliders]
     if own_at in ("after_c", "before_r"):
-        result.update(piece.own)
+        result.update(own)
     if reads_r:
         result["rotationSteps"] = aPlaced.steps
     if own_at == "after_r":
-        result.update(piece.own)
+        result.update(own)
     if aChildren:
         result["children"] = aChildren
     return result
@@ -197,10 +224,11 @@ def entry(aPlaced, aChildren):
 def document(aPieces):
     """The scene document's root, {"gameObjects": [...]}, and the placed pieces it was made from."""
     placed = place(aPieces)
+    ids = ids_of(placed)
     order = iter(placed)
 
     def build(aPiece):
         here = next(order)
-        return entry(here, [build(child) for child in aPiece.children])
+        return entry(here, [build(child) for child in aPiece.children], ids)
 
     return {"gameObjects": [build(piece) for piece in aPieces]}, placed

@@ -5,6 +5,7 @@
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "Game/Game/Components/Level Objects/PortalTrigger.h"
 #include "Game/Game/Components/User Interface/MenuFade.h"
 #include "Platform/System/Assert.h"
@@ -68,7 +69,8 @@ void LevelPortal::OnTriggerEnter(Ptr<Collider>& anOther)
 		return;
 	}
 	myUsed = true;
-	myReturnIndex = ReturnIndex();
+	NextLevelName = myDestination;
+	ReturnPortalIndex = ReturnIndex();
 	StartMenuFade([] { SceneManager::LoadScene("Game"); });
 }
 
