@@ -1,0 +1,475 @@
+#include "MirroredFolder.h"
+#include "SteppedWorld.h"
+
+#include "CommonUtilities/Math/Vector3.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Objects/LevelPortal.h"
+#include "Game/Game/Scene Loader/UnitySceneLoader.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The shipped levels (and the tests' own levels, made by the same pipeline): what the game relies on
+// in their scene documents and walk grids. Each failure names the level and the entry's place.
+namespace
+{
+	using CommonUtilities::Vector3f;
+
+	const std::filesystem::path ourData = TARNWICK_DATA_DIR;
+	const std::set<std::string> ourShipped = { "Hub", "Level 1", "Level 2", "Level 3" };
+	constexpr float ourArrivalDistance = 100.0f;
+	constexpr float ourTriggerClearance = 50.0f;
+	constexpr float ourStepHeight = 25.0f;
+	constexpr float ourBodyRadius = 40.0f;
+	constexpr float ourReach = 5000.0f;
+	constexpr int ourGridCells = 200;
+	constexpr float ourCellSize = 50.0f;
+
+	struct Box
+	{
+		Vector3f min;
+		Vector3f max;
+		bool isTrigger;
+	};
+
+	// One entry that builds an object, with its world place composed as the loader's parenting does.
+	struct Placed
+	{
+		std::string place;
+		const rapidjson::Value* entry;
+		int tag;
+		Vector3f position;
+		float yaw;
+		bool isChild;
+		int steps;
+		std::vector<Box> boxes;
+	};
+
+	bool Builds(const int& aTag)
+	{
+		return (aTag >= 0 && aTag <= 18) && aTag != 1 && aTag != 2 && aTag != 11;
+	}
+
+	bool ReadsColliders(const int& aTag)
+	{
+		return Builds(aTag) && aTag != 7 && aTag != 12 && aTag != 13 && aTag != 14;
+	}
+
+	bool ReadsSteps(const int& aTag)
+	{
+		return ReadsColliders(aTag) && aTag != 15;
+	}
+
+	Vector3f ReadVector(const rapidjson::Value& anArray)
+	{
+		return { anArray[0].GetFloat(), anArray[1].GetFloat(), anArray[2].GetFloat() };
+	}
+
+	// The loader's quarter turns of a collider offset: a = -n * 90 degrees.
+	Vector3f Turn(const Vector3f& aVector, const int& aSteps)
+	{
+		static constexpr std::array<std::array<float, 2>, 4> ourCosSin = { { { 1, 0 }, { 0, -1 }, { -1, 0 }, { 0, 1 } } };
+		const auto [c, s] = ourCosSin[((aSteps % 4) + 4) % 4];
+		return { c * aVector.x - s * aVector.z, aVector.y, s * aVector.x + c * aVector.z };
+	}
+
+	// A child's local position turned by its parent's yaw (left-handed, Y up: yaw 0 faces +Z).
+	Vector3f TurnByYaw(const Vector3f& aVector, const float& aYaw)
+	{
+		const float radians = aYaw * 3.14159265f / 180.0f;
+		const float c = std::cos(radians);
+		const float s = std::sin(radians);
+		return { c * aVector.x + s * aVector.z, aVector.y, -s * aVector.x + c * aVector.z };
+	}
+
+	Vector3f LeftOf(const float& aYaw)
+	{
+		const float radians = aYaw * 3.14159265f / 180.0f;
+		return { -std::cos(radians), 0.0f, std::sin(radians) };
+	}
+
+	std::vector<Box> BoxesOf(const rapidjson::Value& anEntry, const Vector3f& aPosition, const int& aSteps)
+	{
+		std::vector<Box> boxes;
+		if (!anEntry.HasMember("colliders"))
+		{
+			return boxes;
+		}
+		for (const rapidjson::Value& collider : anEntry["colliders"].GetArray())
+		{
+			const Vector3f centre = aPosition + Turn(ReadVector(collider["offset"]), aSteps);
+			Vector3f half;
+			if (collider["shape"].GetInt() == 0)
+			{
+				half = ReadVector(collider["size"]) * 0.5f;
+				if (aSteps % 2 != 0)
+				{
+					std::swap(half.x, half.z);
+				}
+			}
+			else if (collider["shape"].GetInt() == 1)
+			{
+				const float radius = collider["radius"].GetFloat();
+				half = { radius, radius, radius };
+			}
+			else
+			{
+				continue;
+			}
+			boxes.push_back({ centre - half, centre + half, collider["isTrigger"].GetBool() });
+		}
+		return boxes;
+	}
+
+	class SceneFile
+	{
+	public:
+		SceneFile(const std::string& aName, const std::filesystem::path& aFolder)
+			: myName(aName), myFolder(aFolder)
+		{
+			std::ifstream file(aFolder / (aName + ".json"));
+			const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+			myDocument.Parse(text.c_str());
+			if (!myDocument.HasParseError() && myDocument.IsObject() && myDocument.HasMember("gameObjects"))
+			{
+				const rapidjson::Value& entries = myDocument["gameObjects"];
+				for (rapidjson::SizeType i = 0; i < entries.Size(); ++i)
+				{
+					Visit(entries[i], "gameObjects[" + std::to_string(i) + "]", nullptr);
+				}
+			}
+		}
+
+		bool IsRead() const { return !myDocument.HasParseError() && !myPlaced.empty(); }
+		const std::string& GetName() const { return myName; }
+		const std::vector<Placed>& GetPlaced() const { return myPlaced; }
+
+		std::vector<const Placed*> GetPortals() const
+		{
+			std::vector<const Placed*> portals;
+			for (const Placed& placed : myPlaced)
+			{
+				if (placed.tag == 6)
+				{
+					portals.push_back(&placed);
+				}
+			}
+			return portals;
+		}
+
+		// The highest solid top under (x, z) at or below aHeight.
+		std::optional<float> FloorUnder(const float& anX, const float& aZ, const float& aHeight) const
+		{
+			std::optional<float> top;
+			for (const Placed& placed : myPlaced)
+			{
+				for (const Box& box : placed.boxes)
+				{
+					if (!box.isTrigger && box.min.x <= anX && anX <= box.max.x && box.min.z <= aZ && aZ <= box.max.z &&
+						box.max.y <= aHeight + 0.01f)
+					{
+						top = std::max(top.value_or(box.max.y), box.max.y);
+					}
+				}
+			}
+			return top;
+		}
+
+		std::string ReadGrid() const
+		{
+			std::ifstream file(myFolder / (myName + " Grid.bin"), std::ios::binary);
+			return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+		}
+
+	private:
+		void Visit(const rapidjson::Value& anEntry, const std::string& aPlace, const Placed* aParent)
+		{
+			const int tag = anEntry["tag"].GetInt();
+			// A copy: the list grows under any reference while the children are visited.
+			std::optional<Placed> parent;
+			if (Builds(tag))
+			{
+				const Vector3f local = ReadVector(anEntry["position"]);
+				const float localYaw = anEntry["rotation"][1].GetFloat();
+				const Vector3f position = aParent ? aParent->position + TurnByYaw(local, aParent->yaw) : local;
+				const float yaw = aParent ? aParent->yaw + localYaw : localYaw;
+				const int steps = ReadsSteps(tag) ? anEntry["rotationSteps"].GetInt() : 0;
+				parent = Placed{ aPlace, &anEntry, tag, position, yaw, aParent != nullptr, steps,
+					ReadsColliders(tag) ? BoxesOf(anEntry, position, steps) : std::vector<Box>{} };
+				myPlaced.push_back(*parent);
+			}
+			if (anEntry.HasMember("children"))
+			{
+				const rapidjson::Value& children = anEntry["children"];
+				for (rapidjson::SizeType i = 0; i < children.Size(); ++i)
+				{
+					Visit(children[i], aPlace + ".children[" + std::to_string(i) + "]", parent ? &*parent : nullptr);
+				}
+			}
+		}
+
+		std::string myName;
+		std::filesystem::path myFolder;
+		rapidjson::Document myDocument;
+		std::vector<Placed> myPlaced;
+	};
+
+	struct LevelFile
+	{
+		std::string name;
+		std::filesystem::path folder;
+	};
+
+	std::ostream& operator<<(std::ostream& aStream, const LevelFile& aLevel)
+	{
+		return aStream << aLevel.name;
+	}
+
+	std::vector<LevelFile> EveryLevel()
+	{
+		std::vector<LevelFile> levels;
+		for (const std::string& name : ourShipped)
+		{
+			levels.push_back({ name, ourData / "Json/Scenes" });
+		}
+		for (const std::string name : { "Test Yard", "Bench Yard" })
+		{
+			levels.push_back({ name, std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels" });
+		}
+		return levels;
+	}
+
+	Vector3f ArrivalSpot(const Placed& aPortal)
+	{
+		return aPortal.position + LeftOf(aPortal.yaw) * ourArrivalDistance;
+	}
+
+	float HorizontalGap(const Box& aBox, const Vector3f& aPoint)
+	{
+		const float dx = std::max({ aBox.min.x - aPoint.x, 0.0f, aPoint.x - aBox.max.x });
+		const float dz = std::max({ aBox.min.z - aPoint.z, 0.0f, aPoint.z - aBox.max.z });
+		return std::sqrt(dx * dx + dz * dz);
+	}
+
+	class LevelContent : public testing::TestWithParam<LevelFile>
+	{
+	protected:
+		void SetUp() override { ASSERT_TRUE(myLevel.IsRead()) << GetParam().name << ": no readable scene document"; }
+
+		SceneFile myLevel{ GetParam().name, GetParam().folder };
+	};
+}
+
+TEST_P(LevelContent, EntriesMeetTheRulesOfTheLoader)
+{
+	for (const Placed& placed : myLevel.GetPlaced())
+	{
+		const rapidjson::Value& entry = *placed.entry;
+		const std::string where = myLevel.GetName() + ": " + placed.place;
+		EXPECT_EQ(entry["rotation"][0].GetFloat(), 0.0f) << where << ": levels turn only about Y";
+		EXPECT_EQ(entry["rotation"][2].GetFloat(), 0.0f) << where << ": levels turn only about Y";
+		if (placed.isChild)
+		{
+			EXPECT_GE(entry["position"][1].GetFloat(), 0.0f) << where << ": a child's local y is below 0";
+		}
+		if (ReadsSteps(placed.tag))
+		{
+			EXPECT_TRUE(placed.steps >= 0 && placed.steps <= 3) << where << ": rotationSteps " << placed.steps;
+			const float quarters = placed.yaw / 90.0f;
+			EXPECT_EQ(quarters, std::round(quarters)) << where << ": yaw " << placed.yaw << " with colliders";
+			EXPECT_EQ(((static_cast<int>(std::round(quarters)) % 4) + 4) % 4, placed.steps)
+				<< where << ": rotationSteps does not match yaw " << placed.yaw;
+		}
+		EXPECT_FALSE(placed.tag == 15 && entry.HasMember("mesh")) << where << ": a wave room takes no mesh";
+		if (!placed.boxes.empty())
+		{
+			EXPECT_GE(placed.position.y, 0.0f) << where << ": its colliders would be switched off below 0";
+		}
+		for (const Box& box : placed.boxes)
+		{
+			EXPECT_TRUE(box.isTrigger || box.max.y > 0.0f) << where << ": a solid top at or below 0";
+			EXPECT_TRUE(box.min.x >= -ourReach && box.max.x <= ourReach && box.min.z >= -ourReach && box.max.z <= ourReach)
+				<< where << ": a collider beyond +-5000";
+		}
+		EXPECT_TRUE(std::abs(placed.position.x) <= ourReach && std::abs(placed.position.z) <= ourReach)
+			<< where << ": beyond +-5000";
+		if (entry.HasMember("mesh"))
+		{
+			EXPECT_TRUE(std::filesystem::is_regular_file(ourData / entry["mesh"].GetString()))
+				<< where << ": no model " << entry["mesh"].GetString();
+			const std::string texture = entry["texture"].GetString();
+			EXPECT_TRUE(texture.empty() || std::filesystem::is_regular_file(ourData / texture))
+				<< where << ": no texture " << texture;
+		}
+	}
+}
+
+TEST_P(LevelContent, PortalsHaveTriggersAndLeadToShippedLevels)
+{
+	bool hasWayToHub = false;
+	for (const Placed& placed : myLevel.GetPlaced())
+	{
+		const std::string where = myLevel.GetName() + ": " + placed.place;
+		if (placed.tag != 6 && placed.tag != 8)
+		{
+			continue;
+		}
+		ASSERT_FALSE(placed.boxes.empty()) << where << ": a portal without colliders";
+		EXPECT_TRUE(std::any_of(placed.boxes.begin(), placed.boxes.end(), [](const Box& aBox) { return aBox.isTrigger; }))
+			<< where << ": a portal without a trigger";
+		// A closed big portal switches off only its first collider.
+		EXPECT_TRUE(placed.tag != 8 || placed.boxes.front().isTrigger) << where << ": the big portal's first collider is solid";
+		if (placed.tag == 6)
+		{
+			const std::string destination = (*placed.entry)["portalTo"].GetString();
+			EXPECT_TRUE(ourShipped.count(destination)) << where << ": leads to '" << destination << "'";
+			EXPECT_GE((*placed.entry)["portalIndex"].GetInt(), 0) << where;
+			hasWayToHub |= (*placed.entry)["portalIndex"].GetInt() == 0 && destination == "Hub";
+		}
+	}
+	EXPECT_TRUE(myLevel.GetName() == "Hub" || hasWayToHub) << myLevel.GetName() << ": no portal 0 leading to the hub";
+	EXPECT_EQ(myLevel.GetName().find('.'), std::string::npos);
+}
+
+// The player is placed 100 to the left of the portal it arrives by: on the floor there, clear of
+// every solid, and far enough from every trigger that it does not walk straight back out.
+TEST_P(LevelContent, PlayerArrivesOnFloorClearOfWallsAndTriggers)
+{
+	for (const Placed* portal : myLevel.GetPortals())
+	{
+		const Vector3f spot = ArrivalSpot(*portal);
+		const std::string where = myLevel.GetName() + ": " + portal->place + " arrives at (" + std::to_string(spot.x) +
+								  ", " + std::to_string(spot.y) + ", " + std::to_string(spot.z) + ")";
+		const std::optional<float> floor = myLevel.FloorUnder(spot.x, spot.z, spot.y);
+		ASSERT_TRUE(floor.has_value()) << where << ": no floor under it";
+		EXPECT_GE(*floor, spot.y - ourStepHeight) << where << ": the floor lies far below";
+		const Vector3f body = spot + Vector3f(0.0f, ourBodyRadius + 1.0f, 0.0f);
+		for (const Placed& placed : myLevel.GetPlaced())
+		{
+			for (const Box& box : placed.boxes)
+			{
+				const bool level = box.min.y < body.y + ourBodyRadius && box.max.y > body.y - ourBodyRadius;
+				const float gap = HorizontalGap(box, spot);
+				if (box.isTrigger && placed.tag != 6 && placed.tag != 8)
+				{
+					continue;
+				}
+				EXPECT_FALSE(level && box.isTrigger && gap < ourTriggerClearance) << where << ": " << placed.place << "'s trigger is " << gap << " away";
+				EXPECT_FALSE(level && !box.isTrigger && gap < ourBodyRadius) << where << ": inside " << placed.place;
+			}
+		}
+	}
+}
+
+// Only the debug drawing reads the grid, but a stale one would draw floors that are not there.
+TEST_P(LevelContent, WalkGridMatchesTheFloors)
+{
+	const std::string grid = myLevel.ReadGrid();
+	ASSERT_EQ(grid.size(), static_cast<std::size_t>(ourGridCells * ourGridCells)) << myLevel.GetName();
+	for (const Placed* portal : myLevel.GetPortals())
+	{
+		const Vector3f spot = ArrivalSpot(*portal);
+		const int column = static_cast<int>(std::floor((spot.x + 5000.0f) / ourCellSize));
+		const int row = static_cast<int>(std::floor((spot.z + 5000.0f) / ourCellSize));
+		const float centreX = column * ourCellSize - 5000.0f + ourCellSize * 0.5f;
+		const float centreZ = row * ourCellSize - 5000.0f + ourCellSize * 0.5f;
+		const std::optional<float> floor = myLevel.FloorUnder(centreX, centreZ, spot.y);
+		ASSERT_TRUE(floor.has_value()) << myLevel.GetName() << ": " << portal->place;
+		const int cell = static_cast<unsigned char>(grid[static_cast<std::size_t>(row * ourGridCells + column)]);
+		EXPECT_EQ(cell, std::clamp(static_cast<int>(std::round(*floor / 10.0f)), 1, 255))
+			<< myLevel.GetName() << ": the grid cell under " << portal->place << "'s arrival spot";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedAndTestLevels, LevelContent, testing::ValuesIn(EveryLevel()),
+	[](const testing::TestParamInfo<LevelFile>& anInfo) {
+		std::string name = anInfo.param.name;
+		name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+		return name;
+	});
+
+// The hub's portals 0, 1 and 2 lead to Levels 1, 2 and 3, portal 0 first: the player returns by
+// the portal of the level it left, and the intro works on the first portal of the list.
+TEST(LevelContentHub, PortalsLeadToTheLevelsInOrder)
+{
+	const SceneFile hub("Hub", ourData / "Json/Scenes");
+	ASSERT_TRUE(hub.IsRead());
+	const std::vector<const Placed*> portals = hub.GetPortals();
+	ASSERT_FALSE(portals.empty());
+	EXPECT_EQ((*portals.front()->entry)["portalIndex"].GetInt(), 0) << portals.front()->place;
+	const std::array<std::string, 3> destinations = { "Level 1", "Level 2", "Level 3" };
+	for (int index = 0; index < 3; ++index)
+	{
+		const auto found = std::find_if(portals.begin(), portals.end(),
+			[&](const Placed* aPortal) { return (*aPortal->entry)["portalIndex"].GetInt() == index; });
+		ASSERT_NE(found, portals.end()) << "no hub portal " << index;
+		EXPECT_EQ((*(*found)->entry)["portalTo"].GetString(), destinations[index]) << (*found)->place;
+	}
+}
+
+// Where the player's intro and the keystones play out, the hub's floor lies at 1200, and there is
+// room to walk away from portal 0.
+TEST(LevelContentHub, FloorLiesAt1200WhereTheIntroAndKeystonesPlay)
+{
+	const SceneFile hub("Hub", ourData / "Json/Scenes");
+	ASSERT_TRUE(hub.IsRead());
+	const std::vector<std::array<float, 2>> spots = {
+		{ -2200.0f, -242.0f }, { -200.0f, 400.0f }, { -400.0f, 400.0f }, { 0.0f, 400.0f }, { -200.0f, 200.0f }, { -200.0f, 600.0f }
+	};
+	for (const auto& [x, z] : spots)
+	{
+		EXPECT_EQ(hub.FloorUnder(x, z, 1200.0f), std::optional<float>(1200.0f)) << "at (" << x << ", " << z << ")";
+	}
+	const Placed* portal = hub.GetPortals().front();
+	const Vector3f away = portal->position + LeftOf(portal->yaw) * 650.0f;
+	EXPECT_TRUE(hub.FloorUnder(away.x, away.z, portal->position.y).has_value()) << "no room to walk from portal 0";
+}
+
+// The game's own loader accepts every level whole and builds its portals in document order.
+TEST(LevelContentLoad, EveryLevelLoadsThroughTheGamesLoader)
+{
+	MirroredFolder data(ourData);
+	for (const LevelFile& level : EveryLevel())
+	{
+		if (!ourShipped.count(level.name))
+		{
+			for (const std::string suffix : { ".json", " Grid.bin" })
+			{
+				std::ifstream file(level.folder / (level.name + suffix), std::ios::binary);
+				data.Replace("Json/Scenes/" + level.name + suffix, { std::istreambuf_iterator<char>(file), {} });
+			}
+		}
+	}
+	SteppedWorld world{ { .windowSize = { 160, 90 }, .dataFolder = data.GetPath(), .emptyScenes = true } };
+	GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
+	GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera>();
+	for (const LevelFile& file : EveryLevel())
+	{
+		ASSERT_TRUE(UnitySceneLoader::CheckScene(file.name)) << file.name;
+		Level::GetPortals().clear();
+		UnitySceneLoader::LoadScene(file.name);
+		const SceneFile document(file.name, file.folder);
+		const std::vector<const Placed*> portals = document.GetPortals();
+		ASSERT_EQ(Level::GetPortals().size(), portals.size()) << file.name;
+		for (std::size_t i = 0; i < portals.size(); ++i)
+		{
+			EXPECT_EQ(Level::GetPortals()[i]->GetIndex(), static_cast<std::uint32_t>((*portals[i]->entry)["portalIndex"].GetInt()))
+				<< file.name << ": " << portals[i]->place;
+		}
+	}
+}

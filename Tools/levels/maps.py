@@ -1,0 +1,58 @@
+"""A top-down map of a level for its author (not shipped): floors shaded by height, walls and props,
+portals with their index and the spot where the player arrives beside them."""
+
+from rules import arrival_spot
+from scene import PORTAL_LEVEL
+
+UNITS_PER_PIXEL = 10
+MARGIN = 300
+
+
+def draw_map(aName, aPlaced, aPath):
+    from PIL import Image, ImageDraw  # only the maps need Pillow (Debian's python3-pil)
+
+    boxes = [(place, low, high, collider) for place in aPlaced for low, high, collider in place.boxes()]
+    if not boxes:
+        return
+    left = min(low[0] for _, low, _, _ in boxes) - MARGIN
+    right = max(high[0] for _, _, high, _ in boxes) + MARGIN
+    near = min(low[2] for _, low, _, _ in boxes) - MARGIN
+    far = max(high[2] for _, _, high, _ in boxes) + MARGIN
+    tops = [top for p in aPlaced if p.piece.walkable for *_, top in p.floor_tops()] or [0]
+    lowest, highest = min(tops), max(tops)
+
+    def pixel(aX, aZ):  # +Z points up the picture, +X to the right
+        return ((aX - left) / UNITS_PER_PIXEL, (far - aZ) / UNITS_PER_PIXEL)
+
+    def rectangle(aLow, aHigh):
+        (x0, y0), (x1, y1) = pixel(aLow[0], aHigh[2]), pixel(aHigh[0], aLow[2])
+        return [x0, y0, x1, y1]
+
+    picture = Image.new("RGB", (int((right - left) / UNITS_PER_PIXEL) + 1, int((far - near) / UNITS_PER_PIXEL) + 1),
+                        (24, 24, 32))
+    draw = ImageDraw.Draw(picture)
+    walkable = sorted((box for box in boxes if box[0].piece.walkable), key=lambda box: box[2][1])
+    for _, low, high, _ in walkable:
+        shade = (high[1] - lowest) / (highest - lowest) if highest > lowest else 0.5
+        draw.rectangle(rectangle(low, high), fill=(int(70 + 120 * shade), int(110 + 110 * shade), 80),
+                       outline=(40, 60, 40))
+    for place, low, high, collider in boxes:
+        if place.piece.walkable:
+            continue
+        if collider.trigger:
+            draw.rectangle(rectangle(low, high), fill=(60, 200, 255))
+        else:
+            solid = (40, 40, 48) if place.piece.kind == "wall" else (150, 120, 90)
+            draw.rectangle(rectangle(low, high), fill=solid)
+    for place in aPlaced:
+        if place.piece.tag != PORTAL_LEVEL:
+            continue
+        spot = arrival_spot(place)
+        x, y = pixel(spot[0], spot[2])
+        draw.line([pixel(place.position[0], place.position[2]), (x, y)], fill=(255, 255, 255))
+        draw.ellipse([x - 4, y - 4, x + 4, y + 4], fill=(255, 80, 80))
+        index = place.piece.own.get("portalIndex")
+        draw.text((x + 6, y - 6), f"{index} -> {place.piece.own.get('portalTo')}", fill=(255, 255, 255))
+    draw.text((4, 4), f"{aName}   floors {lowest:g} to {highest:g}   1 px = {UNITS_PER_PIXEL} units, +Z up",
+              fill=(255, 255, 255))
+    picture.save(aPath)

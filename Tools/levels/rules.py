@@ -1,0 +1,152 @@
+"""The rules the game relies on in a level, each broken one reported with the level and the piece."""
+
+import math
+
+from scene import PORTAL_BIG, PORTAL_LEVEL, WAVE_ROOM, Name, left_of, reads_colliders, reads_steps
+
+SHIPPED = ("Hub", "Level 1", "Level 2", "Level 3")
+HUB_PORTALS = {0: "Level 1", 1: "Level 2", 2: "Level 3"}
+ARRIVAL_DISTANCE = 100
+TRIGGER_CLEARANCE = 50
+# How far below the portal's foot the floor under an arrival spot may lie (a step's height).
+ARRIVAL_DROP = 25
+REACH = 5000
+HUB_FLOOR = 1200
+HUB_INTRO_SPOT = (-2200, -242)
+HUB_PEDESTAL = (-200, 400)
+HUB_PORTAL_HEADINGS = {0: (-200, 2400), 1: (1600, -400), 2: (1600, 1500)}
+HUB_ROOM_FROM_PORTAL_0 = 600
+
+
+def floor_top_at(aPlaced, aX, aZ):
+    """The highest walkable top whose footprint holds (x, z), or None."""
+    tops = [top for p in aPlaced if p.piece.walkable for x0, z0, x1, z1, top in p.floor_tops()
+            if x0 <= aX <= x1 and z0 <= aZ <= z1]
+    return max(tops, default=None)
+
+
+def arrival_spot(aPortal):
+    left = left_of(aPortal.yaw)
+    return tuple(p + ARRIVAL_DISTANCE * l for p, l in zip(aPortal.position, left))
+
+
+def check(aName, aPlaced, aShipped=True):
+    """Every broken rule of the level as one message each; empty when the level is sound."""
+    problems = []
+
+    def report(aPlace, aText):
+        where = f"'{aPlace.piece.name}' ({aPlace.path})" if aPlace is not None else "level"
+        problems.append(f"{aName}: {where}: {aText}")
+
+    portals = [p for p in aPlaced if p.piece.tag == PORTAL_LEVEL]
+    if "." in aName or (aShipped and aName not in SHIPPED):
+        report(None, f"level names are {', '.join(SHIPPED)}, without '.'")
+    _check_portals(aName, portals, report)
+    triggers = [(low, high) for p in aPlaced if p.piece.tag in (PORTAL_LEVEL, PORTAL_BIG)
+                for low, high, collider in p.boxes() if collider.trigger]
+    for portal in portals:
+        _check_arrival(aPlaced, portal, triggers, report)
+    for place in aPlaced:
+        _check_piece(place, report)
+    _check_names(aPlaced, report)
+    if aName == "Hub":
+        _check_hub(aPlaced, portals, report)
+    return problems
+
+
+def _check_portals(aName, aPortals, aReport):
+    for portal in aPortals:
+        destination = portal.piece.own.get("portalTo")
+        if destination not in SHIPPED:
+            aReport(portal, f"\"portalTo\" {destination!r} names no shipped level")
+        if not isinstance(portal.piece.own.get("portalIndex"), int) or portal.piece.own["portalIndex"] < 0:
+            aReport(portal, "\"portalIndex\" must be a whole number of at least 0")
+    indices = [portal.piece.own.get("portalIndex") for portal in aPortals]
+    if aName == "Hub":
+        for index, destination in HUB_PORTALS.items():
+            leading = [p for p in aPortals if p.piece.own.get("portalIndex") == index]
+            if not leading or leading[0].piece.own.get("portalTo") != destination:
+                aReport(None, f"hub portal {index} must lead to {destination!r}")
+        if aPortals and indices[0] != 0:
+            aReport(aPortals[0], "hub portal 0 must come first in the document")
+    elif not any(p.piece.own.get("portalIndex") == 0 and p.piece.own.get("portalTo") == "Hub" for p in aPortals):
+        aReport(None, "every level needs portal 0 leading to 'Hub'")
+
+
+def _check_arrival(aPlaced, aPortal, aTriggers, aReport):
+    spot = arrival_spot(aPortal)
+    top = floor_top_at(aPlaced, spot[0], spot[2])
+    if top is None or not spot[1] - ARRIVAL_DROP <= top <= spot[1] + 0.01:
+        aReport(aPortal, f"no floor at height {spot[1]:g} under the arrival spot ({spot[0]:g}, {spot[2]:g})")
+    for low, high in aTriggers:
+        gap = math.hypot(max(low[0] - spot[0], 0, spot[0] - high[0]), max(low[2] - spot[2], 0, spot[2] - high[2]))
+        if gap < TRIGGER_CLEARANCE and low[1] < spot[1] + 200 and high[1] > spot[1]:
+            aReport(aPortal, f"a portal trigger lies {gap:g} from the arrival spot ({spot[0]:g}, {spot[2]:g}); "
+                             f"keep it {TRIGGER_CLEARANCE} away")
+
+
+def _check_piece(aPlace, aReport):
+    piece = aPlace.piece
+    if piece.tag in (PORTAL_LEVEL, PORTAL_BIG):
+        if not any(c.trigger for c in piece.colliders):
+            aReport(aPlace, "a portal needs a trigger collider")
+        if piece.tag == PORTAL_BIG and (not piece.colliders or not piece.colliders[0].trigger):
+            aReport(aPlace, "the big portal's first collider must be its trigger")
+    if piece.walkable and any(top <= 0 for *_, top in aPlace.floor_tops()):
+        aReport(aPlace, "walkable tops must lie above 0")
+    if aPlace.is_child and aPlace.local_y < 0:
+        aReport(aPlace, "children keep their local y at 0 or above")
+    if (reads_colliders(piece.tag) and piece.colliders) or reads_steps(piece.tag):
+        if aPlace.yaw % 90 != 0:
+            aReport(aPlace, f"yaw {aPlace.yaw:g} is not a quarter turn")
+    if reads_colliders(piece.tag) and not reads_steps(piece.tag) and piece.colliders and aPlace.yaw % 360 != 0:
+        aReport(aPlace, "its colliders are never turned, so it keeps yaw 0")
+    if piece.tag == WAVE_ROOM and piece.mesh is not None:
+        aReport(aPlace, "a wave room takes no \"mesh\"")
+    for low, high, _ in aPlace.boxes():
+        if min(low[0], low[2]) < -REACH or max(high[0], high[2]) > REACH:
+            aReport(aPlace, f"lies beyond +-{REACH} in X or Z")
+            break
+    if max(abs(aPlace.position[0]), abs(aPlace.position[2])) > REACH:
+        aReport(aPlace, f"stands beyond +-{REACH} in X or Z")
+
+
+def _check_names(aPlaced, aReport):
+    defined = set()
+    for place in aPlaced:
+        name = place.piece.own.get("goID")
+        if isinstance(name, Name):
+            if name in defined:
+                aReport(place, f"a second {name.kind} named '{name.name}'")
+            defined.add(name)
+    for place in aPlaced:
+        for key, value in place.piece.own.items():
+            for name in value if isinstance(value, list) else [value]:
+                if key != "goID" and isinstance(name, Name) and name not in defined:
+                    aReport(place, f"\"{key}\" names no {name.kind} '{name.name}'")
+
+
+def _check_hub(aPlaced, aPortals, aReport):
+    def floor_at(aX, aZ, aWhat):
+        if floor_top_at(aPlaced, aX, aZ) != HUB_FLOOR:
+            aReport(None, f"the hub's floor must lie at {HUB_FLOOR} under {aWhat} ({aX:g}, {aZ:g})")
+
+    floor_at(*HUB_INTRO_SPOT, "the intro spot")
+    px, pz = HUB_PEDESTAL
+    for dx, dz in ((0, 0), (-200, 0), (200, 0), (0, -200), (0, 200)):
+        floor_at(px + dx, pz + dz, "the keystone pedestal")
+    for portal in aPortals:
+        index = portal.piece.own.get("portalIndex")
+        if index not in HUB_PORTAL_HEADINGS:
+            continue
+        toward = HUB_PORTAL_HEADINGS[index]
+        wanted = math.atan2(toward[1] - pz, toward[0] - px)
+        actual = math.atan2(portal.position[2] - pz, portal.position[0] - px)
+        if abs(math.remainder(wanted - actual, 2 * math.pi)) > math.radians(30):
+            aReport(portal, f"hub portal {index} must stand from the pedestal toward {toward}")
+        if index == 0:
+            left = left_of(portal.yaw)
+            reach = HUB_ROOM_FROM_PORTAL_0 + 50
+            far = (portal.position[0] + left[0] * reach, portal.position[2] + left[2] * reach)
+            if floor_top_at(aPlaced, *far) is None:
+                aReport(portal, f"leave floor to walk more than {HUB_ROOM_FROM_PORTAL_0} from hub portal 0")
