@@ -30,6 +30,7 @@
 #include "Game/Game/Components/Level Objects/SwitchPrefab.h"
 #include "Game/Game/Components/Level Objects/WaveRoom.h"
 #include "Game/Game/Components/Level Objects/WaveRoomPrefab.h"
+#include "Game/Game/Scene Loader/Grid.h"
 #include "Game/Game/Scene Loader/SceneDocumentCheck.h"
 #include "Game/Game/Scene Loader/SceneObjectTag.h"
 
@@ -198,6 +199,7 @@ void UnitySceneLoader::LoadScene(std::string aLevelName)
 		JsonParser::Unload(document);
 		throw;
 	}
+	Grid::Load(aLevelName);
 	const Place place{ FileOf(aLevelName), "gameObjects" };
 	const rapidjson::Value& entries = JsonParser::Get(document, "gameObjects");
 	for (rapidjson::SizeType index = 0; index < entries.Size(); ++index)

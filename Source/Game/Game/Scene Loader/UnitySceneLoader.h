@@ -21,7 +21,8 @@ public:
 	};
 
 	// The document is checked whole first: a bad one throws JsonParser::DocumentError and builds
-	// nothing. It is dropped after the load, so the next load of the level reads the file again.
+	// nothing. Then the level's walk grid is loaded and the entries built. The document is dropped
+	// after the load, so the next load of the level reads the file again.
 	static void LoadScene(std::string aLevelName);
 	// For whoever asks for a level change, before anything goes: false, with one message on the
 	// error stream naming the file, the entry's place, the key and what was expected.

@@ -2,6 +2,7 @@
 #include "SteppedWorld.h"
 
 #include "Engine/brin/loaders/TextureResource.h"
+#include "Game/Engine/Components/AudioSource.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -93,9 +95,10 @@ namespace
 		void WriteScene(const std::string& aName, const std::string& aText)
 		{
 			myData.Replace("Json/Scenes/" + aName + ".json", aText);
+			myData.Replace("Json/Scenes/" + aName + " Grid.bin", std::string(40000, '\0'));
 		}
 
-		// Everything the load built, in the order it was made.
+		// Everything the load built, in the order it was made, the prefabs' own children included.
 		std::vector<Ptr<GameObject>> Load(const std::string& someEntries)
 		{
 			WriteScene("Test", Document(someEntries));
@@ -105,17 +108,31 @@ namespace
 			return { objects.begin() + static_cast<std::ptrdiff_t>(before), objects.end() };
 		}
 
-		Ptr<GameObject> LoadOne(const std::string& anEntry)
+		// The objects that the load left at the top.
+		std::vector<Ptr<GameObject>> LoadRoots(const std::string& someEntries)
 		{
-			std::vector<Ptr<GameObject>> built = Load(anEntry);
-			EXPECT_EQ(built.size(), 1u);
-			return built.empty() ? Ptr<GameObject>() : built.front();
+			std::vector<Ptr<GameObject>> roots;
+			for (Ptr<GameObject>& object : Load(someEntries))
+			{
+				if (object->GetTransform()->GetParent().Expired())
+				{
+					roots.push_back(object);
+				}
+			}
+			return roots;
 		}
 
-		void ProvideModel(const std::string& aPath)
+		Ptr<GameObject> LoadOne(const std::string& anEntry)
 		{
-			std::ifstream model(TARNWICK_TEST_DATA "/Platform/Fbx/Data/static_textured.fbx", std::ios::binary);
-			myData.Replace(aPath, std::string(std::istreambuf_iterator<char>(model), {}));
+			std::vector<Ptr<GameObject>> roots = LoadRoots(anEntry);
+			EXPECT_EQ(roots.size(), 1u);
+			return roots.empty() ? Ptr<GameObject>() : roots.front();
+		}
+
+		void Provide(const std::string& aPath, const std::filesystem::path& aFile)
+		{
+			std::ifstream file(aFile, std::ios::binary);
+			myData.Replace(aPath, std::string(std::istreambuf_iterator<char>(file), {}));
 		}
 
 		MirroredFolder myData{ TARNWICK_DATA_DIR };
@@ -141,7 +158,7 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 3, steps, "", TypesOf<MeshRenderer>() },
 		{ 4, steps, "Crate", TypesOf<MeshRenderer, Crate>() },
 		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, CurrencyCrystal>() },
-		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer>() },
+		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer, AudioSource>() },
 		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
 		{ 9, steps + R"(, "goID": 1)", "Gate", TypesOf<MeshRenderer, Gate>() },
@@ -176,7 +193,7 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 // when the document names none; a wave room, which shows nothing, skips its mesh with a warning.
 TEST_F(UnitySceneLoaderTest, GivesTheRendererTheMeshKeys)
 {
-	ProvideModel("Models/Test/box.fbx");
+	Provide("Models/Test/box.fbx", TARNWICK_TEST_DATA "/Platform/Fbx/Data/static_textured.fbx");
 	myData.Replace("Textures/Test.dds", "");
 	const std::string mesh = R"("mesh": "Models/Test/box.fbx", "shaderName": "Textured", "renderShadows": true,
 		"albedo": [0.5, 0.25, 1, 0.75], "scale": [2, 3, 4], "rotationSteps": 0, "texture": )";
@@ -300,7 +317,7 @@ TEST_F(UnitySceneLoaderTest, TurnsCollidersByTheRotationSteps)
 // spawners in document order, children included.
 TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 {
-	std::vector<Ptr<GameObject>> built = Load(
+	std::vector<Ptr<GameObject>> built = LoadRoots(
 		Entry(6, R"("rotationSteps": 0, "portalIndex": 2, "portalTo": "Level 3")") + ","
 		+ Entry(9, R"("rotationSteps": 0, "goID": 40)") + ","
 		+ Entry(7, R"("goID": 7, "enemies": [{"level": 2, "type": 0}, {"level": 3, "type": 1}])") + ","
@@ -448,4 +465,34 @@ TEST_F(UnitySceneLoaderTest, RefusesABadDocumentWholeWithOneMessage)
 
 	WriteScene("Test", Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": 0, "portalTo": "Hub")")));
 	EXPECT_TRUE(UnitySceneLoader::CheckScene("Test"));
+}
+
+// Every level the game ships, and the tests' own, passes the check and is built without a warning,
+// its first portal leading home or, from the hub, to the first level.
+TEST_F(UnitySceneLoaderTest, BuildsTheShippedLevelsWithoutAWarning)
+{
+	for (const std::filesystem::path folder : { TARNWICK_DATA_DIR "/Json/Scenes", TARNWICK_TEST_DATA "/Data/Levels" })
+	{
+		for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder))
+		{
+			if (file.path().extension() != ".json")
+			{
+				continue;
+			}
+			const std::string name = file.path().stem().string();
+			SCOPED_TRACE(name);
+			Provide("Json/Scenes/" + name + ".json", file.path());
+			Provide("Json/Scenes/" + name + " Grid.bin", folder / (name + " Grid.bin"));
+			testing::internal::CaptureStderr();
+			EXPECT_TRUE(UnitySceneLoader::CheckScene(name));
+			UnitySceneLoader::LoadScene(name);
+			EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+			ASSERT_FALSE(Level::GetPortals().empty());
+			EXPECT_EQ(Level::GetPortals().front()->GetIndex(), 0u);
+			EXPECT_EQ(Level::GetPortals().front()->GetDestination(), name == "Hub" ? "Level 1" : "Hub");
+			Level::GetPortals().clear();
+			Level::GetGates().clear();
+			Level::GetSpawners().clear();
+		}
+	}
 }
