@@ -6,6 +6,7 @@
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Game/Engine/Other/DocumentSchema.h"
 #include "Game/Engine/Other/JsonParser.h"
+#include "Game/Game/Scene Loader/SceneDocumentCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +19,10 @@
 
 namespace
 {
-	// Only ever appended to: a seed's first byte keeps choosing the same schema.
-	constexpr const char* ourSchemaNames[] = { "ParticleSystem", "Game", "PlayerBase" };
+	// Only ever appended to: a seed's first byte keeps choosing the same schema. A scene document is
+	// checked by its own walk over the entries, against parts of its schema.
+	constexpr const char* ourSchemaNames[] = { "ParticleSystem", "Game", "PlayerBase", "Scene" };
+	constexpr std::size_t ourSceneIndex = 3;
 
 	const std::vector<std::unique_ptr<DocumentSchema>>& Schemas()
 	{
@@ -35,6 +38,19 @@ namespace
 		}();
 		return schemas;
 	}
+
+	void Check(const std::size_t aChoice, const rapidjson::Value& aDocument)
+	{
+		const std::vector<std::unique_ptr<DocumentSchema>>& schemas = Schemas();
+		if (aChoice == ourSceneIndex)
+		{
+			SceneDocumentCheck::Check(aDocument, "Fuzzed.json");
+		}
+		else
+		{
+			schemas[aChoice]->Check(aDocument, "Fuzzed.json");
+		}
+	}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
@@ -43,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
 	{
 		return 0;
 	}
-	const DocumentSchema& schema = *Schemas()[aData[0] % std::size(ourSchemaNames)];
+	const std::size_t choice = aData[0] % std::size(ourSchemaNames);
 	const std::string_view text(reinterpret_cast<const char*>(aData + 1), aSize - 1);
 	try
 	{
-		schema.Check(*JsonParser::ParseText("Fuzzed document", text), "Fuzzed.json");
+		Check(choice, *JsonParser::ParseText("Fuzzed document", text));
 	}
 	catch (const JsonParser::DocumentError& anError)
 	{

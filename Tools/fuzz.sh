@@ -56,4 +56,7 @@ seed 02 "$root/data/Json/Data/PlayerBase.json"
 # Damaged documents, each breaking its schema in one place.
 for document in "$root/Fuzz/Seeds/Game/"*.json; do seed 01 "$document"; done
 for document in "$root/Fuzz/Seeds/PlayerBase/"*.json; do seed 02 "$document"; done
+for document in "$root/data/Json/Scenes/"*.json "$root/Fuzz/Seeds/Scene/"*.json; do
+  if [ -f "$document" ]; then seed 03 "$document"; fi
+done
 fuzz DocumentFuzzer $((seconds / 2)) 16384 "$seeds"

@@ -143,14 +143,54 @@ namespace
 			+ Bounds(FindMember(aSchema, "minItems"), false, FindMember(aSchema, "maxItems"), false, " items");
 	}
 
-	std::string Where(const std::string& aPointer)
+	std::string Unescaped(const std::string& aSegment)
 	{
-		return aPointer.empty() ? "the document" : "\"" + aPointer + "\"";
+		std::string text;
+		for (std::size_t index = 0; index < aSegment.size(); ++index)
+		{
+			const bool escaped = aSegment[index] == '~' && index + 1 < aSegment.size();
+			text += escaped ? (aSegment[++index] == '1' ? '/' : '~') : aSegment[index];
+		}
+		return text;
 	}
 
-	[[noreturn]] void Fail(const std::string& aFile, const std::string& aPointer, const std::string& aProblem)
+	// "/gameObjects/4/children/1/tag" as "gameObjects[4].children[1].tag".
+	std::string PathOf(const std::string& aPointer)
 	{
-		throw JsonParser::DocumentError(aFile + ": " + Where(aPointer) + " " + aProblem);
+		std::string path;
+		std::size_t start = 1;
+		while (start <= aPointer.size())
+		{
+			const std::size_t end = std::min(aPointer.find('/', start), aPointer.size());
+			const std::string segment = aPointer.substr(start, end - start);
+			const bool isIndex = !segment.empty() && segment.find_first_not_of("0123456789") == std::string::npos;
+			path += isIndex ? "[" + segment + "]" : (path.empty() ? "" : ".") + Unescaped(segment);
+			start = end + 1;
+		}
+		return path;
+	}
+
+	// The first key that a dependency asks for and the value lacks, with the key that asks for it.
+	std::pair<std::string, std::string> FirstMissingDependency(const rapidjson::Value& anObject, const rapidjson::Value& aSchema)
+	{
+		const rapidjson::Value* dependencies = FindMember(aSchema, "dependencies");
+		CU_ASSERT(dependencies != nullptr && dependencies->IsObject());
+		for (const auto& dependency : dependencies->GetObject())
+		{
+			if (!anObject.HasMember(dependency.name) || !dependency.value.IsArray())
+			{
+				continue;
+			}
+			for (const rapidjson::Value& key : dependency.value.GetArray())
+			{
+				if (!anObject.HasMember(key))
+				{
+					return { key.GetString(), dependency.name.GetString() };
+				}
+			}
+		}
+		CU_ASSERT(false && "the validator found a dependency missing that is present");
+		return {};
 	}
 
 	std::string FirstMissingKey(const rapidjson::Value& anObject, const rapidjson::Value& aSchema)
@@ -173,35 +213,11 @@ namespace
 		constexpr std::string_view ourExplainedKeywords[] = { "type", "enum", "minimum", "maximum", "minItems", "maxItems" };
 		return FindMember(aSchema, "description") != nullptr || std::ranges::find(ourExplainedKeywords, aKeyword) != std::end(ourExplainedKeywords);
 	}
-
-	// RapidJSON names only the failing keyword, the schema that holds it and the failing value: the
-	// rest is read back from them.
-	void CheckAgainst(const rapidjson::SchemaDocument& aSchema, const rapidjson::Value& aSource, const rapidjson::Value& aValue,
-		const std::string& aPointer, const std::string& aFile)
-	{
-		rapidjson::SchemaValidator validator(aSchema);
-		if (aValue.Accept(validator))
-		{
-			return;
-		}
-		const std::string keyword = validator.GetInvalidSchemaKeyword();
-		const std::string pointer = aPointer + ToString(validator.GetInvalidDocumentPointer());
-		const rapidjson::Value* schema = validator.GetInvalidSchemaPointer().Get(aSource);
-		const rapidjson::Value* value = validator.GetInvalidDocumentPointer().Get(aValue);
-		CU_ASSERT(schema != nullptr && value != nullptr);
-		if (keyword == "required")
-		{
-			Fail(aFile, PointerTo(pointer, FirstMissingKey(*value, *schema)), "must be present");
-		}
-		if (IsExplained(keyword, *schema))
-		{
-			Fail(aFile, pointer, "must be " + Expectation(*schema) + ", but is " + Describe(*value));
-		}
-		Fail(aFile, pointer, "breaks the schema's \"" + keyword + "\" at \"" + ToString(validator.GetInvalidSchemaPointer()) + "\"");
-	}
 }
 
-DocumentSchema::DocumentSchema(const std::string& aName) : mySource(JsonParser::ReadFile("Json/Schemas/" + aName))
+DocumentSchema::DocumentSchema(const std::string& aName, const Places aPlaces)
+	: mySource(JsonParser::ReadFile("Json/Schemas/" + aName))
+	, myPlaces(aPlaces)
 {
 	myRoot = std::make_unique<rapidjson::SchemaDocument>(*mySource);
 	ReadChoices();
@@ -211,7 +227,7 @@ DocumentSchema::~DocumentSchema() = default;
 
 void DocumentSchema::Check(const rapidjson::Value& aDocument, const std::string& aFile) const
 {
-	CheckAgainst(*myRoot, *mySource, aDocument, "", aFile);
+	CheckAgainst(*myRoot, aDocument, "", aFile);
 	for (const Choice& choice : myChoices)
 	{
 		const rapidjson::Value* value = rapidjson::Pointer(choice.at.c_str()).Get(aDocument);
@@ -233,8 +249,6 @@ void DocumentSchema::Check(const rapidjson::Value& aDocument, const std::string&
 	}
 }
 
-// Each choice is compiled as the whole schema with its root referring to the chosen sub-schema, so
-// that the sub-schema's own references still resolve.
 void DocumentSchema::ReadChoices()
 {
 	const rapidjson::Value* choices = FindMember(*mySource, "chosenSchemas");
@@ -254,15 +268,76 @@ void DocumentSchema::ReadChoices()
 		CU_ASSERT(candidates != nullptr && candidates->IsObject());
 		for (const auto& candidate : candidates->GetObject())
 		{
-			rapidjson::StringBuffer reference;
-			schemas.Append(candidate.name).StringifyUriFragment(reference);
-			rapidjson::Document referring;
-			referring.CopyFrom(*mySource, referring.GetAllocator());
-			referring.RemoveMember("$ref");
-			referring.AddMember("$ref", rapidjson::Value(reference.GetString(), referring.GetAllocator()), referring.GetAllocator());
-			choice.schemas.emplace(candidate.name.GetString(), std::make_unique<rapidjson::SchemaDocument>(referring));
+			choice.schemas.emplace(candidate.name.GetString(), CompileAt(ToString(schemas.Append(candidate.name))));
 		}
 	}
+}
+
+// The whole schema with its root referring to the sub-schema, so that the sub-schema's own
+// references still resolve.
+std::unique_ptr<rapidjson::SchemaDocument> DocumentSchema::CompileAt(const std::string& aSchemaPointer) const
+{
+	rapidjson::StringBuffer reference;
+	rapidjson::Pointer(aSchemaPointer.c_str()).StringifyUriFragment(reference);
+	rapidjson::Document referring;
+	referring.CopyFrom(*mySource, referring.GetAllocator());
+	referring.RemoveMember("$ref");
+	referring.AddMember("$ref", rapidjson::Value(reference.GetString(), referring.GetAllocator()), referring.GetAllocator());
+	return std::make_unique<rapidjson::SchemaDocument>(referring);
+}
+
+void DocumentSchema::CheckPart(const rapidjson::Value& aValue, const std::string& aSchemaPointer, const std::string& aPointer,
+	const std::string& aFile) const
+{
+	auto compiled = myParts.find(aSchemaPointer);
+	if (compiled == myParts.end())
+	{
+		CU_ASSERT(HasPart(aSchemaPointer) && "the schema has no such part");
+		compiled = myParts.emplace(aSchemaPointer, CompileAt(aSchemaPointer)).first;
+	}
+	CheckAgainst(*compiled->second, aValue, aPointer, aFile);
+}
+
+bool DocumentSchema::HasPart(const std::string& aSchemaPointer) const
+{
+	return rapidjson::Pointer(aSchemaPointer.c_str()).Get(*mySource) != nullptr;
+}
+
+void DocumentSchema::Fail(const std::string& aFile, const std::string& aPointer, const std::string& aProblem) const
+{
+	const std::string place = myPlaces == Places::Path ? PathOf(aPointer) : aPointer;
+	throw JsonParser::DocumentError(aFile + ": " + (place.empty() ? "the document" : "\"" + place + "\"") + " " + aProblem);
+}
+
+// RapidJSON names only the failing keyword, the schema that holds it and the failing value: the
+// rest is read back from them.
+void DocumentSchema::CheckAgainst(const rapidjson::SchemaDocument& aSchema, const rapidjson::Value& aValue, const std::string& aPointer,
+	const std::string& aFile) const
+{
+	rapidjson::SchemaValidator validator(aSchema);
+	if (aValue.Accept(validator))
+	{
+		return;
+	}
+	const std::string keyword = validator.GetInvalidSchemaKeyword();
+	const std::string pointer = aPointer + ToString(validator.GetInvalidDocumentPointer());
+	const rapidjson::Value* schema = validator.GetInvalidSchemaPointer().Get(*mySource);
+	const rapidjson::Value* value = validator.GetInvalidDocumentPointer().Get(aValue);
+	CU_ASSERT(schema != nullptr && value != nullptr);
+	if (keyword == "required")
+	{
+		Fail(aFile, PointerTo(pointer, FirstMissingKey(*value, *schema)), "must be present");
+	}
+	if (keyword == "dependencies")
+	{
+		const auto [missing, askedBy] = FirstMissingDependency(*value, *schema);
+		Fail(aFile, PointerTo(pointer, missing), "must be present with \"" + askedBy + "\"");
+	}
+	if (IsExplained(keyword, *schema))
+	{
+		Fail(aFile, pointer, "must be " + Expectation(*schema) + ", but is " + Describe(*value));
+	}
+	Fail(aFile, pointer, "breaks the schema's \"" + keyword + "\" at \"" + ToString(validator.GetInvalidSchemaPointer()) + "\"");
 }
 
 void DocumentSchema::CheckChoice(const Choice& aChoice, const rapidjson::Value& aValue, const std::string& aPointer, const std::string& aFile) const
@@ -288,5 +363,5 @@ void DocumentSchema::CheckChoice(const Choice& aChoice, const rapidjson::Value& 
 		}
 		Fail(aFile, keyPointer, "must be one of " + Join(names, ", ") + ", but is " + Describe(*key));
 	}
-	CheckAgainst(*chosen->second, *mySource, aValue, aPointer, aFile);
+	CheckAgainst(*chosen->second, aValue, aPointer, aFile);
 }

@@ -18,8 +18,16 @@
 class DocumentSchema
 {
 public:
+	// How messages name a value: as a JSON pointer ("/Camera/Rotation/2") or as a path
+	// ("gameObjects[4].children[1].position"), which reads better in documents of nested arrays.
+	enum class Places
+	{
+		Pointer,
+		Path,
+	};
+
 	// Throws JsonParser::DocumentError when the schema's file is missing or malformed.
-	explicit DocumentSchema(const std::string& aName);
+	explicit DocumentSchema(const std::string& aName, Places aPlaces = Places::Pointer);
 	~DocumentSchema();
 	DocumentSchema(const DocumentSchema&) = delete;
 	DocumentSchema& operator=(const DocumentSchema&) = delete;
@@ -27,6 +35,12 @@ public:
 	// Throws JsonParser::DocumentError on the first value that breaks the schema, naming the file, the
 	// value's JSON pointer and what the schema expects there ("a number greater than 0, but is 0").
 	void Check(const rapidjson::Value& aDocument, const std::string& aFile) const;
+	// Checks one value, found at aPointer in the document, against the schema's sub-schema at
+	// aSchemaPointer ("/definitions/collider"), for documents whose checker walks them itself.
+	void CheckPart(const rapidjson::Value& aValue, const std::string& aSchemaPointer, const std::string& aPointer, const std::string& aFile) const;
+	bool HasPart(const std::string& aSchemaPointer) const;
+	// The message form of Check, for what a schema cannot say.
+	[[noreturn]] void Fail(const std::string& aFile, const std::string& aPointer, const std::string& aProblem) const;
 
 private:
 	struct Choice
@@ -39,9 +53,15 @@ private:
 	};
 
 	void ReadChoices();
+	std::unique_ptr<rapidjson::SchemaDocument> CompileAt(const std::string& aSchemaPointer) const;
+	void CheckAgainst(const rapidjson::SchemaDocument& aSchema, const rapidjson::Value& aValue, const std::string& aPointer,
+		const std::string& aFile) const;
 	void CheckChoice(const Choice& aChoice, const rapidjson::Value& aValue, const std::string& aPointer, const std::string& aFile) const;
 
 	std::unique_ptr<rapidjson::Document> mySource;
 	std::unique_ptr<rapidjson::SchemaDocument> myRoot;
 	std::vector<Choice> myChoices;
+	Places myPlaces;
+	// Compiled on first use: a walking checker asks for few of them.
+	mutable std::map<std::string, std::unique_ptr<rapidjson::SchemaDocument>> myParts;
 };

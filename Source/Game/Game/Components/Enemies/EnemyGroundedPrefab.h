@@ -1,0 +1,12 @@
+#pragma once
+
+// Stand-in: the object "Enemy Grounded" with only the component a scene document gives its level; its model,
+// states and colliders come later.
+
+#include "Game/Engine/GO System/GameObject.h"
+
+class EnemyGroundedPrefab : public GameObject
+{
+public:
+	void Build() override;
+};

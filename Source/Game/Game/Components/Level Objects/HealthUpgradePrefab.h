@@ -1,0 +1,12 @@
+#pragma once
+
+// Stand-in: the object "Health Upgrade" with the components a scene document fills; its effects, damage tint
+// and children come later.
+
+#include "Game/Engine/GO System/GameObject.h"
+
+class HealthUpgradePrefab : public GameObject
+{
+public:
+	void Build() override;
+};

@@ -1,0 +1,11 @@
+#include "Game/Game/Components/Level Objects/KeystonePrefab.h"
+
+#include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Game/Components/Level Objects/Keystone.h"
+
+void KeystonePrefab::Build()
+{
+	SetName("Keystone");
+	AddComponent<MeshRenderer>();
+	AddComponent<Keystone>();
+}

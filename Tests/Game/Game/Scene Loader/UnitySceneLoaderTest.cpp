@@ -1,0 +1,451 @@
+#include "MirroredFolder.h"
+#include "SteppedWorld.h"
+
+#include "Engine/brin/loaders/TextureResource.h"
+#include "Game/Engine/Components/BoxCollider.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Engine/Components/SphereCollider.h"
+#include "Game/Engine/Components/Transform.h"
+#include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Enemies/Enemy.h"
+#include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Objects/BigPortal.h"
+#include "Game/Game/Components/Level Objects/Crate.h"
+#include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
+#include "Game/Game/Components/Level Objects/CurrencyGate.h"
+#include "Game/Game/Components/Level Objects/Gate.h"
+#include "Game/Game/Components/Level Objects/HealingStation.h"
+#include "Game/Game/Components/Level Objects/HealthUpgrade.h"
+#include "Game/Game/Components/Level Objects/Keystone.h"
+#include "Game/Game/Components/Level Objects/LevelPortal.h"
+#include "Game/Game/Components/Level Objects/Spawner.h"
+#include "Game/Game/Components/Level Objects/Switch.h"
+#include "Game/Game/Components/Level Objects/WaveRoom.h"
+#include "Game/Game/Scene Loader/UnitySceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+using CommonUtilities::Vector3f;
+
+namespace
+{
+	std::vector<std::string> ComponentTypes(GameObject& anObject)
+	{
+		std::vector<std::string> types;
+		for (Ptr<Component>& component : anObject.GetAllComponents())
+		{
+			types.push_back(typeid(*component.Raw()).name());
+		}
+		return types;
+	}
+
+	template <typename... TComponents>
+	std::vector<std::string> TypesOf()
+	{
+		return { typeid(TComponents).name()... };
+	}
+
+	// The keys every building tag needs, with its tag and anything else the case adds.
+	std::string Entry(const int aTag, const std::string& someMoreKeys = "", const std::string& aPosition = "[1, 2, 3]")
+	{
+		return R"({"tag": )" + std::to_string(aTag) + R"(, "rotation": [0, 90, 0], "position": )" + aPosition
+			+ (someMoreKeys.empty() ? "" : ", " + someMoreKeys) + "}";
+	}
+
+	std::string Document(const std::string& someEntries)
+	{
+		return R"({"gameObjects": [)" + someEntries + "]}";
+	}
+
+	void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected)
+	{
+		EXPECT_NEAR(anActual.x, anExpected.x, 1e-4f);
+		EXPECT_NEAR(anActual.y, anExpected.y, 1e-4f);
+		EXPECT_NEAR(anActual.z, anExpected.z, 1e-4f);
+	}
+
+	Vector3f SizeOf(Ptr<BoxCollider>& aBox)
+	{
+		return aBox->GetShape().myMax - aBox->GetShape().myMin;
+	}
+
+	// A level in a mirror of the data folder, in the game world with scenes that build nothing, a
+	// camera to draw models for and the level whose lists the loader fills.
+	class UnitySceneLoaderTest : public ::testing::Test
+	{
+	protected:
+		UnitySceneLoaderTest()
+		{
+			Ptr<GameObject> level = GameObjectManager::CreateGameObject("Level", {}, {});
+			level->AddComponent<Level>();
+			GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera>();
+		}
+
+		void WriteScene(const std::string& aName, const std::string& aText)
+		{
+			myData.Replace("Json/Scenes/" + aName + ".json", aText);
+		}
+
+		// Everything the load built, in the order it was made.
+		std::vector<Ptr<GameObject>> Load(const std::string& someEntries)
+		{
+			WriteScene("Test", Document(someEntries));
+			const std::size_t before = GameObjectManager::GetGameObjects().size();
+			UnitySceneLoader::LoadScene("Test");
+			const std::vector<Ptr<GameObject>> objects = GameObjectManager::GetGameObjects();
+			return { objects.begin() + static_cast<std::ptrdiff_t>(before), objects.end() };
+		}
+
+		Ptr<GameObject> LoadOne(const std::string& anEntry)
+		{
+			std::vector<Ptr<GameObject>> built = Load(anEntry);
+			EXPECT_EQ(built.size(), 1u);
+			return built.empty() ? Ptr<GameObject>() : built.front();
+		}
+
+		void ProvideModel(const std::string& aPath)
+		{
+			std::ifstream model(TARNWICK_TEST_DATA "/Platform/Fbx/Data/static_textured.fbx", std::ios::binary);
+			myData.Replace(aPath, std::string(std::istreambuf_iterator<char>(model), {}));
+		}
+
+		MirroredFolder myData{ TARNWICK_DATA_DIR };
+		SteppedWorld myWorld{ { .windowSize = { 160, 90 }, .dataFolder = myData.GetPath(), .emptyScenes = true } };
+	};
+}
+
+// Each tag builds its object, named as the code that finds it expects, with the components its
+// prefab gives, at its own position and rotation; the skipped tags and those outside the list build
+// nothing.
+TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
+{
+	struct Case
+	{
+		int tag;
+		std::string ownKeys;
+		std::string name;
+		std::vector<std::string> components;
+	};
+	const std::string steps = R"("rotationSteps": 0)";
+	const Case cases[] = {
+		{ 0, steps, "", TypesOf<MeshRenderer>() },
+		{ 3, steps, "", TypesOf<MeshRenderer>() },
+		{ 4, steps, "Crate", TypesOf<MeshRenderer, Crate>() },
+		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, CurrencyCrystal>() },
+		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer>() },
+		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
+		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
+		{ 9, steps + R"(, "goID": 1)", "Gate", TypesOf<MeshRenderer, Gate>() },
+		{ 10, steps + R"(, "gateID": 1)", "Switch", TypesOf<MeshRenderer, Switch>() },
+		{ 12, R"("enemyLevel": 1)", "Enemy Flying", TypesOf<Enemy>() },
+		{ 13, R"("enemyLevel": 1)", "Enemy Grounded", TypesOf<Enemy>() },
+		{ 14, "", "Health Upgrade", TypesOf<MeshRenderer, HealthUpgrade>() },
+		{ 15, R"("spawners": [], "gates": [])", "Wave Room", TypesOf<WaveRoom>() },
+		{ 16, steps, "HealingStation", TypesOf<HealingStation, MeshRenderer>() },
+		{ 17, steps, "Keystone", TypesOf<MeshRenderer, Keystone>() },
+		{ 18, steps, "Currency Gate", TypesOf<MeshRenderer, Gate, CurrencyGate>() },
+	};
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.tag);
+		Ptr<GameObject> object = LoadOne(Entry(testCase.tag, testCase.ownKeys));
+		ASSERT_FALSE(object.Expired());
+		EXPECT_EQ(object->GetName(), testCase.name);
+		EXPECT_EQ(ComponentTypes(*object.Raw()), testCase.components);
+		EXPECT_EQ(object->GetTransform()->GetLocalPosition(), Vector3f(1.0f, 2.0f, 3.0f));
+		EXPECT_EQ(object->GetTransform()->GetLocalRotation(), Vector3f(0.0f, 90.0f, 0.0f));
+		EXPECT_TRUE(object->GetTransform()->GetParent().Expired());
+	}
+	for (const int tag : { 1, 2, 11, 19, -1 })
+	{
+		SCOPED_TRACE(tag);
+		EXPECT_TRUE(Load(R"({"tag": )" + std::to_string(tag) + "}").empty());
+	}
+}
+
+// The model is drawn with the document's shader, colour and scale, and with the default texture
+// when the document names none; a wave room, which shows nothing, skips its mesh with a warning.
+TEST_F(UnitySceneLoaderTest, GivesTheRendererTheMeshKeys)
+{
+	ProvideModel("Models/Test/box.fbx");
+	myData.Replace("Textures/Test.dds", "");
+	const std::string mesh = R"("mesh": "Models/Test/box.fbx", "shaderName": "Textured", "renderShadows": true,
+		"albedo": [0.5, 0.25, 1, 0.75], "scale": [2, 3, 4], "rotationSteps": 0, "texture": )";
+	struct Case
+	{
+		std::string texture;
+		std::string drawnTexture;
+	};
+	const Case cases[] = { { R"("")", "Textures/Def.dds" }, { R"("Textures/T_StoneFloor_C.dds")", "Textures/T_StoneFloor_C.dds" } };
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.texture);
+		Ptr<GameObject> object = LoadOne(Entry(0, mesh + testCase.texture));
+		myWorld.Step();
+		ASSERT_EQ(RenderBuffer::GetModels().size(), 1u);
+		const Vesk::ModelInstance& drawn = RenderBuffer::GetModels().front();
+		EXPECT_EQ(drawn.GetShaderName(), "Textured");
+		EXPECT_EQ(drawn.GetColor().g, 0.25f);
+		EXPECT_EQ(drawn.GetColor().a, 0.75f);
+		EXPECT_EQ(drawn.GetTransform().GetScale(), Vector3f(2.0f, 3.0f, 4.0f));
+		const std::wstring albedo = drawn.GetTextures().GetSlot(0)[0]->myName;
+		const std::wstring expected(testCase.drawnTexture.begin(), testCase.drawnTexture.end());
+		EXPECT_TRUE(albedo.ends_with(expected)) << std::string(albedo.begin(), albedo.end());
+		object->Destroy();
+		myWorld.Step();
+	}
+
+	testing::internal::CaptureStderr();
+	Ptr<GameObject> room = LoadOne(Entry(15, R"("spawners": [], "gates": [], "mesh": "Models/Test/box.fbx")"));
+	const std::string report = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(report, "Json/Scenes/Test.json: \"gameObjects[0]\" is a wave room, which shows no model: its \"mesh\" is skipped\n");
+	EXPECT_FALSE(room.Expired());
+}
+
+// Boxes and spheres take the document's size, offset and flags on the Environment layer, other
+// shapes are skipped; an object placed below 0 gets its colliders switched off, and the tags that
+// take no colliders ignore them.
+TEST_F(UnitySceneLoaderTest, AddsTheDocumentsCollidersOnTheEnvironmentLayer)
+{
+	const std::string colliders = R"("rotationSteps": 0, "colliders": [
+		{"shape": 0, "size": [2, 4, 6], "offset": [1, 0, -1], "isTrigger": true, "isStatic": false},
+		{"shape": 2, "radius": 5},
+		{"shape": 1, "radius": 7, "offset": [0, 3, 0], "isTrigger": false, "isStatic": true}])";
+	struct Case
+	{
+		float y;
+		bool enabled;
+	};
+	for (const Case testCase : { Case{ 0.0f, true }, Case{ -0.5f, false }, Case{ 10.0f, true } })
+	{
+		SCOPED_TRACE(testCase.y);
+		Ptr<GameObject> object = LoadOne(Entry(4, colliders, "[0, " + std::to_string(testCase.y) + ", 0]"));
+		std::vector<Ptr<BoxCollider>> boxes = object->GetComponents<BoxCollider>();
+		std::vector<Ptr<SphereCollider>> spheres = object->GetComponents<SphereCollider>();
+		ASSERT_EQ(boxes.size(), 1u);
+		ASSERT_EQ(spheres.size(), 1u);
+		EXPECT_EQ(SizeOf(boxes[0]), Vector3f(2.0f, 4.0f, 6.0f));
+		EXPECT_EQ(boxes[0]->GetOffset(), Vector3f(1.0f, 0.0f, -1.0f));
+		EXPECT_TRUE(boxes[0]->IsTrigger());
+		EXPECT_FALSE(boxes[0]->IsStatic());
+		EXPECT_EQ(spheres[0]->GetShape().myRadius, 7.0f);
+		EXPECT_EQ(spheres[0]->GetOffset(), Vector3f(0.0f, 3.0f, 0.0f));
+		EXPECT_FALSE(spheres[0]->IsTrigger());
+		EXPECT_TRUE(spheres[0]->IsStatic());
+		for (Collider* collider : { static_cast<Collider*>(boxes[0].Raw()), static_cast<Collider*>(spheres[0].Raw()) })
+		{
+			EXPECT_EQ(collider->GetLayer(), CollisionLayer::Environment);
+			EXPECT_EQ(collider->IsEnabled(), testCase.enabled);
+		}
+	}
+
+	const std::string ignored = R"("colliders": [{"shape": 0, "size": [2, 4, 6], "offset": [0, 0, 0], "isTrigger": true, "isStatic": true}])";
+	for (const std::string& entry : { Entry(7, R"("goID": 1, "enemies": [], )" + ignored), Entry(14, ignored),
+			 Entry(12, R"("enemyLevel": 1, "rotationSteps": 1, "mesh": "Models/Test/box.fbx", )" + ignored) })
+	{
+		SCOPED_TRACE(entry);
+		Ptr<GameObject> object = LoadOne(entry);
+		EXPECT_TRUE(object->GetComponents<Collider>().empty());
+	}
+}
+
+// Quarter turns move the offsets of every collider about the object's origin and swap a box's
+// width and depth; any number of steps counts modulo a whole turn, for offsets and sizes alike.
+TEST_F(UnitySceneLoaderTest, TurnsCollidersByTheRotationSteps)
+{
+	struct Case
+	{
+		int steps;
+		Vector3f offset;
+		Vector3f size;
+	};
+	const Case cases[] = {
+		{ 0, { 10.0f, 1.0f, 0.0f }, { 2.0f, 4.0f, 6.0f } },
+		{ 1, { 0.0f, 1.0f, -10.0f }, { 6.0f, 4.0f, 2.0f } },
+		{ 2, { -10.0f, 1.0f, 0.0f }, { 2.0f, 4.0f, 6.0f } },
+		{ 3, { 0.0f, 1.0f, 10.0f }, { 6.0f, 4.0f, 2.0f } },
+		{ 5, { 0.0f, 1.0f, -10.0f }, { 6.0f, 4.0f, 2.0f } },
+		{ -1, { 0.0f, 1.0f, 10.0f }, { 6.0f, 4.0f, 2.0f } },
+	};
+	const std::string colliders = R"("colliders": [
+		{"shape": 0, "size": [2, 4, 6], "offset": [10, 1, 0], "isTrigger": false, "isStatic": true},
+		{"shape": 1, "radius": 3, "offset": [10, 1, 0], "isTrigger": false, "isStatic": true}])";
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.steps);
+		testing::internal::CaptureStderr();
+		Ptr<GameObject> object = LoadOne(Entry(0, colliders + R"(, "rotationSteps": )" + std::to_string(testCase.steps)));
+		const std::string report = testing::internal::GetCapturedStderr();
+		EXPECT_EQ(report.empty(), testCase.steps >= 0 && testCase.steps <= 3) << report;
+		Ptr<BoxCollider> box = object->GetComponent<BoxCollider>();
+		ExpectNear(box->GetOffset(), testCase.offset);
+		ExpectNear(SizeOf(box), testCase.size);
+		ExpectNear(object->GetComponent<SphereCollider>()->GetOffset(), testCase.offset);
+	}
+
+	Ptr<GameObject> room = LoadOne(Entry(15, colliders + R"(, "spawners": [], "gates": [], "rotationSteps": 1)"));
+	EXPECT_EQ(room->GetComponent<BoxCollider>()->GetOffset(), Vector3f(10.0f, 1.0f, 0.0f)) << "a wave room takes no steps";
+}
+
+// The objects' own keys reach their components, and the level lists its portals, gates and
+// spawners in document order, children included.
+TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
+{
+	std::vector<Ptr<GameObject>> built = Load(
+		Entry(6, R"("rotationSteps": 0, "portalIndex": 2, "portalTo": "Level 3")") + ","
+		+ Entry(9, R"("rotationSteps": 0, "goID": 40)") + ","
+		+ Entry(7, R"("goID": 7, "enemies": [{"level": 2, "type": 0}, {"level": 3, "type": 1}])") + ","
+		+ Entry(1, R"("children": [)" + Entry(6, R"("rotationSteps": 0, "portalIndex": 0, "portalTo": "Hub")") + ","
+			+ Entry(9, R"("rotationSteps": 0, "goID": -5)") + "," + Entry(7, R"("goID": 8, "enemies": [])") + "]")
+		+ "," + Entry(10, R"("rotationSteps": 0, "gateID": 40)") + ","
+		+ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 2)") + ","
+		+ Entry(12, R"("enemyLevel": 3)") + "," + Entry(13, R"("enemyLevel": 1)") + ","
+		+ Entry(15, R"("spawners": [7, 8], "gates": [40, -5, 40])"));
+	ASSERT_EQ(built.size(), 11u);
+
+	std::vector<std::string> portals;
+	for (Ptr<LevelPortal>& portal : Level::GetPortals())
+	{
+		portals.push_back(portal->GetDestination() + " " + std::to_string(portal->GetIndex()));
+	}
+	EXPECT_EQ(portals, (std::vector<std::string>{ "Level 3 2", "Hub 0" }));
+	std::vector<int> gates;
+	for (Ptr<Gate>& gate : Level::GetGates())
+	{
+		gates.push_back(gate->GetId());
+	}
+	EXPECT_EQ(gates, (std::vector<int>{ 40, -5 }));
+	ASSERT_EQ(Level::GetSpawners().size(), 2u);
+	EXPECT_EQ(Level::GetSpawners()[0]->GetId(), 7);
+	EXPECT_EQ(Level::GetSpawners()[1]->GetId(), 8);
+	const std::vector<Spawner::SpawnedEnemy>& enemies = Level::GetSpawners()[0]->GetEnemies();
+	ASSERT_EQ(enemies.size(), 2u);
+	EXPECT_EQ(enemies[0].level, 2);
+	EXPECT_EQ(enemies[0].type, 0);
+	EXPECT_EQ(enemies[1].level, 3);
+	EXPECT_EQ(enemies[1].type, 1);
+
+	EXPECT_EQ(built[6]->GetComponent<Switch>()->GetGateId(), 40);
+	EXPECT_EQ(built[7]->GetComponent<CurrencyCrystal>()->GetStage(), 2);
+	EXPECT_EQ(built[8]->GetComponent<Enemy>()->GetLevel(), 3);
+	EXPECT_EQ(built[9]->GetComponent<Enemy>()->GetLevel(), 1);
+	Ptr<WaveRoom> room = built[10]->GetComponent<WaveRoom>();
+	EXPECT_EQ(room->GetSpawners(), (std::vector<int>{ 7, 8 }));
+	EXPECT_EQ(room->GetGates(), (std::vector<int>{ 40, -5, 40 }));
+}
+
+// Children hang under the object their entry built; the colliders' below-0 test reads a child's own
+// position, not its place in the world. Entries that build nothing leave their children at the top.
+TEST_F(UnitySceneLoaderTest, BuildsChildrenUnderTheirParentOrAtTheTop)
+{
+	const std::string collider = R"("colliders": [{"shape": 0, "size": [1, 1, 1], "offset": [0, 0, 0], "isTrigger": false, "isStatic": true}])";
+	std::vector<Ptr<GameObject>> nested = Load(Entry(0, R"("rotationSteps": 0, "children": [)"
+		+ Entry(4, R"("rotationSteps": 0, )" + collider, "[5, -10, 0]") + "]", "[100, 500, 0]"));
+	ASSERT_EQ(nested.size(), 2u);
+	Ptr<GameObject> crate = nested[1];
+	EXPECT_EQ(crate->GetName(), "Crate");
+	EXPECT_EQ(crate->GetTransform()->GetParent().Raw(), nested[0]->GetTransform().Raw());
+	// The parent turns its child a quarter turn.
+	ExpectNear(crate->GetTransform()->GetWorldPosition(), { 100.0f, 490.0f, -5.0f });
+	EXPECT_FALSE(crate->GetComponent<BoxCollider>()->IsEnabled());
+
+	for (const int tag : { 2, 1, 42 })
+	{
+		SCOPED_TRACE(tag);
+		std::vector<Ptr<GameObject>> children = Load(R"({"tag": )" + std::to_string(tag) + R"(, "children": [)"
+			+ Entry(4, R"("rotationSteps": 0)", "[1, 2, 3]") + "," + Entry(4, R"("rotationSteps": 0)", "[4, 5, 6]") + ","
+			+ Entry(4, R"("rotationSteps": 0)", "[7, 8, 9]") + "]}");
+		ASSERT_EQ(children.size(), 3u);
+		for (std::size_t index = 0; index < children.size(); ++index)
+		{
+			EXPECT_TRUE(children[index]->GetTransform()->GetParent().Expired());
+			const float first = 1.0f + 3.0f * static_cast<float>(index);
+			EXPECT_EQ(children[index]->GetTransform()->GetWorldPosition(), Vector3f(first, first + 1.0f, first + 2.0f));
+		}
+	}
+}
+
+// The document is dropped after each load: a level edited between two loads is built as it now is.
+TEST_F(UnitySceneLoaderTest, ReadsTheFileAgainOnTheNextLoad)
+{
+	EXPECT_EQ(LoadOne(Entry(4, R"("rotationSteps": 0)"))->GetName(), "Crate");
+	EXPECT_EQ(LoadOne(Entry(17, R"("rotationSteps": 0)"))->GetName(), "Keystone");
+	EXPECT_TRUE(Load("").empty());
+}
+
+// A document that the loader cannot build is refused whole, before anything of it is made, with one
+// message that names the file, the place and what was expected there.
+TEST_F(UnitySceneLoaderTest, RefusesABadDocumentWholeWithOneMessage)
+{
+	struct Case
+	{
+		std::string text;
+		std::string message;
+	};
+	const std::string good = Entry(4, R"("rotationSteps": 0)") + ",";
+	const std::string box = R"({"shape": 0, "size": [1, 1, 1], "offset": [0, 0, 0], "isTrigger": false, "isStatic": true})";
+	const std::string mesh = R"("rotationSteps": 0, "mesh": "m.fbx", "texture": "", "shaderName": "Textured", "renderShadows": true, "albedo": [1, 1, 1, 1], "scale": [1, 1, 1])";
+	const Case cases[] = {
+		{ "{\"gameObjects\": [", "is not valid JSON" },
+		{ "[]", "Json/Scenes/Test.json: the document must be an object, but is an array of 0 items" },
+		{ "{}", "Json/Scenes/Test.json: \"gameObjects\" must be present" },
+		{ R"({"gameObjects": {}})", "Json/Scenes/Test.json: \"gameObjects\" must be an array, but is an object" },
+		{ Document(good + "5"), "Json/Scenes/Test.json: \"gameObjects[1]\" must be an object, but is 5" },
+		{ Document(good + R"({"tag": 4.0})"), "\"gameObjects[1].tag\" must be a whole number from -2147483648 to 2147483647, but is 4.0" },
+		{ Document(good + R"({"tag": 2147483648})"), "\"gameObjects[1].tag\" must be a whole number from -2147483648 to 2147483647, but is 2147483648" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0)", "[1, 2]")), "\"gameObjects[1].position\" must be an array of at least 3 numbers, but is an array of 2 items" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0)", R"([1, 2, "3"])")), "\"gameObjects[1].position[2]\" must be a number within a 32-bit float's range, but is \"3\"" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0)", "[1, 2, 1e39]")), "\"gameObjects[1].position[2]\" must be a number within a 32-bit float's range" },
+		{ Document(good + Entry(4)), "\"gameObjects[1].rotationSteps\" must be present" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0.5)")), "\"gameObjects[1].rotationSteps\" must be a whole number" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0, "mesh": "m.fbx")")), "\"gameObjects[1].texture\" must be present with \"mesh\"" },
+		{ Document(good + Entry(4, std::string(mesh).replace(mesh.find("\"Textured\""), 10, "\"Shiny\""))), "\"gameObjects[1].shaderName\" must be one of \"\", \"Textured\"" },
+		{ Document(good + Entry(4, std::string(mesh).replace(mesh.find("[1, 1, 1, 1]"), 12, "[1, 1, 1]"))), "\"gameObjects[1].albedo\" must be an array of at least 4 numbers" },
+		{ Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": 0)")), "\"gameObjects[1].portalTo\" must be present" },
+		{ Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": -1, "portalTo": "Hub")")), "\"gameObjects[1].portalIndex\" must be a whole number from 0" },
+		{ Document(good + Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 3)")), "\"gameObjects[1].currencyCrystalStage\" must be a whole number from 0 to 2, but is 3" },
+		{ Document(good + Entry(7, R"("goID": 1, "enemies": [{"level": 1}])")), "\"gameObjects[1].enemies[0].type\" must be present" },
+		{ Document(good + Entry(15, R"("spawners": [1])")), "\"gameObjects[1].gates\" must be present" },
+		{ Document(good + Entry(12, "")), "\"gameObjects[1].enemyLevel\" must be present" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0, "colliders": [)" + box + R"(, {"shape": 1, "radius": 1, "offset": [0, 0, 0], "isTrigger": 1, "isStatic": true}])")),
+			"\"gameObjects[1].colliders[1].isTrigger\" must be true or false, but is 1" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0, "colliders": [{"shape": 0, "offset": [0, 0, 0]}])")), "\"gameObjects[1].colliders[0].size\" must be present" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0, "colliders": [{"size": 1}])")), "\"gameObjects[1].colliders[0].shape\" must be present" },
+		{ Document(good + Entry(4, R"("rotationSteps": 0, "children": {})")), "\"gameObjects[1].children\" must be an array, but is an object" },
+		{ Document(good + R"({"tag": 2, "children": [)" + good + Entry(0, R"("rotationSteps": 0, "children": [{"tag": 9}])") + "]}"),
+			"\"gameObjects[1].children[1].children[0].rotation\" must be present" },
+	};
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.text);
+		WriteScene("Test", testCase.text);
+		testing::internal::CaptureStderr();
+		EXPECT_FALSE(UnitySceneLoader::CheckScene("Test"));
+		const std::string report = testing::internal::GetCapturedStderr();
+		EXPECT_NE(report.find(testCase.message), std::string::npos) << report;
+		EXPECT_EQ(report.find("Json/Scenes/Test.json"), report.rfind("Json/Scenes/Test.json")) << "one message: " << report;
+
+		const std::size_t before = GameObjectManager::GetGameObjects().size();
+		EXPECT_THROW(UnitySceneLoader::LoadScene("Test"), JsonParser::DocumentError);
+		EXPECT_EQ(GameObjectManager::GetGameObjects().size(), before);
+		EXPECT_TRUE(Level::GetPortals().empty());
+	}
+
+	testing::internal::CaptureStderr();
+	EXPECT_FALSE(UnitySceneLoader::CheckScene("Missing"));
+	const std::string report = testing::internal::GetCapturedStderr();
+	EXPECT_NE(report.find("Json/Scenes/Missing.json\") was not found"), std::string::npos) << report;
+	EXPECT_THROW(UnitySceneLoader::LoadScene("Missing"), JsonParser::DocumentError);
+
+	WriteScene("Test", Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": 0, "portalTo": "Hub")")));
+	EXPECT_TRUE(UnitySceneLoader::CheckScene("Test"));
+}
