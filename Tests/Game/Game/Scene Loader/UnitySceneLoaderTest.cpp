@@ -2,6 +2,7 @@
 #include "SteppedWorld.h"
 
 #include "Engine/brin/loaders/TextureResource.h"
+#include "Game/Engine/Components/AudioSource.h"
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
@@ -105,9 +106,17 @@ namespace
 			return { objects.begin() + static_cast<std::ptrdiff_t>(before), objects.end() };
 		}
 
+		// What the load built at the top, without the children that prefabs give their objects.
+		std::vector<Ptr<GameObject>> LoadTop(const std::string& someEntries)
+		{
+			std::vector<Ptr<GameObject>> built = Load(someEntries);
+			std::erase_if(built, [](Ptr<GameObject> anObject) { return !anObject->GetTransform()->GetParent().Expired(); });
+			return built;
+		}
+
 		Ptr<GameObject> LoadOne(const std::string& anEntry)
 		{
-			std::vector<Ptr<GameObject>> built = Load(anEntry);
+			std::vector<Ptr<GameObject>> built = LoadTop(anEntry);
 			EXPECT_EQ(built.size(), 1u);
 			return built.empty() ? Ptr<GameObject>() : built.front();
 		}
@@ -141,7 +150,7 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 3, steps, "", TypesOf<MeshRenderer>() },
 		{ 4, steps, "Crate", TypesOf<MeshRenderer, Crate>() },
 		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, CurrencyCrystal>() },
-		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer>() },
+		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer, AudioSource>() },
 		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
 		{ 9, steps + R"(, "goID": 1)", "Gate", TypesOf<MeshRenderer, Gate>() },
@@ -300,7 +309,7 @@ TEST_F(UnitySceneLoaderTest, TurnsCollidersByTheRotationSteps)
 // spawners in document order, children included.
 TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 {
-	std::vector<Ptr<GameObject>> built = Load(
+	std::vector<Ptr<GameObject>> built = LoadTop(
 		Entry(6, R"("rotationSteps": 0, "portalIndex": 2, "portalTo": "Level 3")") + ","
 		+ Entry(9, R"("rotationSteps": 0, "goID": 40)") + ","
 		+ Entry(7, R"("goID": 7, "enemies": [{"level": 2, "type": 0}, {"level": 3, "type": 1}])") + ","

@@ -8,6 +8,7 @@
 #include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "Game/Game/Components/Level Objects/PortalTrigger.h"
 #include "Game/Game/Components/User Interface/MenuFade.h"
+#include "Game/Game/Scene Loader/UnitySceneLoader.h"
 #include "Platform/System/Assert.h"
 
 #include <cmath>
@@ -69,6 +70,10 @@ void LevelPortal::OnTriggerEnter(Ptr<Collider>& anOther)
 		return;
 	}
 	myUsed = true;
+	if (!UnitySceneLoader::CheckScene(myDestination))
+	{
+		return;
+	}
 	NextLevelName = myDestination;
 	ReturnPortalIndex = ReturnIndex();
 	StartMenuFade([] { SceneManager::LoadScene("Game"); });
