@@ -1,4 +1,13 @@
+#include "MirroredFolder.h"
+#include "SteppedWorld.h"
+
 #include "CommonUtilities/Math/Vector3.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Objects/LevelPortal.h"
+#include "Game/Game/Scene Loader/UnitySceneLoader.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -127,10 +136,10 @@ namespace
 		return boxes;
 	}
 
-	class Level
+	class SceneFile
 	{
 	public:
-		Level(const std::string& aName, const std::filesystem::path& aFolder)
+		SceneFile(const std::string& aName, const std::filesystem::path& aFolder)
 			: myName(aName), myFolder(aFolder)
 		{
 			std::ifstream file(aFolder / (aName + ".json"));
@@ -262,7 +271,7 @@ namespace
 	protected:
 		void SetUp() override { ASSERT_TRUE(myLevel.IsRead()) << GetParam().name << ": no readable scene document"; }
 
-		Level myLevel{ GetParam().name, GetParam().folder };
+		SceneFile myLevel{ GetParam().name, GetParam().folder };
 	};
 }
 
@@ -299,6 +308,14 @@ TEST_P(LevelContent, EntriesMeetTheRulesOfTheLoader)
 		}
 		EXPECT_TRUE(std::abs(placed.position.x) <= ourReach && std::abs(placed.position.z) <= ourReach)
 			<< where << ": beyond +-5000";
+		if (entry.HasMember("mesh"))
+		{
+			EXPECT_TRUE(std::filesystem::is_regular_file(ourData / entry["mesh"].GetString()))
+				<< where << ": no model " << entry["mesh"].GetString();
+			const std::string texture = entry["texture"].GetString();
+			EXPECT_TRUE(texture.empty() || std::filesystem::is_regular_file(ourData / texture))
+				<< where << ": no texture " << texture;
+		}
 	}
 }
 
@@ -390,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedAndTestLevels, LevelContent, testing::ValuesIn(E
 // the portal of the level it left, and the intro works on the first portal of the list.
 TEST(LevelContentHub, PortalsLeadToTheLevelsInOrder)
 {
-	const Level hub("Hub", ourData / "Json/Scenes");
+	const SceneFile hub("Hub", ourData / "Json/Scenes");
 	ASSERT_TRUE(hub.IsRead());
 	const std::vector<const Placed*> portals = hub.GetPortals();
 	ASSERT_FALSE(portals.empty());
@@ -409,7 +426,7 @@ TEST(LevelContentHub, PortalsLeadToTheLevelsInOrder)
 // room to walk away from portal 0.
 TEST(LevelContentHub, FloorLiesAt1200WhereTheIntroAndKeystonesPlay)
 {
-	const Level hub("Hub", ourData / "Json/Scenes");
+	const SceneFile hub("Hub", ourData / "Json/Scenes");
 	ASSERT_TRUE(hub.IsRead());
 	const std::vector<std::array<float, 2>> spots = {
 		{ -2200.0f, -242.0f }, { -200.0f, 400.0f }, { -400.0f, 400.0f }, { 0.0f, 400.0f }, { -200.0f, 200.0f }, { -200.0f, 600.0f }
@@ -421,4 +438,38 @@ TEST(LevelContentHub, FloorLiesAt1200WhereTheIntroAndKeystonesPlay)
 	const Placed* portal = hub.GetPortals().front();
 	const Vector3f away = portal->position + LeftOf(portal->yaw) * 650.0f;
 	EXPECT_TRUE(hub.FloorUnder(away.x, away.z, portal->position.y).has_value()) << "no room to walk from portal 0";
+}
+
+// The game's own loader accepts every level whole and builds its portals in document order.
+TEST(LevelContentLoad, EveryLevelLoadsThroughTheGamesLoader)
+{
+	MirroredFolder data(ourData);
+	for (const LevelFile& level : EveryLevel())
+	{
+		if (!ourShipped.count(level.name))
+		{
+			for (const std::string suffix : { ".json", " Grid.bin" })
+			{
+				std::ifstream file(level.folder / (level.name + suffix), std::ios::binary);
+				data.Replace("Json/Scenes/" + level.name + suffix, { std::istreambuf_iterator<char>(file), {} });
+			}
+		}
+	}
+	SteppedWorld world{ { .windowSize = { 160, 90 }, .dataFolder = data.GetPath(), .emptyScenes = true } };
+	GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
+	GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera>();
+	for (const LevelFile& file : EveryLevel())
+	{
+		ASSERT_TRUE(UnitySceneLoader::CheckScene(file.name)) << file.name;
+		Level::GetPortals().clear();
+		UnitySceneLoader::LoadScene(file.name);
+		const SceneFile document(file.name, file.folder);
+		const std::vector<const Placed*> portals = document.GetPortals();
+		ASSERT_EQ(Level::GetPortals().size(), portals.size()) << file.name;
+		for (std::size_t i = 0; i < portals.size(); ++i)
+		{
+			EXPECT_EQ(Level::GetPortals()[i]->GetIndex(), static_cast<std::uint32_t>((*portals[i]->entry)["portalIndex"].GetInt()))
+				<< file.name << ": " << portals[i]->place;
+		}
+	}
 }

@@ -63,11 +63,22 @@ def _flat(aValue):
     return True
 
 
+def missing_files(aName, aPlaced):
+    """Models and textures a level names that are not in the data folder."""
+    missing = []
+    for place in aPlaced:
+        mesh = place.piece.mesh
+        for path in (mesh.path, mesh.texture) if mesh else ():
+            if path and not (ROOT / "data" / path).is_file():
+                missing.append(f"{aName}: '{place.piece.name}' ({place.path}): no file data/{path}")
+    return missing
+
+
 def build(aModule, aShipped, anOut, aMaps):
     """Writes one level; returns its broken rules (nothing is written then)."""
     name = aModule.NAME
     root, placed = document(aModule.build())
-    problems = check(name, placed, aShipped)
+    problems = check(name, placed, aShipped) + missing_files(name, placed)
     if problems:
         return problems
     anOut.mkdir(parents=True, exist_ok=True)

@@ -5,8 +5,10 @@
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "Game/Game/Components/Level Objects/PortalTrigger.h"
 #include "Game/Game/Components/User Interface/MenuFade.h"
+#include "Game/Game/Scene Loader/UnitySceneLoader.h"
 #include "Platform/System/Assert.h"
 
 #include <cmath>
@@ -68,7 +70,12 @@ void LevelPortal::OnTriggerEnter(Ptr<Collider>& anOther)
 		return;
 	}
 	myUsed = true;
-	myReturnIndex = ReturnIndex();
+	if (!UnitySceneLoader::CheckScene(myDestination))
+	{
+		return;
+	}
+	NextLevelName = myDestination;
+	ReturnPortalIndex = ReturnIndex();
 	StartMenuFade([] { SceneManager::LoadScene("Game"); });
 }
 

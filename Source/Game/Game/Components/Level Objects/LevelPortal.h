@@ -29,5 +29,4 @@ private:
 	std::uint32_t myIndex = 0;
 	bool myUsed = false;
 	bool myOpen = true;
-	std::uint32_t myReturnIndex = 0;
 };

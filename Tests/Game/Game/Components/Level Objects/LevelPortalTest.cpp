@@ -2,6 +2,7 @@
 
 #include "Game/Engine/Components/AudioSource.h"
 #include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
 #include "Game/Game/Components/Level Objects/PortalLevelPrefab.h"
 
@@ -92,6 +93,60 @@ TEST_F(LevelPortalTest, StandingInAnOpenPortalFadesOnceThenChangesTheScene)
 	// A frame of the fade waiting, 18 frames of 1/60 s fading, its finished event, the scene change.
 	EXPECT_GE(frame, 19) << "the scene changed before the screen was black";
 	EXPECT_LE(frame, 23);
+}
+
+// A portal names its destination as the next level; back in the hub the player comes out of the
+// portal that leads to the level it left, and in a level at its portal 0.
+TEST_F(LevelPortalTest, NamesTheNextLevelAndThePortalToArriveAt)
+{
+	struct Case
+	{
+		const char* level;
+		const char* destination;
+		std::uint32_t returnIndex;
+	};
+	const Case cases[] = { { "Level 1", "Hub", 0 }, { "Level 2", "Hub", 1 }, { "Level 3", "Hub", 2 }, { "Hub", "Level 1", 0 },
+		{ "Hub", "Level 2", 0 }, { "Hub", "Level 3", 0 }, { "Level 3", "Level 1", 0 } };
+	for (const Case& row : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "from " << row.level << " to " << row.destination);
+		Level::GetName() = row.level;
+		NextLevelName.clear();
+		ReturnPortalIndex = 7;
+		Ptr<LevelPortal> portal = MakePortal(row.destination, 1);
+		WalkIntoTheDoorway();
+		myWorld.Step(2);
+		EXPECT_EQ(NextLevelName, row.destination);
+		EXPECT_EQ(ReturnPortalIndex, row.returnIndex);
+		portal->GetGameObject()->Destroy();
+		StandPlayerAt({ 0.0f, ourFloorTop, 0.0f });
+		myWorld.Step();
+	}
+}
+
+// A destination whose document is damaged is refused before any fade, with one message naming the
+// file: the player stays in the scene, and walking in again does not repeat it.
+TEST_F(LevelPortalTest, RefusesADamagedDestinationOnceAndStays)
+{
+	myData.Replace("Json/Scenes/Level 1.json", R"({ "gameObjects": [ { "tag": 0, "rotation": [0, 0, 0] } ] })");
+	MakePortal("Level 1");
+	const std::string start = SceneName();
+	NextLevelName = "Hub";
+	testing::internal::CaptureStderr();
+	WalkIntoTheDoorway();
+	myWorld.Step(3);
+	StandPlayerAt({ 0.0f, ourFloorTop, 0.0f });
+	myWorld.Step(3);
+	WalkIntoTheDoorway();
+	myWorld.Step(40);
+	const std::string errors = testing::internal::GetCapturedStderr();
+
+	EXPECT_EQ(FadeCount(), 0);
+	EXPECT_EQ(SceneName(), start);
+	EXPECT_EQ(NextLevelName, "Hub");
+	const std::size_t message = errors.find("Level 1.json");
+	ASSERT_NE(message, std::string::npos) << errors;
+	EXPECT_EQ(errors.find("Level 1.json", errors.find('\n', message)), std::string::npos) << "the message came again:\n" << errors;
 }
 
 // Contacts that must not fire a portal, next to the one that must.
