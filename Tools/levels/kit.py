@@ -31,8 +31,10 @@ PALETTES = {
 _SURFACE = {"floor": "floor", "floor_1000": "floor", "steps": "wall", "wall": "wall", "railing": "trim",
             "pillar": "wall", "block": "wall", "pedestal": "wall", "portal_small": "trim", "portal_big": "trim"}
 
-# Floors are thick, so that a fall of one frame cannot pass through them.
+# Floor tiles are 100 thick; their colliders reach deeper, so that a falling body (up to about 170 a
+# frame) is pushed back up rather than through.
 FLOOR_THICKNESS = 100
+FLOOR_COLLIDER_DEPTH = 250
 # The steps mesh: four stairs of 25 (what a character steps up), 40 deep each.
 STAIRS, STAIR_RISE, STAIR_RUN = 4, 25, 40
 # Portals face along X at yaw 0, their opening across Z, so the player arrives 100 in front of the
@@ -67,7 +69,7 @@ class Kit:
                        mesh=self._mesh(key, size), kind="tile")
                  for row in range(rows) for column in range(columns)]
         return Piece(aName, DEFAULT, ((x0 + x1) / 2, aTop, (z0 + z1) / 2), 0, None,
-                     [Collider((0, -FLOOR_THICKNESS / 2, 0), (width, FLOOR_THICKNESS, depth))],
+                     [Collider((0, -FLOOR_COLLIDER_DEPTH / 2, 0), (width, FLOOR_COLLIDER_DEPTH, depth))],
                      children=tiles, kind="floor", walkable=True)
 
     def wall(self, aName, aStart, anEnd, aBase, aHeight=300, aThickness=40, aKey="wall"):

@@ -2,10 +2,10 @@
 switches and wave rooms refer to them by name, and the document gets their numbers."""
 
 from kit import MESHES, Kit
-from scene import Collider, Name, Piece
+from scene import WAVE_ROOM, Collider, Name, Piece
 
 CRATE, CURRENCY_CRYSTAL, SPAWNER, GATE, SWITCH = 4, 5, 7, 9, 10
-ENEMY_FLYING, ENEMY_GROUNDED, HEALTH_UPGRADE, WAVE_ROOM = 12, 13, 14, 15
+ENEMY_FLYING, ENEMY_GROUNDED, HEALTH_UPGRADE = 12, 13, 14
 HEALING_STATION, KEYSTONE, CURRENCY_GATE = 16, 17, 18
 FLYING, GROUNDED = 0, 1
 

@@ -10,7 +10,6 @@ from dataclasses import dataclass, field
 
 # Tags of the scene document, by what they build.
 DEFAULT, SKIPPED, PORTAL_LEVEL, PORTAL_BIG, WAVE_ROOM = 0, 1, 6, 8, 15
-ENEMY_FLYING, ENEMY_GROUNDED = 12, 13
 
 # Per tag: reads mesh keys, reads colliders, reads rotation steps, and where its own keys go
 # ("after_r", "before_r", "after_m", "after_c", "at_once").
@@ -26,10 +25,6 @@ _BUILT = {
 
 def builds(aTag):
     return aTag in _BUILT
-
-
-def reads_mesh(aTag):
-    return builds(aTag) and _BUILT[aTag][0]
 
 
 def reads_colliders(aTag):

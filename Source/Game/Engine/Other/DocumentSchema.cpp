@@ -277,8 +277,15 @@ void DocumentSchema::ReadChoices()
 // references still resolve.
 std::unique_ptr<rapidjson::SchemaDocument> DocumentSchema::CompileAt(const std::string& aSchemaPointer) const
 {
+	const rapidjson::Pointer pointer(aSchemaPointer.c_str());
+	// A reference reads a name of digits as an array index, misses the sub-schema, and then accepts
+	// everything: sub-schemas are named with letters.
+	for (std::size_t index = 0; index < pointer.GetTokenCount(); ++index)
+	{
+		CU_ASSERT(pointer.GetTokens()[index].index == rapidjson::kPointerInvalidIndex && "a sub-schema's name is a number");
+	}
 	rapidjson::StringBuffer reference;
-	rapidjson::Pointer(aSchemaPointer.c_str()).StringifyUriFragment(reference);
+	pointer.StringifyUriFragment(reference);
 	rapidjson::Document referring;
 	referring.CopyFrom(*mySource, referring.GetAllocator());
 	referring.RemoveMember("$ref");

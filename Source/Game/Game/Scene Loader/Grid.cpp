@@ -13,6 +13,10 @@ std::unique_ptr<Grid> Grid::ourInstance;
 
 namespace
 {
+	constexpr float ourCellSize = 50.0f;
+	constexpr float ourReach = 5000.0f;
+	// A cell of value v lies at height v * 10.
+	constexpr float ourHeightStep = 10.0f;
 	const Color ourBoundsColor(0.0f, 0.2f, 1.0f, 1.0f);
 	const Color ourCellColor(0.0f, 0.8f, 0.0f, 1.0f);
 	// Lifts the outline just above the cell's height, so that it shows over a floor at that height.
@@ -83,7 +87,8 @@ std::optional<std::uint8_t> Grid::GetCell(const int& aColumn, const int& aRow)
 
 void Grid::DebugDraw() const
 {
-	Debugger::DrawAABB({ -Reach, 0.0f, -Reach }, { Reach, ourHighestCell * HeightStep, Reach }, ourBoundsColor, false);
+	Debugger::DrawAABB({ -ourReach, 0.0f, -ourReach }, { ourReach, ourHighestCell * ourHeightStep, ourReach }, ourBoundsColor,
+		false);
 	for (int row = 0; row < GridFile::Side; ++row)
 	{
 		for (int column = 0; column < GridFile::Side; ++column)
@@ -93,11 +98,11 @@ void Grid::DebugDraw() const
 			{
 				continue;
 			}
-			const float x0 = static_cast<float>(column) * CellSize - Reach;
-			const float z0 = static_cast<float>(row) * CellSize - Reach;
-			const float x1 = x0 + CellSize;
-			const float z1 = z0 + CellSize;
-			const float y = static_cast<float>(value) * HeightStep + ourOutlineLift;
+			const float x0 = static_cast<float>(column) * ourCellSize - ourReach;
+			const float z0 = static_cast<float>(row) * ourCellSize - ourReach;
+			const float x1 = x0 + ourCellSize;
+			const float z1 = z0 + ourCellSize;
+			const float y = static_cast<float>(value) * ourHeightStep + ourOutlineLift;
 			Debugger::DrawLine3D({ x0, y, z0 }, { x1, y, z0 }, ourCellColor);
 			Debugger::DrawLine3D({ x0, y, z0 }, { x0, y, z1 }, ourCellColor);
 			Debugger::DrawLine3D({ x1, y, z1 }, { x1, y, z0 }, ourCellColor);

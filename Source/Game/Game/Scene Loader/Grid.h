@@ -8,16 +8,11 @@
 #include <string>
 
 // The walk grid of the level being played, loaded with its scene document and shown only while the
-// debug drawing (F2) is on: each cell outlined at its height over the level's ground plane.
+// debug drawing (F2) is on: each cell outlined at its height over the level's ground plane. Cells
+// are 50 by 50 units; the grid covers X and Z from -5000 to 5000, cell (0, 0) at -X, -Z.
 class Grid
 {
 public:
-	// Cells are 50 by 50 units; the grid covers X and Z from -5000 to 5000, cell (0, 0) at -X, -Z.
-	static constexpr float CellSize = 50.0f;
-	static constexpr float Reach = 5000.0f;
-	// A cell of value v lies at height v * 10.
-	static constexpr float HeightStep = 10.0f;
-
 	// Reads "Json/Scenes/<level name> Grid.bin" over cleared cells. A missing file leaves an empty
 	// grid, and a file of the wrong size keeps what it held; both are reported on the error stream.
 	static void Load(const std::string& aLevelName);

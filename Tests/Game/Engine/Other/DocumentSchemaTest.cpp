@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AssertionCatcher.h"
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Game/Engine/Other/DocumentSchema.h"
 #include "Game/Engine/Other/JsonParser.h"
@@ -235,4 +236,47 @@ TEST(ParticleDocumentSchema, RefusesBadDocumentsNamingTheKeyAndTheRule)
 	{
 		EXPECT_EQ(Verdict(schema, Changed(Changed(valid, "/emissionShape", shape), "/sphereRadius", "0")), "accepted") << shape;
 	}
+}
+
+// A checker that walks a document itself holds each value to one part of the schema, and the
+// message names the value's place as a path into the document. A part named by a number, which
+// RapidJSON's references would miss and then accept everything, is refused.
+TEST_F(DocumentSchemaTest, PartsAreCheckedAtTheirPlaceInTheDocument)
+{
+	WriteSchema("Parts", R"({
+		"definitions": {
+			"box": {
+				"required": ["size"],
+				"properties": { "size": { "type": "integer" }, "mesh": { "type": "string" }, "a/b": { "type": "boolean" } },
+				"dependencies": { "mesh": ["texture"] }
+			},
+			"7": {}
+		}
+	})");
+	const DocumentSchema schema("Parts", DocumentSchema::Places::Path);
+	const std::string place = "/items/4/children/1";
+	const VerdictCase cases[] = {
+		{ R"({"size": 1})", "accepted" },
+		{ R"({})", "Some/Document.json: \"items[4].children[1].size\" must be present" },
+		{ R"({"size": 1.5})", "Some/Document.json: \"items[4].children[1].size\" must be a whole number, but is 1.5" },
+		{ R"({"size": 1, "mesh": "m"})", "Some/Document.json: \"items[4].children[1].texture\" must be present with \"mesh\"" },
+		{ R"({"size": 1, "a/b": 0})", "Some/Document.json: \"items[4].children[1].a/b\" must be true or false, but is 0" },
+	};
+	for (const VerdictCase& verdictCase : cases)
+	{
+		std::string verdict = "accepted";
+		try
+		{
+			schema.CheckPart(*JsonParser::ParseText("the text", verdictCase.document), "/definitions/box", place, "Some/Document.json");
+		}
+		catch (const JsonParser::DocumentError& anError)
+		{
+			verdict = anError.what();
+		}
+		EXPECT_EQ(verdict, verdictCase.verdict) << verdictCase.document;
+	}
+	EXPECT_TRUE(schema.HasPart("/definitions/7"));
+	EXPECT_FALSE(schema.HasPart("/definitions/sphere"));
+	EXPECT_ASSERTION(schema.CheckPart(*JsonParser::ParseText("the text", "{}"), "/definitions/7", place, "Some/Document.json"),
+		"a sub-schema's name is a number");
 }

@@ -124,6 +124,31 @@ TEST_F(LevelPortalTest, NamesTheNextLevelAndThePortalToArriveAt)
 	}
 }
 
+// A destination whose document is damaged is refused before any fade, with one message naming the
+// file: the player stays in the scene, and walking in again does not repeat it.
+TEST_F(LevelPortalTest, RefusesADamagedDestinationOnceAndStays)
+{
+	myData.Replace("Json/Scenes/Level 1.json", R"({ "gameObjects": [ { "tag": 0, "rotation": [0, 0, 0] } ] })");
+	MakePortal("Level 1");
+	const std::string start = SceneName();
+	NextLevelName = "Hub";
+	testing::internal::CaptureStderr();
+	WalkIntoTheDoorway();
+	myWorld.Step(3);
+	StandPlayerAt({ 0.0f, ourFloorTop, 0.0f });
+	myWorld.Step(3);
+	WalkIntoTheDoorway();
+	myWorld.Step(40);
+	const std::string errors = testing::internal::GetCapturedStderr();
+
+	EXPECT_EQ(FadeCount(), 0);
+	EXPECT_EQ(SceneName(), start);
+	EXPECT_EQ(NextLevelName, "Hub");
+	const std::size_t message = errors.find("Level 1.json");
+	ASSERT_NE(message, std::string::npos) << errors;
+	EXPECT_EQ(errors.find("Level 1.json", errors.find('\n', message)), std::string::npos) << "the message came again:\n" << errors;
+}
+
 // Contacts that must not fire a portal, next to the one that must.
 TEST_F(LevelPortalTest, FiresOnlyWhenThePlayerReachesTheTriggerOfAnOpenPortal)
 {
