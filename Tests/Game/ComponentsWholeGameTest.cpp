@@ -13,6 +13,7 @@
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
 #include "Game/Engine/GO System/SceneManager.h"
+#include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "MirroredFolder.h"
 #include "Platform/Graphics/ReadBack.h"
 
@@ -92,9 +93,9 @@ namespace
 		return buffer.GetString();
 	}
 
-	// Pixels clearly brighter than the clear colour. The game scene's hub is built too, but its floor
-	// and the player stand 1200 above the test's camera, out of its view, and the scene draws no
-	// interface: the particles are all that light them.
+	// Pixels clearly brighter than the clear colour. The game scene's hub is built too, but its floors
+	// and the player stand 1200 above the test's camera, out of its view: the particles are all that
+	// light them.
 	int CountLitPixels(const Platform::Pixels& aPicture)
 	{
 		int lit = 0;
@@ -155,6 +156,8 @@ namespace
 		// reaches: every object must survive the change.
 		void Build()
 		{
+			NextLevelName = "Hub";
+			ReturnPortalIndex = 0;
 			SceneManager::LoadScene("Game");
 			Ptr<GameObject> camera = CreateKeptObject("Camera", { 0.0f, 0.0f, -400.0f });
 			camera->AddComponent<Camera>()->SetNearPlane(1.0f);

@@ -15,6 +15,7 @@
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "ReferencePicture.h"
+#include "TestYard.h"
 #include "WayIntoTheGame.h"
 
 #include <SDL_mouse.h>
@@ -36,7 +37,7 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	constexpr float ourStep = 1.0f / 30.0f;
-	// Where the hub's floor starts the player, and where the camera stays from what it follows.
+	// Where the yard starts the player, and where the camera stays from what it follows.
 	const Vector3f ourStartSpot(0.0f, 1200.0f, 0.0f);
 	const Vector3f ourCameraOffset(-900.0f, 1270.0f, -900.0f);
 
@@ -54,6 +55,8 @@ namespace
 		// The red channel of the colour its model is drawn with: 1 at rest, far above while it flashes.
 		float brightness = 0.0f;
 		Vector3f cameraPosition;
+		// Where the camera looks: the player and, at half its weight, the aiming reticle.
+		Vector3f cameraFocus;
 	};
 
 	int& Statistic(Ptr<Player>& aPlayer, const PlayerStatsKey& aKey)
@@ -74,6 +77,11 @@ namespace
 		reading.clip = aPlayer->GetAnimator()->GetCurrentClip();
 		reading.brightness =
 			aPlayer->GetGameObject()->GetComponent<MeshRenderer>()->GetAnimatedModelInstance().GetColor().r;
+		reading.cameraFocus = reading.position;
+		if (Ptr<GameObject> reticle = GameObjectManager::Find("Reticle"); !reticle.Expired())
+		{
+			reading.cameraFocus = (reading.position + reticle->GetTransform()->GetWorldPosition() * 0.5f) / 1.5f;
+		}
 		if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
 		{
 			reading.cameraPosition = camera->GetTransform()->GetWorldPosition();
@@ -106,10 +114,10 @@ namespace
 		area->GetComponent<AttackArea>()->Init(anAttacker, false);
 	}
 
-	// Runs the game from its start, skipping the logos and clicking Play as a player does, and hands
-	// each barrier meeting, from the first at which the player walks in the hub, to the case's script
-	// with the meeting's number (0 first) and the player's reading. The script returns false when it
-	// has seen enough; the window closes a few frames later.
+	// Runs the game from its start with the tests' yard as its hub, skipping the logos and clicking Play
+	// as a player does, and hands each barrier meeting, from the first at which the player walks in the
+	// hub, to the case's script with the meeting's number (0 first) and the player's reading. The script
+	// returns false when it has seen enough; the window closes a few frames later.
 	class HubRun
 	{
 	public:
@@ -129,7 +137,7 @@ namespace
 					CloseTheWindow();
 				}
 			};
-			const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, myFrameLimit);
+			const GameRunResult run = RunGame(myYard.GetPath(), hooks, myFrameLimit);
 			EXPECT_TRUE(myDone) << "the script did not end within " << myFrameLimit << " frames; "
 								<< (myMeeting < 0 ? "the player never walked in the hub"
 												  : "it ran " + std::to_string(myMeeting) + " meetings");
@@ -166,6 +174,7 @@ namespace
 			}
 		}
 
+		TestYard myYard;
 		Script myScript;
 		int myFrameLimit;
 		WayIntoTheGame myWay;
@@ -235,9 +244,9 @@ namespace
 	}
 }
 
-// W and then D run the player across the hub's floor relative to the camera, turning it to face
+// W and then D run the player across the yard's floor relative to the camera, turning it to face
 // the way it runs and stepping with footstep sounds; standing still, it is followed by the camera
-// to the camera's offset and seen in the middle of the picture.
+// to the camera's offset from its focus and seen in the middle of the picture.
 TEST(PlayerWholeGame, RunsWithTheKeysAndIsFollowedByTheCamera)
 {
 	constexpr int HoldFrames = 24;
@@ -299,7 +308,7 @@ TEST(PlayerWholeGame, RunsWithTheKeysAndIsFollowedByTheCamera)
 	EXPECT_GE(rightSteps, 2);
 
 	EXPECT_EQ(settled.state, PlayerStateId::Walk);
-	const Vector3f cameraGap = settled.cameraPosition - (settled.position + ourCameraOffset);
+	const Vector3f cameraGap = settled.cameraPosition - (settled.cameraFocus + ourCameraOffset);
 	EXPECT_LT(cameraGap.Length(), 5.0f) << "camera at " << settled.cameraPosition.x << ", " << settled.cameraPosition.y
 										<< ", " << settled.cameraPosition.z;
 	float x = 0.0f;

@@ -1,80 +1,89 @@
 #include "Game/Game/Scenes/GameScene.h"
 
+#include "CommonUtilities/Math/Color.h"
 #include "Engine/brin/Time.h"
-#include "Game/Engine/Components/BoxCollider.h"
-#include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Game/Components/Characters/CharacterPhysics.h"
+#include "Game/Engine/GO System/SceneManager.h"
+#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Level Flow/CameraPrefab.h"
 #include "Game/Game/Components/Level Flow/DirectionalLightPrefab.h"
+#include "Game/Game/Components/Level Flow/EssentialsPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Flow/LevelLight.h"
+#include "Game/Game/Components/Level Flow/NextLevel.h"
+#include "Game/Game/Components/Level Flow/PlayerActivator.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
+#include "Game/Game/Components/Level Flow/ScreenFade.h"
+#include "Game/Game/Components/Level Objects/LevelPortal.h"
+#include "Game/Game/Components/User Interface/InGameUiPrefab.h"
+#include "Game/Game/Components/User Interface/PauseManagerPrefab.h"
+#include "Game/Game/Components/User Interface/PlayerReticlePrefab.h"
+#include "Game/Game/Components/User Interface/ScreenFadePrefab.h"
+#include "Game/Game/Scene Loader/Grid.h"
+#include "Game/Game/Scene Loader/UnitySceneLoader.h"
 #include "Game/Game/Scenes/SceneMusic.h"
 
-using CommonUtilities::Vector3f;
+#include <iostream>
+
+using CommonUtilities::Color;
 
 namespace
 {
-	// Tops well above 0, below which the player respawns; thick enough that a falling body is pushed
-	// back up rather than through.
-	constexpr float ourFloorTop = 1200.0f;
-	constexpr float ourTileThickness = 250.0f;
-	// One stone texture per tile, at the size its stones read best from the game camera.
-	constexpr float ourTileSize = 500.0f;
-	// The built-in plane's edge.
-	constexpr float ourPlaneSize = 100.0f;
-	// Tiles from the start spot to the floor's edges on -x and -z, and on +x and +z: running ahead
-	// (along +x and +z) reaches the open edge in a few seconds.
-	constexpr int ourTilesBehind = 6;
-	constexpr int ourTilesAhead = 2;
-	const Vector3f ourStartSpot(0.0f, ourFloorTop, 0.0f);
+	constexpr float ourFadeInDuration = 1.0f;
 
-	// A stone slab: a static Environment box, drawn as the built-in plane on its top (the built-in
-	// cube's faces carry coloured vertices, which would tint the stone).
-	void CreateFloorTile(const float& anX, const float& aZ)
+	// Whoever asked for the level checked its document first; one that fails even so (changed on disk
+	// since) is not built, and the run goes back to the menu rather than stopping.
+	void BuildLevel(const std::string& aName)
 	{
-		Ptr<GameObject> tile = GameObjectManager::CreateGameObject("Floor", { anX, ourFloorTop, aZ }, {});
-		Ptr<MeshRenderer> renderer = tile->AddComponent<MeshRenderer>();
-		renderer->SetModel("Plane", true, "Textured", L"Textures/T_StoneFloor_C.dds", L"Textures/T_Default_N.dds",
-			L"Textures/T_Default_M.dds");
-		renderer->SetScale({ ourTileSize / ourPlaneSize, 1.0f, ourTileSize / ourPlaneSize });
-		Ptr<BoxCollider> box = tile->AddComponent<BoxCollider>();
-		box->SetSize({ ourTileSize, ourTileThickness, ourTileSize });
-		box->SetOffset({ 0.0f, -ourTileThickness * 0.5f, 0.0f });
-		box->SetLayer(CollisionLayer::Environment);
-		box->SetStatic(true);
-		box->UpdateBounds();
-	}
-
-	// The start spot lies in the middle of a tile.
-	void CreateFloor()
-	{
-		for (int x = -ourTilesBehind; x <= ourTilesAhead; ++x)
+		if (aName.empty())
 		{
-			for (int z = -ourTilesBehind; z <= ourTilesAhead; ++z)
-			{
-				CreateFloorTile(ourStartSpot.x + x * ourTileSize, ourStartSpot.z + z * ourTileSize);
-			}
-		}
-	}
-
-	void ShowPlayer()
-	{
-		Ptr<Player> player = Player::GetInstance();
-		if (player.Expired())
-		{
-			GameObjectManager::Instantiate<PlayerPrefab>({}, {});
 			return;
 		}
-		player->GetGameObject()->SetActive(true);
+		try
+		{
+			UnitySceneLoader::LoadScene(aName);
+		}
+		catch (const JsonParser::DocumentError& anError)
+		{
+			std::cerr << anError.what() << "\nLevel \"" << aName << "\" cannot be built; back to the menu." << std::endl;
+			SceneManager::LoadScene("Menu");
+		}
 	}
 
-	void PlacePlayerAtStart()
+	// The menu made the player and hid it; without a menu before (a debug start), it is made here.
+	void ShowPlayer()
 	{
-		Ptr<Player> player = Player::GetInstance();
-		player->GetTransform()->SetWorldPosition(ourStartSpot);
-		player->GetCharacterPhysics()->ResetVelocity();
+		if (Ptr<Player> player = Player::GetInstance(); !player.Expired())
+		{
+			player->GetGameObject()->SetActive(true);
+			return;
+		}
+		GameObjectManager::Instantiate<PlayerPrefab>({}, {});
+		GameObjectManager::CreateGameObject("Player Activator", {}, {})->AddComponent<PlayerActivator>();
+	}
+
+	// A return index that no portal has would leave the player where it stood in the level it left,
+	// perhaps over a void it would fall through on every reload: it goes to the first portal instead.
+	void PlacePlayer(const std::string& aLevelName)
+	{
+		std::vector<Ptr<LevelPortal>>& portals = Level::GetPortals();
+		if (portals.empty())
+		{
+			return;
+		}
+		for (Ptr<LevelPortal>& portal : portals)
+		{
+			if (portal->GetIndex() == ReturnPortalIndex)
+			{
+				portal->PlacePlayer();
+				return;
+			}
+		}
+		std::cerr << "Level \"" << aLevelName << "\" has no portal " << ReturnPortalIndex
+				  << "; the player starts at its first portal, " << portals.front()->GetIndex() << "." << std::endl;
+		portals.front()->PlacePlayer();
 	}
 }
 
@@ -88,11 +97,24 @@ void GameScene::Load()
 	Vesk::Time::SetGlobalTimeScale(1.0f);
 	Vesk::Time::ClearTimeScales();
 	PlaySceneMusic();
+	GameObjectManager::Instantiate<EssentialsPrefab>({}, {});
 	GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
-	Level::GetName() = "Hub";
-	CreateFloor();
+	Level::GetName() = NextLevelName;
+	BuildLevel(NextLevelName);
+	LevelLight::SetColorFor(NextLevelName);
 	GameObjectManager::Instantiate<CameraPrefab>({}, {});
+	GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
 	ShowPlayer();
+	GameObjectManager::Instantiate<PlayerReticlePrefab>({}, {});
+	GameObjectManager::Instantiate<InGameUiPrefab>({ 0.0f, 0.0f, 10.0f }, {});
+	GameObjectManager::Instantiate<PauseManagerPrefab>({ 0.0f, 0.0f, -10.0f }, {});
 	GameObjectManager::Instantiate<DirectionalLightPrefab>({}, {});
-	PlacePlayerAtStart();
+	PlacePlayer(NextLevelName);
+	Ptr<ScreenFade> fade = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {})->GetComponent<ScreenFade>();
+	fade->Fade(Color(0.0f, 0.0f, 0.0f, 1.0f), Color(0.0f, 0.0f, 0.0f, 0.0f), ourFadeInDuration);
+}
+
+void GameScene::OnUnload()
+{
+	Grid::Unload();
 }

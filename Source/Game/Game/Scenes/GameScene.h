@@ -1,12 +1,13 @@
 #pragma once
 
-// Stand-in: the hub is a stone floor built in code, not yet a level read from its scene document.
-
 #include "Game/Engine/GO System/Scene.h"
 
+// The hub and every level: builds the level named by NextLevelName from its scene document and puts
+// the player at the portal of ReturnPortalIndex.
 class GameScene : public Scene
 {
 public:
 	void Init() override;
 	void Load() override;
+	void OnUnload() override;
 };

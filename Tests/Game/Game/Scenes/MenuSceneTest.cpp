@@ -1,3 +1,4 @@
+#include "MirroredFolder.h"
 #include "SceneContents.h"
 #include "SteppedWorld.h"
 
@@ -7,6 +8,8 @@
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
+#include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "Game/Game/Components/Level Flow/ScreenFade.h"
 #include "Game/Game/Components/User Interface/Button.h"
 #include "Game/Game/Components/User Interface/Image.h"
@@ -142,8 +145,8 @@ TEST_F(MenuSceneTest, ThePlayLabelFollowsTheButtonsState)
 	EXPECT_EQ(play->GetState(), 2u);
 }
 
-// A click on Play fades to black in 0.3 s, then the game scene runs with the player shown and the
-// cursor hidden.
+// A click on Play fades to black in 0.3 s, then the game scene runs the hub with the player shown at
+// its portal 0 and the cursor hidden.
 TEST_F(MenuSceneTest, PlayFadesToBlackThenStartsTheGame)
 {
 	EnterMenu();
@@ -156,10 +159,34 @@ TEST_F(MenuSceneTest, PlayFadesToBlackThenStartsTheGame)
 	EXPECT_EQ(SceneName(), "Menu") << "not before the fade is over";
 	myWorld.Step(4);
 	ASSERT_EQ(SceneName(), "Game");
+	EXPECT_EQ(NextLevelName, "Hub");
+	EXPECT_EQ(ReturnPortalIndex, 0u);
+	EXPECT_EQ(Level::GetName(), "Hub");
 	myWorld.Step();
 	EXPECT_FALSE(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE);
 	myWorld.Step(30);
 	EXPECT_TRUE(PlayerObject().IsActiveInHierarchy());
+}
+
+// A hub document that fails its check keeps the menu: Play reports it and starts no fade.
+TEST(MenuSceneDamagedHubTest, PlayIsRefusedWithTheDocumentsFault)
+{
+	const MirroredFolder data(TARNWICK_DATA_DIR);
+	data.Replace("Json/Scenes/Hub.json", R"({"gameObjects": {}})");
+	SteppedWorld world({ .delta = ourStep, .windowSize = { 1280, 720 }, .dataFolder = data.GetPath() });
+	world.PressKey(VK_ESCAPE);
+	world.Step(40);
+	ASSERT_EQ(SceneManager::GetCurrentScene()->GetName(), "Menu");
+
+	testing::internal::CaptureStderr();
+	world.MoveMouse({ ourPlayPosition.x, ourPlayPosition.y });
+	world.Step();
+	world.PressKey(VK_LBUTTON);
+	world.Step(20);
+	const std::string errors = testing::internal::GetCapturedStderr();
+	EXPECT_NE(errors.find("Json/Scenes/Hub.json"), std::string::npos) << errors;
+	EXPECT_TRUE(GameObjectManager::Find("Screen Fade").Expired());
+	EXPECT_EQ(SceneManager::GetCurrentScene()->GetName(), "Menu");
 }
 
 // With a pad the Play button starts selected, and A plays; without one nothing is selected.

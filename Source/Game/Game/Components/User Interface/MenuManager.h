@@ -10,6 +10,6 @@ class MenuManager final : public Component
 public:
 	// Play, after the menu's fade to black.
 	void OnPlay();
-	// Leaves the menu for the game with the cursor hidden.
+	// Leaves the menu for the hub at its first portal, with the cursor hidden.
 	static void Play();
 };

@@ -1,0 +1,289 @@
+#include "GameRun.h"
+#include "MirroredFolder.h"
+#include "PlayerInHub.h"
+#include "WayIntoTheGame.h"
+#include "Game/Engine/Components/Camera.h"
+#include "Game/Engine/Components/Transform.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Engine/GO System/Scene.h"
+#include "Game/Engine/GO System/SceneManager.h"
+#include "Game/Game/Components/Characters/Player.h"
+#include "Game/Game/Components/Characters/PlayerStateMachine.h"
+#include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Objects/LevelPortal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+using CommonUtilities::Vector3f;
+
+namespace
+{
+	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourArrivalReach = 100.0f;
+
+	// The portal with index 0 of the level being played, as the barrier hook sees it.
+	struct PortalReading
+	{
+		Vector3f position;
+		Vector3f arrivalSpot;
+	};
+
+	std::optional<PortalReading> ReadPortalZero()
+	{
+		for (Ptr<LevelPortal> portal : Level::GetPortals())
+		{
+			if (portal->GetIndex() == 0)
+			{
+				Ptr<Transform> transform = portal->GetTransform();
+				const float yaw = transform->GetWorldRotation().y * std::numbers::pi_v<float> / 180.0f;
+				const Vector3f left(-std::cos(yaw), 0.0f, std::sin(yaw));
+				const Vector3f position = transform->GetWorldPosition();
+				return PortalReading{ position, position + left * ourArrivalReach };
+			}
+		}
+		return std::nullopt;
+	}
+
+	bool IsFading()
+	{
+		return !GameObjectManager::Find("Screen Fade").Expired();
+	}
+
+	// Holds the movement keys that run the player towards a spot, as the camera turns them: W away
+	// from the camera, D to its right. Keys are pressed and let go through the window's queue, only
+	// when they change.
+	class Steering
+	{
+	public:
+		void Towards(const Vector3f& aFrom, const Vector3f& aTo)
+		{
+			const Vector3f cameraForward = Camera::GetMainCamera()->GetTransform()->GetForward();
+			Vector3f forward(cameraForward.x, 0.0f, cameraForward.z);
+			forward.Normalize();
+			const Vector3f right(forward.z, 0.0f, -forward.x);
+			Vector3f way(aTo.x - aFrom.x, 0.0f, aTo.z - aFrom.z);
+			way.Normalize();
+			// About 22 degrees either side of a key's own direction takes that key alone.
+			constexpr float Alone = 0.38f;
+			const float ahead = way.Dot(forward);
+			const float aside = way.Dot(right);
+			Set(0, ahead > Alone);
+			Set(1, ahead < -Alone);
+			Set(2, aside > Alone);
+			Set(3, aside < -Alone);
+		}
+
+		void Stop()
+		{
+			for (int key = 0; key < 4; ++key)
+			{
+				Set(key, false);
+			}
+		}
+
+	private:
+		void Set(const int aKey, const bool aDown)
+		{
+			static constexpr SDL_Scancode Scancodes[] = { SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_A };
+			static constexpr SDL_Keycode Keycodes[] = { SDLK_w, SDLK_s, SDLK_d, SDLK_a };
+			if (myHeld[aKey] != aDown)
+			{
+				myHeld[aKey] = aDown;
+				PushKey(Scancodes[aKey], Keycodes[aKey], aDown);
+			}
+		}
+
+		bool myHeld[4] = {};
+	};
+
+	// What a run saw on entering a level: where its portal 0 puts the player, and where the player
+	// stood at the first meeting in it.
+	struct Arrival
+	{
+		std::string level;
+		Vector3f spot;
+		Vector3f player;
+	};
+
+	// Runs the game from its start into the hub, as a player goes there, then runs the player into
+	// the current level's portal 0 each time it has settled in a level, until the script says stop.
+	// Game state is read only at the barrier.
+	class PortalRun
+	{
+	public:
+		// Told each arrival; returns false when the run has seen enough.
+		using OnArrival = std::function<bool(const Arrival&)>;
+
+		// With a limit, the run ends once the player has stood that many meetings at the portal.
+		PortalRun(std::filesystem::path aDataFolder, OnArrival anOnArrival, const int aFrameLimit,
+			const int aMeetingsAtPortalLimit = 0)
+			: myDataFolder(std::move(aDataFolder)), myOnArrival(std::move(anOnArrival)), myFrameLimit(aFrameLimit),
+			  myMeetingsAtPortalLimit(aMeetingsAtPortalLimit)
+		{
+		}
+
+		GameRunResult Run()
+		{
+			GameMainHooks hooks;
+			hooks.fixedStep = ourStep;
+			hooks.randomSeed = 21;
+			hooks.atBarrier = [this] { AtBarrier(); };
+			hooks.beforePresent = [this] {
+				if (myDone && ++myFramesAfterDone == 3)
+				{
+					CloseTheWindow();
+				}
+			};
+			return RunGame(myDataFolder, hooks, myFrameLimit);
+		}
+
+		bool IsDone() const { return myDone; }
+		// Meetings at which the player stood inside the reach of the portal it ran to.
+		int GetMeetingsAtThePortal() const { return myMeetingsAtPortal; }
+		// Whether a fade began while the player was in the level it ran out of.
+		bool HasFadedOut() const { return myFadedOut; }
+
+	private:
+		void AtBarrier()
+		{
+			if (myDone)
+			{
+				return;
+			}
+			if (!IsPlayerWalkingInLevel())
+			{
+				PushGesture(myWay.Next());
+				return;
+			}
+			Ptr<Player> player = Player::GetInstance();
+			const Vector3f position = player->GetTransform()->GetWorldPosition();
+			// Every build of the game scene makes a new Level, also a rebuild of the same level.
+			const GameObject* const levelObject = GameObjectManager::Find("Level").Raw();
+			if (levelObject != myLevelObject)
+			{
+				mySteering.Stop();
+				myLevelObject = levelObject;
+				const std::string& level = Level::GetName();
+				myPortal = ReadPortalZero();
+				myFadeInOver = false;
+				if (!myPortal)
+				{
+					ADD_FAILURE() << "\"" << level << "\" has no portal 0";
+					myDone = true;
+					return;
+				}
+				myDone = !myOnArrival(Arrival{ level, myPortal->arrivalSpot, position });
+				return;
+			}
+			if (!myFadeInOver)
+			{
+				myFadeInOver = !IsFading();
+				return;
+			}
+			if (IsFading())
+			{
+				myFadedOut = true;
+				mySteering.Stop();
+				return;
+			}
+			const Vector3f toPortal = myPortal->position - position;
+			if (Vector3f(toPortal.x, 0.0f, toPortal.z).Length() < 120.0f)
+			{
+				++myMeetingsAtPortal;
+				myDone = myMeetingsAtPortal == myMeetingsAtPortalLimit;
+			}
+			mySteering.Towards(position, myPortal->position);
+		}
+
+		// The player walks in the game scene, whichever level it plays.
+		static bool IsPlayerWalkingInLevel()
+		{
+			Ptr<Player> player = Player::GetInstance();
+			return !player.Expired() && SceneManager::GetCurrentScene()->GetName() == "Game" &&
+				player->GetGameObject()->IsActiveInHierarchy() && player->GetStateMachine()->GetState() == PlayerStateId::Walk;
+		}
+
+		std::filesystem::path myDataFolder;
+		OnArrival myOnArrival;
+		int myFrameLimit;
+		int myMeetingsAtPortalLimit;
+		WayIntoTheGame myWay;
+		Steering mySteering;
+		const GameObject* myLevelObject = nullptr;
+		std::optional<PortalReading> myPortal;
+		bool myFadeInOver = false;
+		bool myFadedOut = false;
+		int myMeetingsAtPortal = 0;
+		bool myDone = false;
+		int myFramesAfterDone = 0;
+	};
+
+	void ExpectAt(const Arrival& anArrival)
+	{
+		SCOPED_TRACE(anArrival.level);
+		EXPECT_NEAR(anArrival.player.x, anArrival.spot.x, 2.0f);
+		EXPECT_NEAR(anArrival.player.y, anArrival.spot.y, 5.0f);
+		EXPECT_NEAR(anArrival.player.z, anArrival.spot.z, 2.0f);
+	}
+}
+
+// From the menu's Play the player stands beside the hub's portal 0; running into it leads to Level 1,
+// beside that level's portal 0, and running into that one back to the hub beside its portal 0.
+TEST(PortalsWholeGame, RunsFromTheHubToLevelOneAndBack)
+{
+	std::vector<Arrival> arrivals;
+	PortalRun run(
+		TARNWICK_DATA_DIR,
+		[&](const Arrival& anArrival) {
+			arrivals.push_back(anArrival);
+			return arrivals.size() < 3;
+		},
+		600);
+
+	const GameRunResult result = run.Run();
+
+	ASSERT_EQ(result.exitCode, 0) << result.errors;
+	EXPECT_TRUE(run.IsDone()) << "the run did not come back to the hub in time";
+	ASSERT_EQ(arrivals.size(), 3u);
+	const char* const levels[] = { "Hub", "Level 1", "Hub" };
+	for (std::size_t index = 0; index < arrivals.size(); ++index)
+	{
+		EXPECT_EQ(arrivals[index].level, levels[index]);
+		ExpectAt(arrivals[index]);
+	}
+}
+
+// A damaged Level 1 document is found when the player enters the hub's portal 0: the file and key
+// are on the error stream, no fade starts, the game stays in the hub and ends normally when closed.
+TEST(PortalsWholeGame, ADamagedLevelKeepsThePlayerInTheHub)
+{
+	const MirroredFolder data(TARNWICK_DATA_DIR);
+	data.Replace("Json/Scenes/Level 1.json", R"({"gameObjects": [{"tag": "six"}]})");
+	std::vector<Arrival> arrivals;
+	PortalRun run(
+		data.GetPath(),
+		[&](const Arrival& anArrival) {
+			arrivals.push_back(anArrival);
+			return true;
+		},
+		400, 30);
+
+	const GameRunResult result = run.Run();
+
+	ASSERT_EQ(result.exitCode, 0) << result.errors;
+	EXPECT_GE(run.GetMeetingsAtThePortal(), 30) << "the player never reached the portal";
+	EXPECT_FALSE(run.HasFadedOut());
+	ASSERT_EQ(arrivals.size(), 1u);
+	EXPECT_EQ(arrivals[0].level, "Hub");
+	EXPECT_NE(result.errors.find("Json/Scenes/Level 1.json"), std::string::npos) << result.errors;
+	EXPECT_NE(result.errors.find("gameObjects[0].tag"), std::string::npos) << result.errors;
+}
