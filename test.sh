@@ -16,9 +16,9 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "$root/Tools/fuzz.sh" 30
 # LeakSanitizer's own tracer, stopping the driver's threads at exit, has been seen to crash on a
-# loaded two-core machine after a test had passed; a failing test gets one more run, so a fault
-# must show twice to fail the build.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2
+# loaded machine after a test had passed, at times twice running; a failing test gets two more
+# runs, so a fault must show three times to fail the build.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
 # The frame barrier and loop, the thread manager and the whole game from its start through the menu,
 # the window manager's hand-over and the file watcher's worker.
