@@ -4,6 +4,7 @@
 #include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/Player.h"
+#include "Game/Game/Components/Level Flow/MenuBackdrop.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "Game/Game/Components/Level Flow/ScreenFade.h"
 #include "Game/Game/Components/User Interface/MenuManagerPrefab.h"
@@ -44,5 +45,5 @@ void MenuScene::Load()
 	GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
 	GameObjectManager::Instantiate<MenuManagerPrefab>({}, {});
 	Ptr<ScreenFade> fade = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {})->GetComponent<ScreenFade>();
-	fade->Fade(Color(40, 38, 37, 255), Color(40, 38, 37, 0), ourFadeInDuration);
+	fade->Fade(MenuBackdrop, Color(MenuBackdrop.r, MenuBackdrop.g, MenuBackdrop.b, 0.0f), ourFadeInDuration);
 }

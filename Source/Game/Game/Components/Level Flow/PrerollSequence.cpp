@@ -3,6 +3,7 @@
 #include "CommonUtilities/Input/ActionManager.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/GO System/SceneManager.h"
+#include "Game/Game/Components/Level Flow/MenuBackdrop.h"
 #include "Game/Game/Components/User Interface/Image.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ using CommonUtilities::Color;
 namespace
 {
 	const Color ourBlack(0.0f, 0.0f, 0.0f, 1.0f);
-	// The menu fades in from this colour, so the show ends on it.
-	const Color ourBackdrop(40, 38, 37, 255);
 
 	float SmoothStep(const float& aValue)
 	{
@@ -81,7 +80,7 @@ void PrerollSequence::ShowPhase(const float& aSmoothed)
 	case 4:
 		myDuration = 0.6f;
 		myGroupLogo->SetColor(White(aSmoothed));
-		myBackground->SetColor(ourBlack + (ourBackdrop - ourBlack) * SmoothStep(aSmoothed));
+		myBackground->SetColor(ourBlack + (MenuBackdrop - ourBlack) * SmoothStep(aSmoothed));
 		break;
 	case 5:
 		myDuration = 1.8f;
