@@ -6,11 +6,13 @@
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Engine/Components/ParticleSystem.h"
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Characters/DamageTint.h"
 #include "Game/Game/Components/Enemies/Enemy.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/BigPortal.h"
@@ -156,8 +158,8 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 	const Case cases[] = {
 		{ 0, steps, "", TypesOf<MeshRenderer>() },
 		{ 3, steps, "", TypesOf<MeshRenderer>() },
-		{ 4, steps, "Crate", TypesOf<MeshRenderer, Crate>() },
-		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, CurrencyCrystal>() },
+		{ 4, steps, "Crate", TypesOf<MeshRenderer, DamageTint, Crate>() },
+		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, DamageTint, CurrencyCrystal>() },
 		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer, AudioSource>() },
 		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
@@ -168,7 +170,7 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 14, "", "Health Upgrade", TypesOf<MeshRenderer, HealthUpgrade>() },
 		{ 15, R"("spawners": [], "gates": [])", "Wave Room", TypesOf<WaveRoom>() },
 		{ 16, steps, "HealingStation", TypesOf<HealingStation, MeshRenderer>() },
-		{ 17, steps, "Keystone", TypesOf<MeshRenderer, Keystone>() },
+		{ 17, steps, "Keystone", TypesOf<MeshRenderer, Keystone, ParticleSystem>() },
 		{ 18, steps, "Currency Gate", TypesOf<MeshRenderer, Gate, CurrencyGate>() },
 	};
 	for (const Case& testCase : cases)

@@ -1,6 +1,7 @@
 #include "Game/Game/Components/Level Flow/PrerollSequence.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Math/Lerp.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/Level Flow/MenuBackdrop.h"
@@ -9,15 +10,11 @@
 #include <algorithm>
 
 using CommonUtilities::Color;
+using CommonUtilities::SmoothStep;
 
 namespace
 {
 	const Color ourBlack(0.0f, 0.0f, 0.0f, 1.0f);
-
-	float SmoothStep(const float& aValue)
-	{
-		return aValue * aValue * (3.0f - 2.0f * aValue);
-	}
 
 	Color White(const float& anAlpha)
 	{
