@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Math/Random.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
@@ -37,6 +38,7 @@ namespace
 	// fresh burst is launched, untimed, every half second.
 	void PickupsInFlight(benchmark::State& aState)
 	{
+		CommonUtilities::InputFocusStack focus;
 		GameObjectManager objects;
 		Vesk::Time time;
 		CommonUtilities::SeedRandomEngine(1);
