@@ -1,4 +1,5 @@
 #include "FightYard.h"
+#include "FightYardFolder.h"
 #include "MirroredFolder.h"
 #include "SteppedWorld.h"
 
@@ -7,7 +8,9 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Objects/Gate.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
+#include "Game/Game/Components/Level Objects/Spawner.h"
 #include "Game/Game/Scene Loader/UnitySceneLoader.h"
 
 #include <gtest/gtest.h>
@@ -519,6 +522,28 @@ TEST(LevelContentFightYard, ObjectsStandWhereTheHeaderSays)
 	};
 	EXPECT_EQ(ids("spawners"), (std::vector<int>{ FightYard::ourSpawnerWestId, FightYard::ourSpawnerEastId }));
 	EXPECT_EQ(ids("gates"), (std::vector<int>{ FightYard::ourEntranceGateId, FightYard::ourExitGateId }));
+}
+
+// Mounted in place of a level, the yard is what the game builds under that name, its gates and
+// spawners listed for the wave room and the switch to find.
+TEST(LevelContentFightYard, BuildsInPlaceOfALevel)
+{
+	const FightYardFolder data;
+	SteppedWorld world{ { .windowSize = { 160, 90 }, .dataFolder = data.GetPath(), .emptyScenes = true } };
+	GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
+	GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera>();
+	UnitySceneLoader::LoadScene("Level 1");
+	std::vector<int> gates;
+	for (Ptr<Gate>& gate : Level::GetGates())
+	{
+		gates.push_back(static_cast<int>(gate->GetId()));
+	}
+	EXPECT_EQ(gates, (std::vector<int>{ FightYard::ourEntranceGateId, FightYard::ourExitGateId }));
+	ASSERT_EQ(Level::GetSpawners().size(), 2u);
+	EXPECT_EQ(static_cast<int>(Level::GetSpawners()[0]->GetId()), FightYard::ourSpawnerWestId);
+	EXPECT_EQ(static_cast<int>(Level::GetSpawners()[1]->GetId()), FightYard::ourSpawnerEastId);
+	ASSERT_EQ(Level::GetPortals().size(), 2u);
+	EXPECT_EQ(Level::GetPortals()[1]->GetDestination(), "Level 1");
 }
 
 // The game's own loader accepts every level whole and builds its portals in document order.
