@@ -1,3 +1,4 @@
+#include "FightYard.h"
 #include "MirroredFolder.h"
 #include "SteppedWorld.h"
 
@@ -247,7 +248,7 @@ namespace
 		{
 			levels.push_back({ name, ourData / "Json/Scenes" });
 		}
-		for (const std::string name : { "Test Yard", "Bench Yard" })
+		for (const std::string name : { "Test Yard", "Bench Yard", "Fight Yard" })
 		{
 			levels.push_back({ name, std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels" });
 		}
@@ -438,6 +439,86 @@ TEST(LevelContentHub, FloorLiesAt1200WhereTheIntroAndKeystonesPlay)
 	const Placed* portal = hub.GetPortals().front();
 	const Vector3f away = portal->position + LeftOf(portal->yaw) * 650.0f;
 	EXPECT_TRUE(hub.FloorUnder(away.x, away.z, portal->position.y).has_value()) << "no room to walk from portal 0";
+}
+
+// The runs over the fight yard find each object where the yard's header says it stands, with the
+// ids, entries and trigger the header gives.
+TEST(LevelContentFightYard, ObjectsStandWhereTheHeaderSays)
+{
+	const SceneFile yard(FightYard::ourName, std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels");
+	ASSERT_TRUE(yard.IsRead());
+	const auto find = [&](const int& aTag, const Vector3f& aPosition) -> const Placed* {
+		const auto found = std::find_if(yard.GetPlaced().begin(), yard.GetPlaced().end(),
+			[&](const Placed& aPlaced) { return aPlaced.tag == aTag && aPlaced.position == aPosition; });
+		return found == yard.GetPlaced().end() ? nullptr : &*found;
+	};
+	struct Spot
+	{
+		const char* name;
+		int tag;
+		Vector3f position;
+	};
+	const Spot spots[] = {
+		{ "PortalA", 6, FightYard::ourPortalA }, { "GroundedEnemyA", 13, FightYard::ourGroundedEnemyA },
+		{ "FlyingEnemyA", 12, FightYard::ourFlyingEnemyA }, { "CrateA", 4, FightYard::ourCrateA },
+		{ "CrystalA", 5, FightYard::ourCrystalA }, { "PortalB", 6, FightYard::ourPortalB }, { "Switch", 10, FightYard::ourSwitch },
+		{ "EntranceGate", 9, FightYard::ourEntranceGate }, { "SpawnerWest", 7, FightYard::ourSpawnerWest },
+		{ "SpawnerEast", 7, FightYard::ourSpawnerEast }, { "ExitGate", 9, FightYard::ourExitGate },
+		{ "CrystalB", 5, FightYard::ourCrystalB }, { "CurrencyGate", 18, FightYard::ourCurrencyGate },
+		{ "Keystone", 17, FightYard::ourKeystone }, { "HealingStation", 16, FightYard::ourHealingStation },
+		{ "HealthUpgrade", 14, FightYard::ourHealthUpgrade },
+	};
+	for (const Spot& spot : spots)
+	{
+		EXPECT_NE(find(spot.tag, spot.position), nullptr) << spot.name << ": no entry of tag " << spot.tag << " there";
+	}
+	for (const Placed* portal : yard.GetPortals())
+	{
+		const int index = (*portal->entry)["portalIndex"].GetInt();
+		ASSERT_TRUE(index == 0 || index == 1) << portal->place;
+		const Vector3f arrival = index == 0 ? FightYard::ourArrivalA : FightYard::ourArrivalB;
+		EXPECT_LT((ArrivalSpot(*portal) - arrival).Length(), 0.01f) << portal->place;
+	}
+
+	const Placed* switchEntry = find(10, FightYard::ourSwitch);
+	ASSERT_NE(switchEntry, nullptr);
+	EXPECT_EQ((*switchEntry->entry)["gateID"].GetInt(), FightYard::ourEntranceGateId);
+	struct Numbered
+	{
+		int tag;
+		Vector3f position;
+		int id;
+		int entries;
+	};
+	for (const Numbered numbered : { Numbered{ 9, FightYard::ourEntranceGate, FightYard::ourEntranceGateId, 0 },
+			 Numbered{ 9, FightYard::ourExitGate, FightYard::ourExitGateId, 0 },
+			 Numbered{ 7, FightYard::ourSpawnerWest, FightYard::ourSpawnerWestId, FightYard::ourSpawnerWestEntries },
+			 Numbered{ 7, FightYard::ourSpawnerEast, FightYard::ourSpawnerEastId, FightYard::ourSpawnerEastEntries } })
+	{
+		const Placed* placed = find(numbered.tag, numbered.position);
+		ASSERT_NE(placed, nullptr);
+		EXPECT_EQ((*placed->entry)["goID"].GetInt(), numbered.id) << placed->place;
+		if (numbered.tag == 7)
+		{
+			EXPECT_EQ((*placed->entry)["enemies"].Size(), static_cast<rapidjson::SizeType>(numbered.entries)) << placed->place;
+		}
+	}
+
+	const auto room = std::find_if(yard.GetPlaced().begin(), yard.GetPlaced().end(), [](const Placed& aPlaced) { return aPlaced.tag == 15; });
+	ASSERT_NE(room, yard.GetPlaced().end());
+	ASSERT_EQ(room->boxes.size(), 1u);
+	EXPECT_EQ(room->boxes[0].min.z, FightYard::ourWaveRoomNear.z);
+	EXPECT_EQ(room->boxes[0].max.z, FightYard::ourWaveRoomFar.z);
+	const auto ids = [&](const char* aKey) {
+		std::vector<int> values;
+		for (const rapidjson::Value& id : (*room->entry)[aKey].GetArray())
+		{
+			values.push_back(id.GetInt());
+		}
+		return values;
+	};
+	EXPECT_EQ(ids("spawners"), (std::vector<int>{ FightYard::ourSpawnerWestId, FightYard::ourSpawnerEastId }));
+	EXPECT_EQ(ids("gates"), (std::vector<int>{ FightYard::ourEntranceGateId, FightYard::ourExitGateId }));
 }
 
 // The game's own loader accepts every level whole and builds its portals in document order.
