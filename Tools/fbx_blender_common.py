@@ -1,7 +1,9 @@
 # Scene set-up and shapes shared by the Blender scripts that make FBX models.
 import math
+import os
 
 import bpy
+from mathutils import Matrix
 
 
 def reset_scene(first_frame=1, last_frame=1):
@@ -10,7 +12,9 @@ def reset_scene(first_frame=1, last_frame=1):
     scene = bpy.context.scene
     scene.unit_settings.system = 'METRIC'
     scene.unit_settings.scale_length = 0.01
+    scene.unit_settings.length_unit = 'CENTIMETERS'
     scene.render.fps = 30
+    scene.render.fps_base = 1.0
     scene.frame_start = first_frame
     scene.frame_end = last_frame
     return scene
@@ -19,6 +23,15 @@ def reset_scene(first_frame=1, last_frame=1):
 # The exporter settings that give files the importer expects.
 EXPORT_SETTINGS = dict(use_selection=False, apply_unit_scale=True, apply_scale_options='FBX_SCALE_NONE',
     bake_space_transform=False, add_leaf_bones=False, path_mode='RELATIVE')
+# The exporter settings for a skinned character and its skeleton-only clip files: binary FBX in
+# centimetres, Y up, every bone baked on every frame.
+SKINNED_EXPORT_SETTINGS = dict(
+    apply_unit_scale=True, apply_scale_options="FBX_SCALE_NONE", bake_space_transform=False,
+    axis_forward="-Z", axis_up="Y", use_mesh_modifiers=False, mesh_smooth_type="OFF", use_tspace=True,
+    use_triangles=True, colors_type="NONE", add_leaf_bones=False, primary_bone_axis="Y", secondary_bone_axis="X",
+    armature_nodetype="NULL", use_armature_deform_only=False, path_mode="RELATIVE", embed_textures=False,
+    bake_anim_use_all_bones=True, bake_anim_use_nla_strips=False, bake_anim_use_all_actions=False,
+    bake_anim_force_startend_keying=True, bake_anim_step=1.0, bake_anim_simplify_factor=0.0)
 BAKE_SETTINGS = dict(bake_anim=True, bake_anim_step=1.0, bake_anim_simplify_factor=0.0, bake_anim_use_all_actions=False,
     bake_anim_use_nla_strips=False, bake_anim_force_startend_keying=True)
 
@@ -59,3 +72,21 @@ def bind_by_height(body, armature, bone_names, vertices, bone_length):
             groups[lower + 1].add([index], weight, 'REPLACE')
         else:
             groups[lower].add([index], 1.0, 'REPLACE')
+
+
+def export_skinned(path, object_types, bake_anim):
+    """Writes the scene's armature (and, for a model, its mesh) with SKINNED_EXPORT_SETTINGS."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    result = bpy.ops.export_scene.fbx(filepath=path, use_selection=False, object_types=object_types,
+                                      bake_anim=bake_anim, **SKINNED_EXPORT_SETTINGS)
+    if result != {"FINISHED"}:
+        raise RuntimeError("exporting " + path + " failed")
+    print("wrote", path)
+
+
+def rest_pose(armature):
+    """Takes the armature's action off and puts every bone back in its rest pose."""
+    if armature.animation_data:
+        armature.animation_data.action = None
+    for bone in armature.pose.bones:
+        bone.matrix_basis = Matrix()

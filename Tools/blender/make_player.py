@@ -21,32 +21,14 @@ import bpy
 from mathutils import Euler, Matrix, Vector
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from fbx_blender_common import export_skinned, reset_scene, rest_pose  # noqa: E402
 import golem_clips  # noqa: E402
 import golem_poses  # noqa: E402
 import golem_rig  # noqa: E402
 import player_texture  # noqa: E402
 
 MODEL_PATH = os.path.join("Animations", "Golem", "SK_golem.fbx")
-
-EXPORT_SETTINGS = dict(
-    apply_unit_scale=True, apply_scale_options="FBX_SCALE_NONE", bake_space_transform=False,
-    axis_forward="-Z", axis_up="Y", use_mesh_modifiers=False, mesh_smooth_type="OFF", use_tspace=True,
-    use_triangles=True, colors_type="NONE", add_leaf_bones=False, primary_bone_axis="Y", secondary_bone_axis="X",
-    armature_nodetype="NULL", use_armature_deform_only=False, path_mode="RELATIVE", embed_textures=False,
-    bake_anim_use_all_bones=True, bake_anim_use_nla_strips=False, bake_anim_use_all_actions=False,
-    bake_anim_force_startend_keying=True, bake_anim_step=1.0, bake_anim_simplify_factor=0.0)
-
-
-def reset_scene():
-    bpy.ops.wm.read_factory_settings(use_empty=True)
-    scene = bpy.context.scene
-    scene.unit_settings.system = "METRIC"
-    scene.unit_settings.scale_length = 0.01
-    scene.unit_settings.length_unit = "CENTIMETERS"
-    scene.render.fps = golem_clips.FPS
-    scene.render.fps_base = 1.0
-    return scene
-
 
 def bone_basis(rest, pose, name):
     """The pose bone's own matrix that puts the bone where the pose's rig-frame turn and offset say."""
@@ -71,22 +53,6 @@ def key_clip(armature, clip):
             bone.keyframe_insert("rotation_quaternion", frame=frame)
 
 
-def rest_pose(armature):
-    if armature.animation_data:
-        armature.animation_data.action = None
-    for bone in armature.pose.bones:
-        bone.matrix_basis = Matrix()
-
-
-def export(path, object_types, bake_anim):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    result = bpy.ops.export_scene.fbx(filepath=path, use_selection=False, object_types=object_types,
-                                      bake_anim=bake_anim, **EXPORT_SETTINGS)
-    if result != {"FINISHED"}:
-        raise RuntimeError("exporting " + path + " failed")
-    print("wrote", path)
-
-
 def main():
     arguments = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -97,13 +63,13 @@ def main():
     armature, _ = golem_rig.build(texture)
 
     rest_pose(armature)
-    export(os.path.join(data_dir, MODEL_PATH), {"ARMATURE", "MESH"}, False)
+    export_skinned(os.path.join(data_dir, MODEL_PATH), {"ARMATURE", "MESH"}, False)
     for clip in golem_clips.CLIPS:
         key_clip(armature, clip)
         scene.name = clip.name
         scene.frame_start = 0
         scene.frame_end = clip.frames - 1
-        export(os.path.join(data_dir, os.path.dirname(MODEL_PATH), clip.file_name), {"ARMATURE"}, True)
+        export_skinned(os.path.join(data_dir, os.path.dirname(MODEL_PATH), clip.file_name), {"ARMATURE"}, True)
 
 
 if __name__ == "__main__":
