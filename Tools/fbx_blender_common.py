@@ -67,8 +67,9 @@ def bind_by_height(body, armature, bone_names, vertices, bone_length):
             groups[lower].add([index], 1.0, 'REPLACE')
 
 
-# A skinned character in Y-up centimetres: the model and skeleton-only clip files the game loads.
-CHARACTER_EXPORT_SETTINGS = dict(
+# The exporter settings for a skinned character and its skeleton-only clip files: binary FBX in
+# centimetres, Y up, every bone baked on every frame.
+SKINNED_EXPORT_SETTINGS = dict(
     apply_unit_scale=True, apply_scale_options="FBX_SCALE_NONE", bake_space_transform=False,
     axis_forward="-Z", axis_up="Y", use_mesh_modifiers=False, mesh_smooth_type="OFF", use_tspace=True,
     use_triangles=True, colors_type="NONE", add_leaf_bones=False, primary_bone_axis="Y", secondary_bone_axis="X",
@@ -118,16 +119,18 @@ def key_clip(armature, clip, sample, bone_names):
 
 
 def rest_pose(armature):
+    """Takes the armature's action off and puts every bone back in its rest pose."""
     if armature.animation_data:
         armature.animation_data.action = None
     for bone in armature.pose.bones:
         bone.matrix_basis = Matrix()
 
 
-def export_character(path, object_types, bake_anim):
+def export_skinned(path, object_types, bake_anim):
+    """Writes the scene's armature (and, for a model, its mesh) with SKINNED_EXPORT_SETTINGS."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     result = bpy.ops.export_scene.fbx(filepath=path, use_selection=False, object_types=object_types,
-                                      bake_anim=bake_anim, **CHARACTER_EXPORT_SETTINGS)
+                                      bake_anim=bake_anim, **SKINNED_EXPORT_SETTINGS)
     if result != {"FINISHED"}:
         raise RuntimeError("exporting " + path + " failed")
     print("wrote", path)
@@ -136,10 +139,10 @@ def export_character(path, object_types, bake_anim):
 def export_model_and_clips(scene, armature, model_path, clips, sample, bone_names):
     """Writes the model in its rest pose, then one skeleton-only file per clip beside it."""
     rest_pose(armature)
-    export_character(model_path, {"ARMATURE", "MESH"}, False)
+    export_skinned(model_path, {"ARMATURE", "MESH"}, False)
     for clip in clips:
         key_clip(armature, clip, sample, bone_names)
         scene.name = clip.name
         scene.frame_start = 0
         scene.frame_end = clip.frames - 1
-        export_character(os.path.join(os.path.dirname(model_path), clip.file_name), {"ARMATURE"}, True)
+        export_skinned(os.path.join(os.path.dirname(model_path), clip.file_name), {"ARMATURE"}, True)
