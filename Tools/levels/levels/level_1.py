@@ -1,7 +1,8 @@
 """Level 1: a cool blue hall with a raised dais at its far end; portal 0 leads back to the hub. Two
-grounded enemies and a flying one wait halfway up the hall, out of sight of the arrival; crates stand
-in the west corner, a crystal on the east side, and a switch beside the dais steps opens the gate that
-shuts the dais."""
+grounded enemies wait up the hall, far enough from the arrival that the chase every enemy begins in
+the game's first seconds gives up before it; crates stand in the west corner, a crystal on the east
+side, and a switch beside the dais steps opens the gate that shuts the dais, where a flying enemy
+waits."""
 
 from kit import group
 from objects import FLYING, GROUNDED, Objects
@@ -38,9 +39,9 @@ def build():
             kit.prop("block east stacked", "block", (1300, 1500), FLOOR + 100),
         ]),
         group("objects", [
-            kit.enemy("grounded west", GROUNDED, (-700, 1100), FLOOR, 0),
-            kit.enemy("grounded east", GROUNDED, (700, 1200), FLOOR, 1),
-            kit.enemy("flyer", FLYING, (0, 1300), FLOOR, 0),
+            kit.enemy("grounded west", GROUNDED, (-700, 1500), FLOOR, 0),
+            kit.enemy("grounded east", GROUNDED, (700, 1550), FLOOR, 1),
+            kit.enemy("flyer", FLYING, (0, 2500), DAIS, 0),
             kit.crate("crate 1", (-1200, 300), FLOOR),
             kit.crate("crate 2", (-1200, 420), FLOOR),
             kit.crate("crate 3", (-1080, 300), FLOOR),
