@@ -38,7 +38,6 @@
 #include <cmath>
 #include <iostream>
 #include <set>
-#include <tuple>
 #include <type_traits>
 
 using CommonUtilities::Vector3f;
@@ -223,35 +222,62 @@ namespace
 		}
 	}
 
-	// A wave room finds its gates and spawners by id when it runs; a mistyped one would leave its exit
-	// shut or the room without a fight. Each unknown id is reported once, at the first room naming it.
-	void WarnOfUnknownIds(const rapidjson::Value& someEntries, const UnitySceneLoader::Place& aPlace, const std::string& aLevelName,
-		const DefinedIds& someIds, std::set<std::string>& someReported)
+	// Switches and wave rooms find their gates and spawners by id when they run; a mistyped one would
+	// leave a way shut for good or a room without its fight. Each unknown id is reported once, at the
+	// first entry naming it.
+	class UnknownIds
 	{
-		for (rapidjson::SizeType index = 0; index < someEntries.Size(); ++index)
+	public:
+		UnknownIds(const rapidjson::Value& someEntries, const std::string& aLevelName)
+			: myLevelName(aLevelName)
 		{
-			const rapidjson::Value& entry = someEntries[index];
-			const UnitySceneLoader::Place place{ aPlace.file, aPlace.path + "[" + std::to_string(index) + "]" };
-			if (entry["tag"].GetInt() == static_cast<std::int32_t>(SceneObjectTag::WaveRoom))
+			CollectIds(someEntries, myIds);
+		}
+
+		void Report(const rapidjson::Value& someEntries, const UnitySceneLoader::Place& aPlace)
+		{
+			for (rapidjson::SizeType index = 0; index < someEntries.Size(); ++index)
 			{
-				for (const auto& [key, kind, defined] : { std::tuple("gates", "gate", &someIds.gates), std::tuple("spawners", "spawner", &someIds.spawners) })
+				const rapidjson::Value& entry = someEntries[index];
+				const UnitySceneLoader::Place place{ aPlace.file, aPlace.path + "[" + std::to_string(index) + "]" };
+				const SceneObjectTag tag = static_cast<SceneObjectTag>(entry["tag"].GetInt());
+				if (tag == SceneObjectTag::Switch)
 				{
-					for (const rapidjson::Value& id : entry[key].GetArray())
+					Check(entry["gateID"], place, "gateID", "gate", myIds.gates);
+				}
+				if (tag == SceneObjectTag::WaveRoom)
+				{
+					for (const rapidjson::Value& id : entry["gates"].GetArray())
 					{
-						const std::string unknown = std::string(kind) + " " + std::to_string(id.GetInt());
-						if (!defined->contains(id.GetInt()) && someReported.insert(unknown).second)
-						{
-							Warn(place, "has " + std::to_string(id.GetInt()) + " in \"" + key + "\", which names no " + kind + " of " + aLevelName);
-						}
+						Check(id, place, "gates", "gate", myIds.gates);
+					}
+					for (const rapidjson::Value& id : entry["spawners"].GetArray())
+					{
+						Check(id, place, "spawners", "spawner", myIds.spawners);
 					}
 				}
-			}
-			if (const rapidjson::Value::ConstMemberIterator children = entry.FindMember("children"); children != entry.MemberEnd())
-			{
-				WarnOfUnknownIds(children->value, { place.file, place.path + ".children" }, aLevelName, someIds, someReported);
+				if (const rapidjson::Value::ConstMemberIterator children = entry.FindMember("children"); children != entry.MemberEnd())
+				{
+					Report(children->value, { place.file, place.path + ".children" });
+				}
 			}
 		}
-	}
+
+	private:
+		void Check(const rapidjson::Value& anId, const UnitySceneLoader::Place& aPlace, const std::string& aKey, const std::string& aKind,
+			const std::set<std::int32_t>& someDefined)
+		{
+			const std::int32_t id = anId.GetInt();
+			if (!someDefined.contains(id) && myReported.insert(aKind + " " + std::to_string(id)).second)
+			{
+				Warn(aPlace, "has " + std::to_string(id) + " in \"" + aKey + "\", which names no " + aKind + " of " + myLevelName);
+			}
+		}
+
+		std::string myLevelName;
+		DefinedIds myIds;
+		std::set<std::string> myReported;
+	};
 
 	template <typename TCollider>
 	void TurnOffsets(Ptr<GameObject>& anObject, const float aCos, const float aSin, const bool aSwapSizes)
@@ -291,10 +317,7 @@ void UnitySceneLoader::LoadScene(std::string aLevelName)
 	{
 		CreateGameObject(entries[index], nullptr, { place.file, place.path + "[" + std::to_string(index) + "]" });
 	}
-	DefinedIds ids;
-	CollectIds(entries, ids);
-	std::set<std::string> reported;
-	WarnOfUnknownIds(entries, place, aLevelName, ids, reported);
+	UnknownIds(entries, aLevelName).Report(entries, place);
 	JsonParser::Unload(document);
 }
 

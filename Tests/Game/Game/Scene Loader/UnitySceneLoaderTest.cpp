@@ -362,8 +362,9 @@ TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 
 // What the objects need to work as drawn but the loader can build without is reported, once, in
 // the form of the loader's other warnings: a crystal stage past the three it has (taken as the
-// nearest), a crystal without its two colliders, a gate without one, and a wave room's gate or
-// spawner id that no gate or spawner of the level carries, wherever in the document either stands.
+// nearest), a crystal without its two colliders, a gate without one, and a switch's or wave room's
+// gate or spawner id that no gate or spawner of the level carries, wherever in the document either
+// stands.
 TEST_F(UnitySceneLoaderTest, WarnsOfObjectsThatWouldNotWorkAsDrawn)
 {
 	const std::string box = R"({"shape": 0, "size": [1, 1, 1], "offset": [0, 0, 0], "isTrigger": false, "isStatic": true})";
@@ -396,6 +397,9 @@ TEST_F(UnitySceneLoaderTest, WarnsOfObjectsThatWouldNotWorkAsDrawn)
 				+ file + "\"gameObjects[2]\" has 3 in \"spawners\", which names no spawner of Test\n"
 				+ file + "\"gameObjects[2]\" has 8 in \"spawners\", which names no spawner of Test\n"
 				+ file + "\"gameObjects[3].children[0]\" has 9 in \"spawners\", which names no spawner of Test\n" },
+		{ Entry(10, R"("rotationSteps": 0, "gateID": 3, )" + one) + "," + Entry(10, R"("rotationSteps": 0, "gateID": 4, )" + one) + ","
+			+ Entry(9, R"("rotationSteps": 0, "goID": 3, )" + one) + "," + Entry(7, R"("goID": 4, "enemies": [])"),
+			file + "\"gameObjects[1]\" has 4 in \"gateID\", which names no gate of Test\n" },
 	};
 	for (const Case& testCase : cases)
 	{
