@@ -142,6 +142,71 @@ TEST_F(EnemyContentTest, EveryClipPlaysOnItsModelAsTheStatesNeed)
 	}
 }
 
+namespace
+{
+	struct Facing
+	{
+		const char* myKind;
+		const char* myModel;
+		// The "Model" child's place on the enemy, as the prefab sets it.
+		CommonUtilities::Vector3f myPosition;
+		CommonUtilities::Vector3f myRotation;
+		// A joint at the front of the body and one behind it, both on its middle line.
+		const char* myFrontJoint;
+		const char* myBackJoint;
+	};
+
+	const Facing ourFacings[] = {
+		{ "Enemy Flying", ourFlyingModel, { 0.0f, 75.0f, 0.0f }, { 0.0f, -90.0f, 0.0f }, "Head", "Tail3" },
+	};
+
+	// Where a joint sits in its model at rest: the translation of its bind matrix.
+	CommonUtilities::Vector3f RestPosition(const Vesk::Skeleton& aSkeleton, const std::string& aName)
+	{
+		for (const Vesk::Joint& joint : aSkeleton.Joints)
+		{
+			if (joint.myName == aName)
+			{
+				const Vesk::Matrix4x4 bind = Vesk::Matrix4x4::GetInverse(joint.myInverseBindMatrix);
+				return { bind(4, 1), bind(4, 2), bind(4, 3) };
+			}
+		}
+		ADD_FAILURE() << "no joint " << aName;
+		return {};
+	}
+
+	// A direction through a row-vector matrix's turn.
+	CommonUtilities::Vector3f Turn(const CommonUtilities::Vector3f& aDirection, const Vesk::Matrix4x4& aMatrix)
+	{
+		return { aDirection.x * aMatrix(1, 1) + aDirection.y * aMatrix(2, 1) + aDirection.z * aMatrix(3, 1),
+			aDirection.x * aMatrix(1, 2) + aDirection.y * aMatrix(2, 2) + aDirection.z * aMatrix(3, 2),
+			aDirection.x * aMatrix(1, 3) + aDirection.y * aMatrix(2, 3) + aDirection.z * aMatrix(3, 3) };
+	}
+}
+
+// Placed as its prefab places it, each model's body runs from back to front along its enemy's
+// forward, the way the enemy moves and strikes, and not sideways or backwards.
+TEST_F(EnemyContentTest, EachModelFacesItsEnemysForward)
+{
+	for (const Facing& facing : ourFacings)
+	{
+		SCOPED_TRACE(facing.myKind);
+		Ptr<GameObject> enemy = Create(facing.myKind, { 300.0f, 0.0f, -200.0f }, { 0.0f, 40.0f, 0.0f });
+		Ptr<GameObject> model = Create("Model", facing.myPosition, facing.myRotation);
+		model->GetTransform()->SetParent(enemy->GetTransform());
+		Ptr<MeshRenderer> renderer = model->AddComponent<MeshRenderer>();
+		renderer->SetModel(facing.myModel, true, "Animated_Textured", L"", L"", L"");
+		const std::shared_ptr<Vesk::Model> loaded = renderer->GetAnimatedModelInstance().GetModel();
+		ASSERT_NE(loaded, nullptr);
+
+		const CommonUtilities::Vector3f along = RestPosition(loaded->GetSkeleton(), facing.myFrontJoint) - RestPosition(loaded->GetSkeleton(), facing.myBackJoint);
+		const CommonUtilities::Vector3f flat(along.x, 0.0f, along.z);
+		ASSERT_GT(flat.Length(), 10.0f);
+		const CommonUtilities::Vector3f inWorld = Turn(flat, model->GetTransform()->GetWorldMatrix());
+		EXPECT_GT(inWorld.GetNormalized().Dot(enemy->GetTransform()->GetForward()), 0.95f);
+	}
+}
+
 // Each kind's skins read as sRGB pictures with a full mip chain, all of one size (they share the
 // model's UVs), each its own colour.
 TEST(EnemySkins, ThreeSkinsOfOneSizeAndDistinctColours)
