@@ -122,7 +122,8 @@ def all_parts():
 
 def unit_corners(part):
     """The part's corners on the unit shape, each with its (u, v) in the unit square, and its faces
-    as corner index lists wound outward. u runs around +Y; v runs from the bottom to the top of a
+    as corner index lists wound outward. u runs around +Y from the back (-X), so the texture's seam
+    is out of sight behind; v runs from the bottom to the top of a
     blob, from the base to the tip of a spike, and from the rim to the middle of a disk."""
     segments = 16 if part.shape == "blob" else 8
     if part.shape == "blob":
@@ -135,7 +136,7 @@ def unit_corners(part):
         v = ring / rings
         for segment in range(segments + 1):
             u = segment / segments
-            angle = 2.0 * math.pi * u
+            angle = 2.0 * math.pi * u + math.pi
             if part.shape == "blob":
                 latitude = math.radians(low + (high - low) * v)
                 across, up = math.cos(latitude), math.sin(latitude)
