@@ -93,6 +93,7 @@ def crest():
     return spikes
 
 
+WINDOW_MARGIN = 2.0 / waddler_texture.SIZE
 SKIN = waddler_texture.SKIN
 MOUTH = waddler_texture.MOUTH
 EYE_AT = (40, 128, -30)
@@ -193,7 +194,8 @@ def build_body(collection, armature, material):
     positions, faces, uvs, bones, smooth = [], [], [], [], []
     for part in all_parts():
         corners, part_faces = part_geometry(part)
-        u0, v0, u1, v1 = part.window
+        # Kept two texels inside the window, so filtering never reaches a neighbouring window's colour.
+        u0, v0, u1, v1 = (edge + side * WINDOW_MARGIN for edge, side in zip(part.window, (1, 1, -1, -1)))
         first = len(positions)
         # The soles rest flat on the ground, at the origin.
         positions += [(point.x, max(point.y, 0.0), point.z) for point, _ in corners]
