@@ -12,7 +12,7 @@ strike lands 0.6 s in, through frame 23 (the strike sound); the death ends lying
 
 import math
 
-from golem_poses import blend
+from pose_spline import blend
 import flyer_rig
 
 FPS = 30
