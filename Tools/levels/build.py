@@ -2,7 +2,8 @@
 """Builds the levels: each level module under levels/ (shipped) and tests/ (the tests' levels) lays a
 level out with the kit functions; this writes its scene document "<Name>.json" and walk grid
 "<Name> Grid.bin", after checking the rules the game relies on, and a map picture "<Name>.png" for
-the author. A level that breaks a rule is not written, and the command fails.
+the author. A level that breaks a rule is not written, and the command fails. A level module with a
+HEADER also writes there the spots its tests need, from header().
 
   Tools/levels/build.py                     every level: shipped ones to data/Json/Scenes, test
                                             levels to Tests/Data/Levels, maps to build/level-maps
@@ -84,6 +85,8 @@ def build(aModule, aShipped, anOut, aMaps):
     anOut.mkdir(parents=True, exist_ok=True)
     (anOut / f"{name}.json").write_text(to_json(root) + "\n", encoding="utf-8")
     (anOut / f"{name} Grid.bin").write_bytes(grid_bytes(placed))
+    if hasattr(aModule, "HEADER"):
+        (ROOT / aModule.HEADER).write_text(aModule.header(placed), encoding="utf-8")
     if aMaps is not None:
         from maps import draw_map
         aMaps.mkdir(parents=True, exist_ok=True)

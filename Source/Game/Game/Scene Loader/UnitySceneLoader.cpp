@@ -34,10 +34,13 @@
 #include "Game/Game/Scene Loader/SceneDocumentCheck.h"
 #include "Game/Game/Scene Loader/SceneObjectTag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 #include <iostream>
+#include <set>
+#include <tuple>
+#include <type_traits>
 
 using CommonUtilities::Vector3f;
 
@@ -153,12 +156,25 @@ namespace
 		}
 	}
 
-	void ReadOwnKeysAfterSteps(const SceneObjectTag aTag, const rapidjson::Value& anEntry, Ptr<GameObject>& anObject)
+	// Stages run whole, cracked, broken; from any other stage a crystal would never reach its last.
+	int ReadCrystalStage(const rapidjson::Value& anEntry, const UnitySceneLoader::Place& aPlace)
+	{
+		const std::int32_t stage = anEntry["currencyCrystalStage"].GetInt();
+		const std::int32_t clamped = std::clamp(stage, 0, 2);
+		if (clamped != stage)
+		{
+			Warn(aPlace, "has \"currencyCrystalStage\" " + std::to_string(stage) + ", taken as " + std::to_string(clamped));
+		}
+		return clamped;
+	}
+
+	void ReadOwnKeysAfterSteps(const SceneObjectTag aTag, const rapidjson::Value& anEntry, Ptr<GameObject>& anObject,
+		const UnitySceneLoader::Place& aPlace)
 	{
 		switch (aTag)
 		{
 		case SceneObjectTag::CurrencyCrystal:
-			anObject->GetComponent<CurrencyCrystal>()->SetStage(anEntry["currencyCrystalStage"].GetInt());
+			anObject->GetComponent<CurrencyCrystal>()->SetStage(ReadCrystalStage(anEntry, aPlace));
 			break;
 		case SceneObjectTag::Gate:
 		{
@@ -172,6 +188,75 @@ namespace
 			break;
 		default:
 			break;
+		}
+	}
+
+	// A crystal gives up its second collider as it cracks and its first as it breaks; a gate lowers
+	// its first. Without them the object still works, but does not block or take blows as drawn.
+	void WarnOfMissingColliders(const SceneObjectTag aTag, GameObject& anObject, const UnitySceneLoader::Place& aPlace)
+	{
+		const std::size_t count = anObject.GetComponents<Collider>().size();
+		if (aTag == SceneObjectTag::CurrencyCrystal && count < 2)
+		{
+			Warn(aPlace, "is a currency crystal with " + std::to_string(count) + " collider" + (count == 1 ? "" : "s")
+				+ ": it needs two, one that goes as it cracks and one as it breaks");
+		}
+		else if ((aTag == SceneObjectTag::Gate || aTag == SceneObjectTag::CurrencyGate) && count == 0)
+		{
+			Warn(aPlace, "is a gate without a collider: it blocks nothing while closed");
+		}
+	}
+
+	// The ids of the gates and spawners that a document's entries define, at any depth.
+	struct DefinedIds
+	{
+		std::set<std::int32_t> gates;
+		std::set<std::int32_t> spawners;
+	};
+
+	void CollectIds(const rapidjson::Value& someEntries, DefinedIds& someIds)
+	{
+		for (const rapidjson::Value& entry : someEntries.GetArray())
+		{
+			const SceneObjectTag tag = static_cast<SceneObjectTag>(entry["tag"].GetInt());
+			if (tag == SceneObjectTag::Gate || tag == SceneObjectTag::Spawner)
+			{
+				(tag == SceneObjectTag::Gate ? someIds.gates : someIds.spawners).insert(entry["goID"].GetInt());
+			}
+			if (const rapidjson::Value::ConstMemberIterator children = entry.FindMember("children"); children != entry.MemberEnd())
+			{
+				CollectIds(children->value, someIds);
+			}
+		}
+	}
+
+	// A wave room finds its gates and spawners by id when it runs; a mistyped one would leave its exit
+	// shut or the room without a fight. Each unknown id is reported once, at the first room naming it.
+	void WarnOfUnknownIds(const rapidjson::Value& someEntries, const UnitySceneLoader::Place& aPlace, const std::string& aLevelName,
+		const DefinedIds& someIds, std::set<std::string>& someReported)
+	{
+		for (rapidjson::SizeType index = 0; index < someEntries.Size(); ++index)
+		{
+			const rapidjson::Value& entry = someEntries[index];
+			const UnitySceneLoader::Place place{ aPlace.file, aPlace.path + "[" + std::to_string(index) + "]" };
+			if (entry["tag"].GetInt() == static_cast<std::int32_t>(SceneObjectTag::WaveRoom))
+			{
+				for (const auto& [key, kind, defined] : { std::tuple("gates", "gate", &someIds.gates), std::tuple("spawners", "spawner", &someIds.spawners) })
+				{
+					for (const rapidjson::Value& id : entry[key].GetArray())
+					{
+						const std::string unknown = std::string(kind) + " " + std::to_string(id.GetInt());
+						if (!defined->contains(id.GetInt()) && someReported.insert(unknown).second)
+						{
+							Warn(place, "has " + std::to_string(id.GetInt()) + " in \"" + key + "\", which names no " + kind + " of " + aLevelName);
+						}
+					}
+				}
+			}
+			if (const rapidjson::Value::ConstMemberIterator children = entry.FindMember("children"); children != entry.MemberEnd())
+			{
+				WarnOfUnknownIds(children->value, { place.file, place.path + ".children" }, aLevelName, someIds, someReported);
+			}
 		}
 	}
 
@@ -213,6 +298,10 @@ void UnitySceneLoader::LoadScene(std::string aLevelName)
 	{
 		CreateGameObject(entries[index], nullptr, { place.file, place.path + "[" + std::to_string(index) + "]" });
 	}
+	DefinedIds ids;
+	CollectIds(entries, ids);
+	std::set<std::string> reported;
+	WarnOfUnknownIds(entries, place, aLevelName, ids, reported);
 	JsonParser::Unload(document);
 }
 
@@ -254,13 +343,14 @@ void UnitySceneLoader::CreateGameObject(const rapidjson::Value& anEntry, GameObj
 		if (reads.colliders)
 		{
 			ReadColliders(anEntry, object);
+			WarnOfMissingColliders(tag, *object.Raw(), aPlace);
 		}
 		ReadOwnKeysBeforeSteps(tag, anEntry, object);
 		if (reads.rotationSteps)
 		{
 			ApplyRotationSteps(anEntry, object, aPlace);
 		}
-		ReadOwnKeysAfterSteps(tag, anEntry, object);
+		ReadOwnKeysAfterSteps(tag, anEntry, object, aPlace);
 		if (aParent != nullptr)
 		{
 			object->GetTransform()->SetParent(aParent->GetTransform());

@@ -362,6 +362,70 @@ TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 	EXPECT_EQ(room->GetGates(), (std::vector<int>{ 40, -5, 40 }));
 }
 
+// What the objects need to work as drawn but the loader can build without is reported, once, in
+// the form of the loader's other warnings: a crystal stage past the three it has (taken as the
+// nearest), a crystal without its two colliders, a gate without one, and a wave room's gate or
+// spawner id that no gate or spawner of the level carries, wherever in the document either stands.
+TEST_F(UnitySceneLoaderTest, WarnsOfObjectsThatWouldNotWorkAsDrawn)
+{
+	const std::string box = R"({"shape": 0, "size": [1, 1, 1], "offset": [0, 0, 0], "isTrigger": false, "isStatic": true})";
+	const std::string two = R"("colliders": [)" + box + "," + box + "]";
+	const std::string one = R"("colliders": [)" + box + "]";
+	const std::string file = "Json/Scenes/Test.json: ";
+	struct Case
+	{
+		std::string entries;
+		std::string report;
+	};
+	const Case cases[] = {
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 2, )" + two), "" },
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 5, )" + two), file + "\"gameObjects[0]\" has \"currencyCrystalStage\" 5, taken as 2\n" },
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": -1, )" + two), file + "\"gameObjects[0]\" has \"currencyCrystalStage\" -1, taken as 0\n" },
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 0, )" + one),
+			file + "\"gameObjects[0]\" is a currency crystal with 1 collider: it needs two, one that goes as it cracks and one as it breaks\n" },
+		{ Entry(1, R"("children": [)" + Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 0)") + "]"),
+			file + "\"gameObjects[0].children[0]\" is a currency crystal with 0 colliders: it needs two, one that goes as it cracks and one as it breaks\n" },
+		{ Entry(9, R"("rotationSteps": 0, "goID": 1, )" + one) + "," + Entry(18, R"("rotationSteps": 0, )" + one), "" },
+		{ Entry(9, R"("rotationSteps": 0, "goID": 1)") + "," + Entry(18, R"("rotationSteps": 0, "colliders": [{"shape": 2}])"),
+			file + "\"gameObjects[0]\" is a gate without a collider: it blocks nothing while closed\n" + file
+				+ "\"gameObjects[1]\" is a gate without a collider: it blocks nothing while closed\n" },
+		{ Entry(15, R"("spawners": [4], "gates": [3, 3])") + "," + Entry(1, R"("children": [)" + Entry(9, R"("rotationSteps": 0, "goID": 3, )" + one)
+			+ "," + Entry(7, R"("goID": 4, "enemies": [])") + "]"), "" },
+		{ Entry(9, R"("rotationSteps": 0, "goID": 3, )" + one) + "," + Entry(7, R"("goID": 4, "enemies": [])") + ","
+			+ Entry(15, R"("spawners": [4, 3, 8], "gates": [3, 4, 4])") + "," + Entry(2, R"("children": [)"
+				+ Entry(15, R"("spawners": [8, 9], "gates": [4])") + "]"),
+			file + "\"gameObjects[2]\" has 4 in \"gates\", which names no gate of Test\n"
+				+ file + "\"gameObjects[2]\" has 3 in \"spawners\", which names no spawner of Test\n"
+				+ file + "\"gameObjects[2]\" has 8 in \"spawners\", which names no spawner of Test\n"
+				+ file + "\"gameObjects[3].children[0]\" has 9 in \"spawners\", which names no spawner of Test\n" },
+	};
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.entries);
+		WriteScene("Test", Document(testCase.entries));
+		testing::internal::CaptureStderr();
+		EXPECT_TRUE(UnitySceneLoader::CheckScene("Test"));
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the check before a level change stays quiet";
+		testing::internal::CaptureStderr();
+		const std::vector<Ptr<GameObject>> built = Load(testCase.entries);
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), testCase.report);
+		EXPECT_FALSE(built.empty()) << "the level is built all the same";
+	}
+
+	struct Stage
+	{
+		int authored;
+		int taken;
+	};
+	for (const Stage stage : { Stage{ 5, 2 }, Stage{ -1, 0 }, Stage{ 1, 1 } })
+	{
+		testing::internal::CaptureStderr();
+		Ptr<GameObject> crystal = LoadOne(Entry(5, two + R"(, "rotationSteps": 0, "currencyCrystalStage": )" + std::to_string(stage.authored)));
+		testing::internal::GetCapturedStderr();
+		EXPECT_EQ(crystal->GetComponent<CurrencyCrystal>()->GetStage(), stage.taken) << stage.authored;
+	}
+}
+
 // Children hang under the object their entry built; the colliders' below-0 test reads a child's own
 // position, not its place in the world. Entries that build nothing leave their children at the top.
 TEST_F(UnitySceneLoaderTest, BuildsChildrenUnderTheirParentOrAtTheTop)
@@ -431,7 +495,11 @@ TEST_F(UnitySceneLoaderTest, RefusesABadDocumentWholeWithOneMessage)
 		{ Document(good + Entry(4, std::string(mesh).replace(mesh.find("[1, 1, 1, 1]"), 12, "[1, 1, 1]"))), "\"gameObjects[1].albedo\" must be an array of at least 4 numbers" },
 		{ Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": 0)")), "\"gameObjects[1].portalTo\" must be present" },
 		{ Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": -1, "portalTo": "Hub")")), "\"gameObjects[1].portalIndex\" must be a whole number from 0" },
-		{ Document(good + Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 3)")), "\"gameObjects[1].currencyCrystalStage\" must be a whole number from 0 to 2, but is 3" },
+		{ Document(good + Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 1.5)")), "\"gameObjects[1].currencyCrystalStage\" must be a whole number" },
+		{ Document(good + Entry(12, R"("enemyLevel": -1)")), "\"gameObjects[1].enemyLevel\" must be a whole number from 0 to 2147483647, but is -1" },
+		{ Document(good + Entry(13, R"("enemyLevel": -3)")), "\"gameObjects[1].enemyLevel\" must be a whole number from 0" },
+		{ Document(good + Entry(7, R"("goID": 1, "enemies": [{"level": 0, "type": 1}, {"level": -1, "type": 0}])")),
+			"\"gameObjects[1].enemies[1].level\" must be a whole number from 0 to 2147483647, but is -1" },
 		{ Document(good + Entry(7, R"("goID": 1, "enemies": [{"level": 1}])")), "\"gameObjects[1].enemies[0].type\" must be present" },
 		{ Document(good + Entry(15, R"("spawners": [1])")), "\"gameObjects[1].gates\" must be present" },
 		{ Document(good + Entry(12, "")), "\"gameObjects[1].enemyLevel\" must be present" },
