@@ -126,11 +126,11 @@ namespace
 		case SceneObjectTag::Spawner:
 		{
 			Ptr<Spawner> spawner = anObject->GetComponent<Spawner>();
-			spawner->SetId(anEntry["goID"].GetInt());
+			spawner->SetId(IdOf(anEntry["goID"]));
 			Level::GetSpawners().push_back(spawner);
 			for (const rapidjson::Value& enemy : anEntry["enemies"].GetArray())
 			{
-				spawner->AddEnemy(enemy["level"].GetInt(), enemy["type"].GetInt());
+				spawner->AddEnemy(static_cast<std::uint32_t>(enemy["type"].GetInt()), static_cast<std::uint32_t>(enemy["level"].GetInt()));
 			}
 			break;
 		}
@@ -143,11 +143,11 @@ namespace
 			Ptr<WaveRoom> room = anObject->GetComponent<WaveRoom>();
 			for (const rapidjson::Value& id : anEntry["spawners"].GetArray())
 			{
-				room->AddSpawner(id.GetInt());
+				room->AddSpawner(IdOf(id));
 			}
 			for (const rapidjson::Value& id : anEntry["gates"].GetArray())
 			{
-				room->AddGate(id.GetInt());
+				room->AddGate(IdOf(id));
 			}
 			break;
 		}

@@ -344,22 +344,22 @@ TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 	}
 	EXPECT_EQ(gates, (std::vector<std::uint32_t>{ 40, static_cast<std::uint32_t>(-5) }));
 	ASSERT_EQ(Level::GetSpawners().size(), 2u);
-	EXPECT_EQ(Level::GetSpawners()[0]->GetId(), 7);
-	EXPECT_EQ(Level::GetSpawners()[1]->GetId(), 8);
-	const std::vector<Spawner::SpawnedEnemy>& enemies = Level::GetSpawners()[0]->GetEnemies();
+	EXPECT_EQ(Level::GetSpawners()[0]->GetId(), 7u);
+	EXPECT_EQ(Level::GetSpawners()[1]->GetId(), 8u);
+	const std::vector<SpawnEntry>& enemies = Level::GetSpawners()[0]->GetEntries();
 	ASSERT_EQ(enemies.size(), 2u);
-	EXPECT_EQ(enemies[0].level, 2);
-	EXPECT_EQ(enemies[0].type, 0);
-	EXPECT_EQ(enemies[1].level, 3);
-	EXPECT_EQ(enemies[1].type, 1);
+	EXPECT_EQ(enemies[0].level, 2u);
+	EXPECT_EQ(enemies[0].type, 0u);
+	EXPECT_EQ(enemies[1].level, 3u);
+	EXPECT_EQ(enemies[1].type, 1u);
 
 	EXPECT_EQ(built[6]->GetComponent<Switch>()->GetGateId(), 40u);
 	EXPECT_EQ(built[7]->GetComponent<CurrencyCrystal>()->GetStage(), 2);
 	EXPECT_EQ(built[8]->GetComponent<Enemy>()->GetLevel(), 3);
 	EXPECT_EQ(built[9]->GetComponent<Enemy>()->GetLevel(), 1);
 	Ptr<WaveRoom> room = built[10]->GetComponent<WaveRoom>();
-	EXPECT_EQ(room->GetSpawners(), (std::vector<int>{ 7, 8 }));
-	EXPECT_EQ(room->GetGates(), (std::vector<int>{ 40, -5, 40 }));
+	EXPECT_EQ(room->GetSpawnerIds(), (std::vector<std::uint32_t>{ 7, 8 }));
+	EXPECT_EQ(room->GetGateIds(), (std::vector<std::uint32_t>{ 40, static_cast<std::uint32_t>(-5), 40 }));
 }
 
 // What the objects need to work as drawn but the loader can build without is reported, once, in
