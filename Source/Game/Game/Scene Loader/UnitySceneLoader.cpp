@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <set>
 #include <tuple>
@@ -55,6 +56,12 @@ namespace
 	void Warn(const UnitySceneLoader::Place& aPlace, const std::string& aProblem)
 	{
 		std::cerr << aPlace.file << ": \"" << aPlace.path << "\" " << aProblem << std::endl;
+	}
+
+	// Ids are the designer's 32-bit numbers; the document writes them signed.
+	std::uint32_t IdOf(const rapidjson::Value& anId)
+	{
+		return static_cast<std::uint32_t>(anId.GetInt());
 	}
 
 	template <typename TPrefab>
@@ -172,12 +179,12 @@ namespace
 		case SceneObjectTag::Gate:
 		{
 			Ptr<Gate> gate = anObject->GetComponent<Gate>();
-			gate->SetId(anEntry["goID"].GetInt());
+			gate->SetId(IdOf(anEntry["goID"]));
 			Level::GetGates().push_back(gate);
 			break;
 		}
 		case SceneObjectTag::Switch:
-			anObject->GetComponent<Switch>()->SetGateId(anEntry["gateID"].GetInt());
+			anObject->GetComponent<Switch>()->SetGateId(IdOf(anEntry["gateID"]));
 			break;
 		default:
 			break;
