@@ -9,6 +9,17 @@ root=$(cd "$(dirname "$0")" && pwd)
 # No display and no sound card are needed: tests draw offscreen and OpenAL Soft opens no device (a
 # probing backend's own threads would otherwise trip ThreadSanitizer).
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+# The level pipeline's own checks; then the committed levels must be what their scripts build.
+python3 -m unittest discover -q -s "$root/Tools/levels"
+levels_out=$(mktemp -d)
+python3 "$root/Tools/levels/build.py" --no-maps --out "$levels_out" >/dev/null
+for built in "$levels_out"/*; do
+  name=$(basename "$built")
+  committed="$root/data/Json/Scenes/$name"
+  [[ -e "$committed" ]] || committed="$root/Tests/Data/Levels/$name"
+  cmp -s "$built" "$committed" || { echo "$name differs from what Tools/levels/build.py makes" >&2; exit 1; }
+done
+rm -rf "$levels_out"
 build="$root/build/sanitize"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=ON
 cmake --build "$build"

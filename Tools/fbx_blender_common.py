@@ -1,7 +1,11 @@
-# Scene set-up and shapes shared by the Blender scripts that make FBX models.
+# Scene set-up, shapes, export and clip keying shared by the Blender scripts that make FBX models.
 import math
+import os
 
 import bpy
+from mathutils import Euler, Matrix, Vector
+
+FPS = 30
 
 
 def reset_scene(first_frame=1, last_frame=1):
@@ -10,7 +14,9 @@ def reset_scene(first_frame=1, last_frame=1):
     scene = bpy.context.scene
     scene.unit_settings.system = 'METRIC'
     scene.unit_settings.scale_length = 0.01
-    scene.render.fps = 30
+    scene.unit_settings.length_unit = 'CENTIMETERS'
+    scene.render.fps = FPS
+    scene.render.fps_base = 1.0
     scene.frame_start = first_frame
     scene.frame_end = last_frame
     return scene
@@ -59,3 +65,87 @@ def bind_by_height(body, armature, bone_names, vertices, bone_length):
             groups[lower + 1].add([index], weight, 'REPLACE')
         else:
             groups[lower].add([index], 1.0, 'REPLACE')
+
+
+# The exporter settings for a skinned character and its skeleton-only clip files: binary FBX in
+# centimetres, Y up, every bone baked on every frame.
+SKINNED_EXPORT_SETTINGS = dict(
+    apply_unit_scale=True, apply_scale_options="FBX_SCALE_NONE", bake_space_transform=False,
+    axis_forward="-Z", axis_up="Y", use_mesh_modifiers=False, mesh_smooth_type="OFF", use_tspace=True,
+    use_triangles=True, colors_type="NONE", add_leaf_bones=False, primary_bone_axis="Y", secondary_bone_axis="X",
+    armature_nodetype="NULL", use_armature_deform_only=False, path_mode="RELATIVE", embed_textures=False,
+    bake_anim_use_all_bones=True, bake_anim_use_nla_strips=False, bake_anim_use_all_actions=False,
+    bake_anim_force_startend_keying=True, bake_anim_step=1.0, bake_anim_simplify_factor=0.0)
+
+
+class Clip:
+    """A clip of N frames spans frames 0 to N - 1. A looping clip's frame N - 1 repeats its frame 0,
+    so the loop shows frames 0 to N - 2 and wraps without a seam. Keys are (frame, pose) pairs."""
+
+    def __init__(self, name, frames, loop, keys):
+        self.name = name
+        self.frames = frames
+        self.loop = loop
+        self.keys = keys
+
+    @property
+    def file_name(self):
+        return self.name + ".fbx"
+
+
+def bone_basis(rest, pose, name, frame=Matrix()):
+    """The pose bone's own matrix that puts the bone where the pose's rig-frame turn (degrees) and
+    offset say; the bone "Root" turns about the pose's pivot instead of its head. A pose written in
+    a frame of its own gives the turn from that frame into the rig's."""
+    head = frame.inverted() @ rest.to_translation()
+    pivot = Vector(pose.pivot) - head if name == "Root" else Vector()
+    turn = Euler([math.radians(a) for a in pose.rotations[name]]).to_matrix().to_4x4()
+    around_head = (Matrix.Translation(Vector(pose.offsets[name]) + pivot) @ turn @ Matrix.Translation(-pivot))
+    moved = frame @ Matrix.Translation(head) @ around_head @ Matrix.Translation(-head) @ frame.inverted()
+    return rest.inverted() @ moved @ rest
+
+
+def key_clip(armature, clip, sample, bone_names, frame=Matrix()):
+    """Keys every bone on every frame of the clip with the pose that sample(keys, frame, period) gives,
+    a pose written in the given frame (see bone_basis)."""
+    action = bpy.data.actions.new(clip.name)
+    armature.animation_data_create().action = action
+    period = clip.frames - 1 if clip.loop else None
+    for at in range(clip.frames):
+        pose = sample(clip.keys, at, period)
+        for name in bone_names:
+            bone = armature.pose.bones[name]
+            bone.rotation_mode = "QUATERNION"
+            bone.matrix_basis = bone_basis(armature.data.bones[name].matrix_local, pose, name, frame)
+            bone.keyframe_insert("location", frame=at)
+            bone.keyframe_insert("rotation_quaternion", frame=at)
+
+
+def rest_pose(armature):
+    """Takes the armature's action off and puts every bone back in its rest pose."""
+    if armature.animation_data:
+        armature.animation_data.action = None
+    for bone in armature.pose.bones:
+        bone.matrix_basis = Matrix()
+
+
+def export_skinned(path, object_types, bake_anim):
+    """Writes the scene's armature (and, for a model, its mesh) with SKINNED_EXPORT_SETTINGS."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    result = bpy.ops.export_scene.fbx(filepath=path, use_selection=False, object_types=object_types,
+                                      bake_anim=bake_anim, **SKINNED_EXPORT_SETTINGS)
+    if result != {"FINISHED"}:
+        raise RuntimeError("exporting " + path + " failed")
+    print("wrote", path)
+
+
+def export_model_and_clips(scene, armature, model_path, clips, sample, bone_names, frame=Matrix()):
+    """Writes the model in its rest pose, then one skeleton-only file per clip beside it."""
+    rest_pose(armature)
+    export_skinned(model_path, {"ARMATURE", "MESH"}, False)
+    for clip in clips:
+        key_clip(armature, clip, sample, bone_names, frame)
+        scene.name = clip.name
+        scene.frame_start = 0
+        scene.frame_end = clip.frames - 1
+        export_skinned(os.path.join(os.path.dirname(model_path), clip.file_name), {"ARMATURE"}, True)

@@ -1,3 +1,5 @@
+#include "FightYard.h"
+#include "FightYardFolder.h"
 #include "MirroredFolder.h"
 #include "SteppedWorld.h"
 
@@ -6,7 +8,9 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Level Flow/Level.h"
+#include "Game/Game/Components/Level Objects/Gate.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
+#include "Game/Game/Components/Level Objects/Spawner.h"
 #include "Game/Game/Scene Loader/UnitySceneLoader.h"
 
 #include <gtest/gtest.h>
@@ -247,7 +251,7 @@ namespace
 		{
 			levels.push_back({ name, ourData / "Json/Scenes" });
 		}
-		for (const std::string name : { "Test Yard", "Bench Yard" })
+		for (const std::string name : { "Test Yard", "Bench Yard", "Fight Yard" })
 		{
 			levels.push_back({ name, std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels" });
 		}
@@ -376,6 +380,114 @@ TEST_P(LevelContent, PlayerArrivesOnFloorClearOfWallsAndTriggers)
 	}
 }
 
+// The level objects get from their entries what their code relies on: the colliders it switches off
+// or that blows land on (100 above the foot, one each where a blow must count once), keys in the
+// ranges that work, a floor under whatever stands or is spawned, and ids that name something.
+TEST_P(LevelContent, LevelObjectsMeetTheirAuthoringRules)
+{
+	constexpr float blowHeight = 100.0f;
+	constexpr float currencyGateSink = 410.0f;
+	const auto isWhole = [](const rapidjson::Value& aValue, const int& aLowest, const int& aHighest) {
+		return aValue.IsInt() && aValue.GetInt() >= aLowest && aValue.GetInt() <= aHighest;
+	};
+	const auto solid = [](const Box& aBox) { return !aBox.isTrigger; };
+	std::multiset<int> gateIds;
+	std::multiset<int> spawnerIds;
+	int keystones = 0;
+	for (const Placed& placed : myLevel.GetPlaced())
+	{
+		const rapidjson::Value& entry = *placed.entry;
+		const std::string where = myLevel.GetName() + ": " + placed.place;
+		const float base = placed.position.y;
+		const std::vector<Box>& boxes = placed.boxes;
+		switch (placed.tag)
+		{
+		case 18:
+			for (const Box& box : boxes)
+			{
+				EXPECT_LE(box.max.y - base, currencyGateSink) << where << ": a currency gate taller than it sinks";
+			}
+			[[fallthrough]];
+		case 4:
+		case 10:
+		case 16:
+			ASSERT_EQ(boxes.size(), 1u) << where << ": one collider, so that a blow counts once";
+			EXPECT_TRUE(solid(boxes[0])) << where;
+			EXPECT_TRUE(boxes[0].min.y <= base + blowHeight && base + blowHeight <= boxes[0].max.y) << where << ": out of a blow's reach";
+			EXPECT_FALSE(placed.tag == 16 && entry.HasMember("mesh")) << where << ": the station's prefab draws it";
+			break;
+		case 9:
+			ASSERT_FALSE(boxes.empty()) << where << ": a gate without a collider";
+			EXPECT_TRUE(solid(boxes[0])) << where << ": an open gate switches off its first collider";
+			gateIds.insert(entry["goID"].GetInt());
+			break;
+		case 5:
+			EXPECT_EQ(boxes.size(), 2u) << where << ": a crystal loses one collider as it cracks and one as it breaks";
+			EXPECT_TRUE(std::all_of(boxes.begin(), boxes.end(), solid)) << where;
+			EXPECT_TRUE(isWhole(entry["currencyCrystalStage"], 0, 2)) << where;
+			break;
+		case 17:
+			++keystones;
+			break;
+		case 14:
+			EXPECT_EQ(myLevel.FloorUnder(placed.position.x, placed.position.z, base), std::optional<float>(base))
+				<< where << ": an upgrade is taken within 30 of the feet, so it stands on the floor";
+			if (entry.HasMember("mesh"))
+			{
+				EXPECT_EQ(ReadVector(entry["scale"]), Vector3f(1.0f, 1.0f, 1.0f)) << where;
+			}
+			break;
+		case 15:
+			ASSERT_FALSE(boxes.empty()) << where << ": a wave room without its trigger";
+			EXPECT_TRUE(std::none_of(boxes.begin(), boxes.end(), solid)) << where;
+			EXPECT_FALSE(entry["spawners"].Empty() || entry["gates"].Empty()) << where;
+			break;
+		case 7:
+			spawnerIds.insert(entry["goID"].GetInt());
+			for (const rapidjson::Value& enemy : entry["enemies"].GetArray())
+			{
+				EXPECT_TRUE(isWhole(enemy["level"], 0, 2)) << where;
+			}
+			[[fallthrough]];
+		case 12:
+		case 13:
+			EXPECT_TRUE(placed.tag == 7 || isWhole(entry["enemyLevel"], 0, 2)) << where;
+			EXPECT_TRUE(myLevel.FloorUnder(placed.position.x, placed.position.z, base).has_value())
+				<< where << ": an enemy over the void falls and never dies";
+			break;
+		default:
+			break;
+		}
+	}
+	EXPECT_LE(keystones, myLevel.GetName() == "Hub" ? 0 : 1) << myLevel.GetName();
+	for (const std::multiset<int>* ids : { &gateIds, &spawnerIds })
+	{
+		for (const int id : *ids)
+		{
+			EXPECT_EQ(ids->count(id), 1u) << myLevel.GetName() << ": id " << id << " twice";
+		}
+	}
+	for (const Placed& placed : myLevel.GetPlaced())
+	{
+		const std::string where = myLevel.GetName() + ": " + placed.place;
+		if (placed.tag == 10)
+		{
+			EXPECT_TRUE(gateIds.contains((*placed.entry)["gateID"].GetInt())) << where << ": its gate is not in the level";
+		}
+		if (placed.tag != 15)
+		{
+			continue;
+		}
+		for (const auto& [key, ids] : { std::pair("gates", &gateIds), std::pair("spawners", &spawnerIds) })
+		{
+			for (const rapidjson::Value& id : (*placed.entry)[key].GetArray())
+			{
+				EXPECT_TRUE(ids->contains(id.GetInt())) << where << ": " << key << " names " << id.GetInt() << ", which is not in the level";
+			}
+		}
+	}
+}
+
 // Only the debug drawing reads the grid, but a stale one would draw floors that are not there.
 TEST_P(LevelContent, WalkGridMatchesTheFloors)
 {
@@ -438,6 +550,108 @@ TEST(LevelContentHub, FloorLiesAt1200WhereTheIntroAndKeystonesPlay)
 	const Placed* portal = hub.GetPortals().front();
 	const Vector3f away = portal->position + LeftOf(portal->yaw) * 650.0f;
 	EXPECT_TRUE(hub.FloorUnder(away.x, away.z, portal->position.y).has_value()) << "no room to walk from portal 0";
+}
+
+// The runs over the fight yard find each object where the yard's header says it stands, with the
+// ids, entries and trigger the header gives.
+TEST(LevelContentFightYard, ObjectsStandWhereTheHeaderSays)
+{
+	const SceneFile yard(FightYard::ourName, std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels");
+	ASSERT_TRUE(yard.IsRead());
+	const auto find = [&](const int& aTag, const Vector3f& aPosition) -> const Placed* {
+		const auto found = std::find_if(yard.GetPlaced().begin(), yard.GetPlaced().end(),
+			[&](const Placed& aPlaced) { return aPlaced.tag == aTag && aPlaced.position == aPosition; });
+		return found == yard.GetPlaced().end() ? nullptr : &*found;
+	};
+	struct Spot
+	{
+		const char* name;
+		int tag;
+		Vector3f position;
+	};
+	const Spot spots[] = {
+		{ "PortalA", 6, FightYard::ourPortalA }, { "GroundedEnemyA", 13, FightYard::ourGroundedEnemyA },
+		{ "FlyingEnemyA", 12, FightYard::ourFlyingEnemyA }, { "CrateA", 4, FightYard::ourCrateA },
+		{ "CrystalA", 5, FightYard::ourCrystalA }, { "PortalB", 6, FightYard::ourPortalB }, { "Switch", 10, FightYard::ourSwitch },
+		{ "EntranceGate", 9, FightYard::ourEntranceGate }, { "SpawnerWest", 7, FightYard::ourSpawnerWest },
+		{ "SpawnerEast", 7, FightYard::ourSpawnerEast }, { "ExitGate", 9, FightYard::ourExitGate },
+		{ "CrystalB", 5, FightYard::ourCrystalB }, { "CurrencyGate", 18, FightYard::ourCurrencyGate },
+		{ "Keystone", 17, FightYard::ourKeystone }, { "HealingStation", 16, FightYard::ourHealingStation },
+		{ "HealthUpgrade", 14, FightYard::ourHealthUpgrade },
+	};
+	for (const Spot& spot : spots)
+	{
+		EXPECT_NE(find(spot.tag, spot.position), nullptr) << spot.name << ": no entry of tag " << spot.tag << " there";
+	}
+	for (const Placed* portal : yard.GetPortals())
+	{
+		const int index = (*portal->entry)["portalIndex"].GetInt();
+		ASSERT_TRUE(index == 0 || index == 1) << portal->place;
+		const Vector3f arrival = index == 0 ? FightYard::ourArrivalA : FightYard::ourArrivalB;
+		EXPECT_LT((ArrivalSpot(*portal) - arrival).Length(), 0.01f) << portal->place;
+	}
+
+	const Placed* switchEntry = find(10, FightYard::ourSwitch);
+	ASSERT_NE(switchEntry, nullptr);
+	EXPECT_EQ((*switchEntry->entry)["gateID"].GetInt(), FightYard::ourEntranceGateId);
+	struct Numbered
+	{
+		int tag;
+		Vector3f position;
+		int id;
+		int entries;
+	};
+	for (const Numbered numbered : { Numbered{ 9, FightYard::ourEntranceGate, FightYard::ourEntranceGateId, 0 },
+			 Numbered{ 9, FightYard::ourExitGate, FightYard::ourExitGateId, 0 },
+			 Numbered{ 7, FightYard::ourSpawnerWest, FightYard::ourSpawnerWestId, FightYard::ourSpawnerWestEntries },
+			 Numbered{ 7, FightYard::ourSpawnerEast, FightYard::ourSpawnerEastId, FightYard::ourSpawnerEastEntries } })
+	{
+		const Placed* placed = find(numbered.tag, numbered.position);
+		ASSERT_NE(placed, nullptr);
+		EXPECT_EQ((*placed->entry)["goID"].GetInt(), numbered.id) << placed->place;
+		if (numbered.tag == 7)
+		{
+			EXPECT_EQ((*placed->entry)["enemies"].Size(), static_cast<rapidjson::SizeType>(numbered.entries)) << placed->place;
+		}
+	}
+
+	const auto room = std::find_if(yard.GetPlaced().begin(), yard.GetPlaced().end(), [](const Placed& aPlaced) { return aPlaced.tag == 15; });
+	ASSERT_NE(room, yard.GetPlaced().end());
+	ASSERT_EQ(room->boxes.size(), 1u);
+	EXPECT_EQ(room->boxes[0].min.z, FightYard::ourWaveRoomNear.z);
+	EXPECT_EQ(room->boxes[0].max.z, FightYard::ourWaveRoomFar.z);
+	const auto ids = [&](const char* aKey) {
+		std::vector<int> values;
+		for (const rapidjson::Value& id : (*room->entry)[aKey].GetArray())
+		{
+			values.push_back(id.GetInt());
+		}
+		return values;
+	};
+	EXPECT_EQ(ids("spawners"), (std::vector<int>{ FightYard::ourSpawnerWestId, FightYard::ourSpawnerEastId }));
+	EXPECT_EQ(ids("gates"), (std::vector<int>{ FightYard::ourEntranceGateId, FightYard::ourExitGateId }));
+}
+
+// Mounted in place of a level, the yard is what the game builds under that name, its gates and
+// spawners listed for the wave room and the switch to find.
+TEST(LevelContentFightYard, BuildsInPlaceOfALevel)
+{
+	const FightYardFolder data;
+	SteppedWorld world{ { .windowSize = { 160, 90 }, .dataFolder = data.GetPath(), .emptyScenes = true } };
+	GameObjectManager::CreateGameObject("Level", {}, {})->AddComponent<Level>();
+	GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera>();
+	UnitySceneLoader::LoadScene("Level 1");
+	std::vector<int> gates;
+	for (Ptr<Gate>& gate : Level::GetGates())
+	{
+		gates.push_back(static_cast<int>(gate->GetId()));
+	}
+	EXPECT_EQ(gates, (std::vector<int>{ FightYard::ourEntranceGateId, FightYard::ourExitGateId }));
+	ASSERT_EQ(Level::GetSpawners().size(), 2u);
+	EXPECT_EQ(static_cast<int>(Level::GetSpawners()[0]->GetId()), FightYard::ourSpawnerWestId);
+	EXPECT_EQ(static_cast<int>(Level::GetSpawners()[1]->GetId()), FightYard::ourSpawnerEastId);
+	ASSERT_EQ(Level::GetPortals().size(), 2u);
+	EXPECT_EQ(Level::GetPortals()[1]->GetDestination(), "Level 1");
 }
 
 // The game's own loader accepts every level whole and builds its portals in document order.

@@ -1,27 +1,12 @@
-"""Every clip the player's animator plays, as key poses on a 30 frames per second timeline.
-
-A clip of N frames spans frames 0 to N - 1. A looping clip's frame N - 1 repeats its frame 0, so the
-loop shows frames 0 to N - 2 and wraps without a seam. Frame numbers the game relies on: the run
+"""Every clip the player's animator plays, as key poses on a 30 frames per second timeline (see
+fbx_blender_common.Clip for how frames and loops count). Frame numbers the game relies on: the run
 plants the left foot on frame 6 and the right on frame 14 (footsteps); the dash attack is entered
 0.2 s (6 frames) in, lunges until frame 10 and lands its blow on frame 10; the raise to aim reaches
 the aiming pose before 0.63 s (frame 19), where a repeated aim starts it; the stand-up's first frame
 is the lying pose."""
 
+from fbx_blender_common import Clip
 from golem_poses import Pose
-
-FPS = 30
-
-
-class Clip:
-    def __init__(self, name, frames, loop, keys):
-        self.name = name
-        self.frames = frames
-        self.loop = loop
-        self.keys = keys
-
-    @property
-    def file_name(self):
-        return self.name + ".fbx"
 
 
 def stand():

@@ -13,97 +13,30 @@ Y up, the golem facing +Z, clips at 30 frames per second baked on every frame. T
 each file with the time and fresh object ids, so a run rewrites every file even when nothing changed:
 commit regenerated files only with a change to the scripts."""
 
-import math
 import os
 import sys
 
-import bpy
-from mathutils import Euler, Matrix, Vector
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path[:0] = [os.path.join(TOOLS, "blender"), TOOLS]
+import fbx_blender_common  # noqa: E402
 import golem_clips  # noqa: E402
 import golem_poses  # noqa: E402
 import golem_rig  # noqa: E402
 import player_texture  # noqa: E402
+import pose_spline  # noqa: E402
 
 MODEL_PATH = os.path.join("Animations", "Golem", "SK_golem.fbx")
-
-EXPORT_SETTINGS = dict(
-    apply_unit_scale=True, apply_scale_options="FBX_SCALE_NONE", bake_space_transform=False,
-    axis_forward="-Z", axis_up="Y", use_mesh_modifiers=False, mesh_smooth_type="OFF", use_tspace=True,
-    use_triangles=True, colors_type="NONE", add_leaf_bones=False, primary_bone_axis="Y", secondary_bone_axis="X",
-    armature_nodetype="NULL", use_armature_deform_only=False, path_mode="RELATIVE", embed_textures=False,
-    bake_anim_use_all_bones=True, bake_anim_use_nla_strips=False, bake_anim_use_all_actions=False,
-    bake_anim_force_startend_keying=True, bake_anim_step=1.0, bake_anim_simplify_factor=0.0)
-
-
-def reset_scene():
-    bpy.ops.wm.read_factory_settings(use_empty=True)
-    scene = bpy.context.scene
-    scene.unit_settings.system = "METRIC"
-    scene.unit_settings.scale_length = 0.01
-    scene.unit_settings.length_unit = "CENTIMETERS"
-    scene.render.fps = golem_clips.FPS
-    scene.render.fps_base = 1.0
-    return scene
-
-
-def bone_basis(rest, pose, name):
-    """The pose bone's own matrix that puts the bone where the pose's rig-frame turn and offset say."""
-    head = rest.to_translation()
-    pivot = Vector(pose.pivot) - head if name == "Root" else Vector()
-    turn = Euler([math.radians(a) for a in pose.rotations[name]]).to_matrix().to_4x4()
-    around_head = (Matrix.Translation(Vector(pose.offsets[name]) + pivot) @ turn @ Matrix.Translation(-pivot))
-    return rest.inverted() @ Matrix.Translation(head) @ around_head @ Matrix.Translation(-head) @ rest
-
-
-def key_clip(armature, clip):
-    action = bpy.data.actions.new(clip.name)
-    armature.animation_data_create().action = action
-    period = clip.frames - 1 if clip.loop else None
-    for frame in range(clip.frames):
-        pose = golem_poses.sample(clip.keys, frame, period)
-        for name in golem_poses.BONE_NAMES:
-            bone = armature.pose.bones[name]
-            bone.rotation_mode = "QUATERNION"
-            bone.matrix_basis = bone_basis(armature.data.bones[name].matrix_local, pose, name)
-            bone.keyframe_insert("location", frame=frame)
-            bone.keyframe_insert("rotation_quaternion", frame=frame)
-
-
-def rest_pose(armature):
-    if armature.animation_data:
-        armature.animation_data.action = None
-    for bone in armature.pose.bones:
-        bone.matrix_basis = Matrix()
-
-
-def export(path, object_types, bake_anim):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    result = bpy.ops.export_scene.fbx(filepath=path, use_selection=False, object_types=object_types,
-                                      bake_anim=bake_anim, **EXPORT_SETTINGS)
-    if result != {"FINISHED"}:
-        raise RuntimeError("exporting " + path + " failed")
-    print("wrote", path)
 
 
 def main():
     arguments = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    data_dir = os.path.abspath(arguments[0] if arguments else os.path.join(root, "data"))
-    scene = reset_scene()
+    data_dir = os.path.abspath(arguments[0] if arguments else os.path.join(os.path.dirname(TOOLS), "data"))
+    scene = fbx_blender_common.reset_scene()
     texture = player_texture.write(data_dir)
     print("wrote", texture)
     armature, _ = golem_rig.build(texture)
-
-    rest_pose(armature)
-    export(os.path.join(data_dir, MODEL_PATH), {"ARMATURE", "MESH"}, False)
-    for clip in golem_clips.CLIPS:
-        key_clip(armature, clip)
-        scene.name = clip.name
-        scene.frame_start = 0
-        scene.frame_end = clip.frames - 1
-        export(os.path.join(data_dir, os.path.dirname(MODEL_PATH), clip.file_name), {"ARMATURE"}, True)
+    fbx_blender_common.export_model_and_clips(scene, armature, os.path.join(data_dir, MODEL_PATH), golem_clips.CLIPS,
+                                              pose_spline.sample, golem_poses.BONE_NAMES)
 
 
 if __name__ == "__main__":

@@ -2,12 +2,13 @@
 """Builds the levels: each level module under levels/ (shipped) and tests/ (the tests' levels) lays a
 level out with the kit functions; this writes its scene document "<Name>.json" and walk grid
 "<Name> Grid.bin", after checking the rules the game relies on, and a map picture "<Name>.png" for
-the author. A level that breaks a rule is not written, and the command fails.
+the author. A level that breaks a rule is not written, and the command fails. A level module with a
+HEADER also writes there the spots its tests need, from header().
 
   Tools/levels/build.py                     every level: shipped ones to data/Json/Scenes, test
                                             levels to Tests/Data/Levels, maps to build/level-maps
   Tools/levels/build.py "Level 1" Hub       only the levels named
-  Tools/levels/build.py --out DIR           documents and grids to DIR instead
+  Tools/levels/build.py --out DIR           documents and grids to DIR instead, and no headers
   Tools/levels/build.py --no-maps           without Pillow
 
 Re-running writes the same bytes.
@@ -74,8 +75,9 @@ def missing_files(aName, aPlaced):
     return missing
 
 
-def build(aModule, aShipped, anOut, aMaps):
-    """Writes one level; returns its broken rules (nothing is written then)."""
+def build(aModule, aShipped, anOut, aMaps, aHeader=True):
+    """Writes one level, and its header unless aHeader is False; returns its broken rules (nothing is
+    written then)."""
     name = aModule.NAME
     root, placed = document(aModule.build())
     problems = check(name, placed, aShipped) + missing_files(name, placed)
@@ -84,6 +86,8 @@ def build(aModule, aShipped, anOut, aMaps):
     anOut.mkdir(parents=True, exist_ok=True)
     (anOut / f"{name}.json").write_text(to_json(root) + "\n", encoding="utf-8")
     (anOut / f"{name} Grid.bin").write_bytes(grid_bytes(placed))
+    if aHeader and hasattr(aModule, "HEADER"):
+        (ROOT / aModule.HEADER).write_text(aModule.header(placed), encoding="utf-8")
     if aMaps is not None:
         from maps import draw_map
         aMaps.mkdir(parents=True, exist_ok=True)
@@ -109,7 +113,7 @@ def main():
         if arguments.levels and module.NAME not in arguments.levels:
             continue
         out = arguments.out or (SHIPPED_FOLDER if shipped else TEST_FOLDER)
-        problems = build(module, shipped, out, None if arguments.no_maps else arguments.maps)
+        problems = build(module, shipped, out, None if arguments.no_maps else arguments.maps, arguments.out is None)
         for problem in problems:
             print(problem, file=sys.stderr)
         failed = failed or bool(problems)

@@ -1,10 +1,14 @@
 """A top-down map of a level for its author (not shipped): floors shaded by height, walls and props,
 portals with their index and the spot where the player arrives beside them."""
 
+from objects import ENEMY_FLYING, ENEMY_GROUNDED, HEALTH_UPGRADE, KEYSTONE, SPAWNER
 from rules import arrival_spot
 from scene import PORTAL_LEVEL
 
 UNITS_PER_PIXEL = 10
+# Objects that have no collider to draw, marked by a dot: enemies and spawners red, what is taken gold.
+MARKS = {ENEMY_FLYING: (230, 60, 60), ENEMY_GROUNDED: (230, 60, 60), SPAWNER: (160, 30, 30),
+         KEYSTONE: (255, 210, 60), HEALTH_UPGRADE: (255, 210, 60)}
 MARGIN = 300
 
 
@@ -45,6 +49,9 @@ def draw_map(aName, aPlaced, aPath):
             solid = (40, 40, 48) if place.piece.kind == "wall" else (150, 120, 90)
             draw.rectangle(rectangle(low, high), fill=solid)
     for place in aPlaced:
+        if place.piece.tag in MARKS:
+            x, y = pixel(place.position[0], place.position[2])
+            draw.ellipse([x - 5, y - 5, x + 5, y + 5], fill=MARKS[place.piece.tag])
         if place.piece.tag != PORTAL_LEVEL:
             continue
         spot = arrival_spot(place)

@@ -2,6 +2,8 @@
 
 import math
 
+from objects import (BLOW_HEIGHT, CRATE, CURRENCY_CRYSTAL, CURRENCY_GATE, ENEMY_FLYING, ENEMY_GROUNDED, GATE,
+                     HEALING_STATION, HEALTH_UPGRADE, KEYSTONE, SPAWNER, SWITCH)
 from scene import PORTAL_BIG, PORTAL_LEVEL, WAVE_ROOM, Name, left_of, reads_colliders, reads_steps
 
 SHIPPED = ("Hub", "Level 1", "Level 2", "Level 3")
@@ -16,6 +18,13 @@ HUB_INTRO_SPOT = (-2200, -242)
 HUB_PEDESTAL = (-200, 400)
 HUB_PORTAL_HEADINGS = {0: (-200, 2400), 1: (1600, -400), 2: (1600, 1500)}
 HUB_ROOM_FROM_PORTAL_0 = 600
+# How far a currency gate sinks: any taller, and its top would stay above the floor.
+CURRENCY_GATE_SINK = 410
+ENEMY_LEVELS = range(0, 3)
+CRYSTAL_STAGES = range(0, 3)
+# Objects that take one blow at a time only when a blow touches one collider of theirs.
+ONE_COLLIDER = {CRATE: "a crate", SWITCH: "a switch", HEALING_STATION: "a healing station",
+                CURRENCY_GATE: "a currency gate"}
 
 
 def floor_top_at(aPlaced, aX, aZ):
@@ -48,7 +57,13 @@ def check(aName, aPlaced, aShipped=True):
         _check_arrival(aPlaced, portal, triggers, report)
     for place in aPlaced:
         _check_piece(place, report)
+        _check_object(aPlaced, place, report)
     _check_names(aPlaced, report)
+    keystones = [p for p in aPlaced if p.piece.tag == KEYSTONE]
+    if aName == "Hub" and keystones:
+        report(keystones[0], "the hub takes no keystone: they are carried there")
+    for keystone in keystones[1:]:
+        report(keystone, "a second keystone: a level holds one")
     if aName == "Hub":
         _check_hub(aPlaced, portals, report)
     return problems
@@ -109,6 +124,54 @@ def _check_piece(aPlace, aReport):
             break
     if max(abs(aPlace.position[0]), abs(aPlace.position[2])) > REACH:
         aReport(aPlace, f"stands beyond +-{REACH} in X or Z")
+
+
+def _whole_in(aValue, aRange):
+    return isinstance(aValue, int) and not isinstance(aValue, bool) and aValue in aRange
+
+
+def _check_object(aPlaced, aPlace, aReport):
+    """The level objects' own needs: the colliders their code switches off or that blows land on,
+    their keys' ranges, and the floor under what stands or is spawned."""
+    piece, tag = aPlace.piece, aPlace.piece.tag
+    boxes = aPlace.boxes()
+    base = aPlace.position[1]
+    if tag in (GATE, CURRENCY_GATE) and (not boxes or boxes[0][2].trigger):
+        aReport(aPlace, "a gate's first collider must block: it is the one an open gate switches off")
+    if tag == CURRENCY_GATE and any(high[1] - base > CURRENCY_GATE_SINK for _, high, _ in boxes):
+        aReport(aPlace, f"a currency gate stands at most {CURRENCY_GATE_SINK} tall, as far as it sinks")
+    if tag == CURRENCY_CRYSTAL:
+        if len(boxes) != 2 or any(collider.trigger for *_, collider in boxes):
+            aReport(aPlace, "a currency crystal needs two solid colliders: the second goes as it cracks, the first "
+                            "as it breaks")
+        if not _whole_in(piece.own.get("currencyCrystalStage"), CRYSTAL_STAGES):
+            aReport(aPlace, "\"currencyCrystalStage\" runs from 0 to 2")
+    if tag in ONE_COLLIDER:
+        if len(boxes) != 1 or boxes[0][2].trigger:
+            aReport(aPlace, f"{ONE_COLLIDER[tag]} takes one solid collider, so that a blow counts once")
+        elif not boxes[0][0][1] <= base + BLOW_HEIGHT <= boxes[0][1][1]:
+            aReport(aPlace, f"its collider must reach {BLOW_HEIGHT} above its foot, where blows land")
+    if tag == HEALING_STATION and piece.mesh is not None:
+        aReport(aPlace, "a healing station takes no \"mesh\": its prefab draws the tank")
+    if tag == HEALTH_UPGRADE:
+        top = floor_top_at(aPlaced, aPlace.position[0], aPlace.position[2])
+        if top is None or abs(top - base) > 0.01:
+            aReport(aPlace, "a health upgrade stands on a floor's top: it is taken within 30 of the player's feet")
+        if piece.mesh is None or tuple(piece.mesh.scale) != (1, 1, 1):
+            aReport(aPlace, "a health upgrade keeps \"scale\" [1, 1, 1]")
+    if tag == WAVE_ROOM:
+        if not boxes or not all(collider.trigger for *_, collider in boxes):
+            aReport(aPlace, "a wave room needs a trigger around the room, and only triggers")
+        for key in ("spawners", "gates"):
+            if not piece.own.get(key):
+                aReport(aPlace, f"a wave room needs \"{key}\"")
+    if tag in (SPAWNER, ENEMY_FLYING, ENEMY_GROUNDED):
+        top = floor_top_at(aPlaced, aPlace.position[0], aPlace.position[2])
+        if top is None or top > base + 0.01:
+            aReport(aPlace, "enemies start over a floor: one that falls would never die")
+        levels = [piece.own.get("enemyLevel")] if tag != SPAWNER else [e.get("level") for e in piece.own.get("enemies", [])]
+        if not all(_whole_in(level, ENEMY_LEVELS) for level in levels):
+            aReport(aPlace, "enemy levels run from 0 to 2")
 
 
 def _check_names(aPlaced, aReport):

@@ -7,7 +7,7 @@ from grid import grid_bytes
 from kit import Kit
 from objects import Objects
 from rules import check
-from scene import document, turn
+from scene import Collider, document, turn
 
 
 def sound_level(aKit, *anExtra):
@@ -48,6 +48,87 @@ class Rules(unittest.TestCase):
             with self.subTest(label):
                 problems = self.problems(pieces)
                 self.assertTrue(any(p.startswith("Level 2: ") and expected in p for p in problems), problems)
+
+    def test_level_objects_are_refused_where_they_would_not_work(self):
+        objects = Objects("Level 2")
+        gate = objects.gate("gate", (-200, 300), (200, 300), 500)
+        spawner = objects.spawner("pad", (0, 0), 500, [(0, 0)])
+
+        def changed(aPiece, **someChanges):
+            for key, value in someChanges.items():
+                setattr(aPiece, key, value)
+            return aPiece
+
+        def crystal(**someChanges):
+            return changed(objects.currency_crystal("crystal", (0, 0), 500), **someChanges)
+
+        cases = [
+            ("gate without a collider", [changed(objects.gate("g", (0, 0), (200, 0), 500), colliders=[])],
+             "'g' (gameObjects[2]): a gate's first collider must block"),
+            ("currency gate taller than it sinks", [objects.currency_gate("cg", (0, 0), (200, 0), 500, 450)],
+             "'cg' (gameObjects[2]): a currency gate stands at most 410 tall"),
+            ("crystal with one collider", [crystal(colliders=crystal().colliders[:1])],
+             "'crystal' (gameObjects[2]): a currency crystal needs two solid colliders"),
+            ("crystal stage 3", [crystal(own={"currencyCrystalStage": 3})],
+             "'crystal' (gameObjects[2]): \"currencyCrystalStage\" runs from 0 to 2"),
+            ("crate with two colliders", [changed(objects.crate("box", (0, 0), 500),
+                                                  colliders=crystal().colliders)],
+             "'box' (gameObjects[2]): a crate takes one solid collider"),
+            ("switch too low to hit", [changed(objects.switch("lever", (0, 0), 500, "gate"),
+                                               colliders=[Collider((0, 25, 0), (50, 50, 50))]), gate],
+             "'lever' (gameObjects[2]): its collider must reach 100 above its foot"),
+            ("station with a mesh", [changed(objects.healing_station("tank", (0, 0), 500),
+                                             mesh=crystal().mesh)],
+             "'tank' (gameObjects[2]): a healing station takes no \"mesh\""),
+            ("two keystones", [objects.keystone("k1", (0, 0), 500), objects.keystone("k2", (200, 0), 500)],
+             "'k2' (gameObjects[3]): a second keystone"),
+            ("upgrade in the air", [objects.health_upgrade("up", (0, 0), 600)],
+             "'up' (gameObjects[2]): a health upgrade stands on a floor's top"),
+            ("upgrade scaled", [changed(objects.health_upgrade("up", (0, 0), 500), mesh=changed(
+                objects.health_upgrade("up", (0, 0), 500).mesh, scale=(2, 2, 2)))],
+             "'up' (gameObjects[2]): a health upgrade keeps \"scale\" [1, 1, 1]"),
+            ("solid wave room", [changed(objects.wave_room("room", (-500, -500), (500, 500), 500, ["pad"], ["gate"]),
+                                         colliders=gate.colliders), spawner, gate],
+             "'room' (gameObjects[2]): a wave room needs a trigger around the room"),
+            ("wave room without gates", [objects.wave_room("room", (-500, -500), (500, 500), 500, ["pad"], []),
+                                         spawner],
+             "'room' (gameObjects[2]): a wave room needs \"gates\""),
+            ("wave room naming an unknown spawner",
+             [objects.wave_room("room", (-500, -500), (500, 500), 500, ["pda"], ["gate"]), spawner, gate],
+             "'room' (gameObjects[2]): \"spawners\" names no spawner 'pda'"),
+            ("spawner over the void", [objects.spawner("pad", (1500, 0), 500, [(0, 0)])],
+             "'pad' (gameObjects[2]): enemies start over a floor"),
+            ("enemy below the floor", [objects.enemy("imp", 0, (0, 0), 400)],
+             "'imp' (gameObjects[2]): enemies start over a floor"),
+            ("enemy level 3", [objects.enemy("imp", 0, (0, 0), 500, 3)],
+             "'imp' (gameObjects[2]): enemy levels run from 0 to 2"),
+            ("spawned level -1", [objects.spawner("pad", (0, 0), 500, [(1, 0), (-1, 1)])],
+             "'pad' (gameObjects[2]): enemy levels run from 0 to 2"),
+            ("two gates of one name", [gate, objects.gate("gate", (-200, 600), (200, 600), 500)],
+             "'gate' (gameObjects[3]): a second gate named 'gate'"),
+        ]
+        for label, pieces, expected in cases:
+            with self.subTest(label):
+                problems = self.problems(sound_level(objects, *pieces))
+                self.assertTrue(any(p.startswith("Level 2: ") and expected in p for p in problems), problems)
+
+    def test_the_hub_takes_no_keystone(self):
+        kit = Objects("Hub")
+        floor = kit.floor("floor", (-3000, -2000), (2500, 3000), 1200)
+        problems = check("Hub", document([floor, kit.keystone("keystone", (0, 0), 1200)])[1])
+        self.assertIn("Hub: 'keystone' (gameObjects[1]): the hub takes no keystone: they are carried there", problems)
+
+    def test_every_object_in_its_place_passes(self):
+        objects = Objects("Level 2")
+        pieces = [objects.crate("crate", (-600, 0), 500), objects.currency_crystal("crystal", (-400, 0), 500, 2),
+                  objects.gate("gate", (-200, 300), (200, 300), 500),
+                  objects.currency_gate("currency gate", (-200, 600), (200, 600), 500, 410),
+                  objects.switch("switch", (400, 0), 500, "gate"), objects.healing_station("station", (600, 0), 500),
+                  objects.keystone("keystone", (0, 800), 500), objects.health_upgrade("upgrade", (200, 800), 500),
+                  objects.spawner("pad", (0, -300), 500, [(0, 0), (2, 1)]),
+                  objects.enemy("imp", 0, (300, -300), 500, 0), objects.enemy("brute", 1, (600, -300), 500, 2),
+                  objects.wave_room("room", (-900, -900), (900, 900), 500, ["pad"], ["gate"])]
+        self.assertEqual(self.problems(sound_level(objects, *pieces)), [])
 
     def test_the_hub_needs_its_three_portals_with_0_first(self):
         kit = Kit("Hub")

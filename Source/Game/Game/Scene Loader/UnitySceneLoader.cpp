@@ -34,9 +34,12 @@
 #include "Game/Game/Scene Loader/SceneDocumentCheck.h"
 #include "Game/Game/Scene Loader/SceneObjectTag.h"
 
+#include <algorithm>
 #include <cmath>
-#include <type_traits>
+#include <cstdint>
 #include <iostream>
+#include <set>
+#include <type_traits>
 
 using CommonUtilities::Vector3f;
 
@@ -52,6 +55,12 @@ namespace
 	void Warn(const UnitySceneLoader::Place& aPlace, const std::string& aProblem)
 	{
 		std::cerr << aPlace.file << ": \"" << aPlace.path << "\" " << aProblem << std::endl;
+	}
+
+	// Ids are the designer's 32-bit numbers; the document writes them signed.
+	std::uint32_t IdOf(const rapidjson::Value& anId)
+	{
+		return static_cast<std::uint32_t>(anId.GetInt());
 	}
 
 	template <typename TPrefab>
@@ -116,11 +125,11 @@ namespace
 		case SceneObjectTag::Spawner:
 		{
 			Ptr<Spawner> spawner = anObject->GetComponent<Spawner>();
-			spawner->SetId(anEntry["goID"].GetInt());
+			spawner->SetId(IdOf(anEntry["goID"]));
 			Level::GetSpawners().push_back(spawner);
 			for (const rapidjson::Value& enemy : anEntry["enemies"].GetArray())
 			{
-				spawner->AddEnemy(enemy["level"].GetInt(), enemy["type"].GetInt());
+				spawner->AddEnemy(static_cast<std::uint32_t>(enemy["type"].GetInt()), static_cast<std::uint32_t>(enemy["level"].GetInt()));
 			}
 			break;
 		}
@@ -133,11 +142,11 @@ namespace
 			Ptr<WaveRoom> room = anObject->GetComponent<WaveRoom>();
 			for (const rapidjson::Value& id : anEntry["spawners"].GetArray())
 			{
-				room->AddSpawner(id.GetInt());
+				room->AddSpawner(IdOf(id));
 			}
 			for (const rapidjson::Value& id : anEntry["gates"].GetArray())
 			{
-				room->AddGate(id.GetInt());
+				room->AddGate(IdOf(id));
 			}
 			break;
 		}
@@ -146,27 +155,136 @@ namespace
 		}
 	}
 
-	void ReadOwnKeysAfterSteps(const SceneObjectTag aTag, const rapidjson::Value& anEntry, Ptr<GameObject>& anObject)
+	// Stages run whole, cracked, broken; from any other stage a crystal would never reach its last.
+	int ReadCrystalStage(const rapidjson::Value& anEntry, const UnitySceneLoader::Place& aPlace)
+	{
+		const std::int32_t stage = anEntry["currencyCrystalStage"].GetInt();
+		const std::int32_t clamped = std::clamp(stage, 0, 2);
+		if (clamped != stage)
+		{
+			Warn(aPlace, "has \"currencyCrystalStage\" " + std::to_string(stage) + ", taken as " + std::to_string(clamped));
+		}
+		return clamped;
+	}
+
+	void ReadOwnKeysAfterSteps(const SceneObjectTag aTag, const rapidjson::Value& anEntry, Ptr<GameObject>& anObject,
+		const UnitySceneLoader::Place& aPlace)
 	{
 		switch (aTag)
 		{
 		case SceneObjectTag::CurrencyCrystal:
-			anObject->GetComponent<CurrencyCrystal>()->SetStage(anEntry["currencyCrystalStage"].GetInt());
+			anObject->GetComponent<CurrencyCrystal>()->SetStage(ReadCrystalStage(anEntry, aPlace));
 			break;
 		case SceneObjectTag::Gate:
 		{
 			Ptr<Gate> gate = anObject->GetComponent<Gate>();
-			gate->SetId(anEntry["goID"].GetInt());
+			gate->SetId(IdOf(anEntry["goID"]));
 			Level::GetGates().push_back(gate);
 			break;
 		}
 		case SceneObjectTag::Switch:
-			anObject->GetComponent<Switch>()->SetGateId(anEntry["gateID"].GetInt());
+			anObject->GetComponent<Switch>()->SetGateId(IdOf(anEntry["gateID"]));
 			break;
 		default:
 			break;
 		}
 	}
+
+	// A crystal gives up its second collider as it cracks and its first as it breaks; a gate lowers
+	// its first. Without them the object still works, but does not block or take blows as drawn.
+	void WarnOfMissingColliders(const SceneObjectTag aTag, GameObject& anObject, const UnitySceneLoader::Place& aPlace)
+	{
+		const std::size_t count = anObject.GetComponents<Collider>().size();
+		if (aTag == SceneObjectTag::CurrencyCrystal && count < 2)
+		{
+			Warn(aPlace, "is a currency crystal with " + std::to_string(count) + " collider" + (count == 1 ? "" : "s")
+				+ ": it needs two, one that goes as it cracks and one as it breaks");
+		}
+		else if ((aTag == SceneObjectTag::Gate || aTag == SceneObjectTag::CurrencyGate) && count == 0)
+		{
+			Warn(aPlace, "is a gate without a collider: it blocks nothing while closed");
+		}
+	}
+
+	// The ids of the gates and spawners that a document's entries define, at any depth.
+	struct DefinedIds
+	{
+		std::set<std::int32_t> gates;
+		std::set<std::int32_t> spawners;
+	};
+
+	void CollectIds(const rapidjson::Value& someEntries, DefinedIds& someIds)
+	{
+		for (const rapidjson::Value& entry : someEntries.GetArray())
+		{
+			const SceneObjectTag tag = static_cast<SceneObjectTag>(entry["tag"].GetInt());
+			if (tag == SceneObjectTag::Gate || tag == SceneObjectTag::Spawner)
+			{
+				(tag == SceneObjectTag::Gate ? someIds.gates : someIds.spawners).insert(entry["goID"].GetInt());
+			}
+			if (const rapidjson::Value::ConstMemberIterator children = entry.FindMember("children"); children != entry.MemberEnd())
+			{
+				CollectIds(children->value, someIds);
+			}
+		}
+	}
+
+	// Switches and wave rooms find their gates and spawners by id when they run; a mistyped one would
+	// leave a way shut for good or a room without its fight. Each unknown id is reported once, at the
+	// first entry naming it.
+	class UnknownIds
+	{
+	public:
+		UnknownIds(const rapidjson::Value& someEntries, const std::string& aLevelName)
+			: myLevelName(aLevelName)
+		{
+			CollectIds(someEntries, myIds);
+		}
+
+		void Report(const rapidjson::Value& someEntries, const UnitySceneLoader::Place& aPlace)
+		{
+			for (rapidjson::SizeType index = 0; index < someEntries.Size(); ++index)
+			{
+				const rapidjson::Value& entry = someEntries[index];
+				const UnitySceneLoader::Place place{ aPlace.file, aPlace.path + "[" + std::to_string(index) + "]" };
+				const SceneObjectTag tag = static_cast<SceneObjectTag>(entry["tag"].GetInt());
+				if (tag == SceneObjectTag::Switch)
+				{
+					Check(entry["gateID"], place, "gateID", "gate", myIds.gates);
+				}
+				if (tag == SceneObjectTag::WaveRoom)
+				{
+					for (const rapidjson::Value& id : entry["gates"].GetArray())
+					{
+						Check(id, place, "gates", "gate", myIds.gates);
+					}
+					for (const rapidjson::Value& id : entry["spawners"].GetArray())
+					{
+						Check(id, place, "spawners", "spawner", myIds.spawners);
+					}
+				}
+				if (const rapidjson::Value::ConstMemberIterator children = entry.FindMember("children"); children != entry.MemberEnd())
+				{
+					Report(children->value, { place.file, place.path + ".children" });
+				}
+			}
+		}
+
+	private:
+		void Check(const rapidjson::Value& anId, const UnitySceneLoader::Place& aPlace, const std::string& aKey, const std::string& aKind,
+			const std::set<std::int32_t>& someDefined)
+		{
+			const std::int32_t id = anId.GetInt();
+			if (!someDefined.contains(id) && myReported.insert(aKind + " " + std::to_string(id)).second)
+			{
+				Warn(aPlace, "has " + std::to_string(id) + " in \"" + aKey + "\", which names no " + aKind + " of " + myLevelName);
+			}
+		}
+
+		std::string myLevelName;
+		DefinedIds myIds;
+		std::set<std::string> myReported;
+	};
 
 	template <typename TCollider>
 	void TurnOffsets(Ptr<GameObject>& anObject, const float aCos, const float aSin, const bool aSwapSizes)
@@ -206,6 +324,7 @@ void UnitySceneLoader::LoadScene(std::string aLevelName)
 	{
 		CreateGameObject(entries[index], nullptr, { place.file, place.path + "[" + std::to_string(index) + "]" });
 	}
+	UnknownIds(entries, aLevelName).Report(entries, place);
 	JsonParser::Unload(document);
 }
 
@@ -247,13 +366,14 @@ void UnitySceneLoader::CreateGameObject(const rapidjson::Value& anEntry, GameObj
 		if (reads.colliders)
 		{
 			ReadColliders(anEntry, object);
+			WarnOfMissingColliders(tag, *object.Raw(), aPlace);
 		}
 		ReadOwnKeysBeforeSteps(tag, anEntry, object);
 		if (reads.rotationSteps)
 		{
 			ApplyRotationSteps(anEntry, object, aPlace);
 		}
-		ReadOwnKeysAfterSteps(tag, anEntry, object);
+		ReadOwnKeysAfterSteps(tag, anEntry, object, aPlace);
 		if (aParent != nullptr)
 		{
 			object->GetTransform()->SetParent(aParent->GetTransform());

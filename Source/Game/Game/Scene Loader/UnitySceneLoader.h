@@ -21,8 +21,10 @@ public:
 	};
 
 	// The document is checked whole first: a bad one throws JsonParser::DocumentError and builds
-	// nothing. Then the level's walk grid is loaded and the entries built. The document is dropped
-	// after the load, so the next load of the level reads the file again.
+	// nothing. Then the level's walk grid is loaded and the entries built; what would not work as
+	// authored (a crystal stage out of range, missing colliders, ids naming nothing) is built all the
+	// same and reported on the error stream. The document is dropped after the load, so the next load
+	// of the level reads the file again.
 	static void LoadScene(std::string aLevelName);
 	// For whoever asks for a level change, before anything goes: false, with one message on the
 	// error stream naming the file, the entry's place, the key and what was expected.

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,14 +165,14 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
 		{ 9, steps + R"(, "goID": 1)", "Gate", TypesOf<MeshRenderer, Gate>() },
-		{ 10, steps + R"(, "gateID": 1)", "Switch", TypesOf<MeshRenderer, Switch>() },
+		{ 10, steps + R"(, "gateID": 1)", "Switch", TypesOf<MeshRenderer, DamageTint, Switch>() },
 		{ 12, R"("enemyLevel": 1)", "Enemy Flying", TypesOf<Enemy>() },
 		{ 13, R"("enemyLevel": 1)", "Enemy Grounded", TypesOf<Enemy>() },
 		{ 14, "", "Health Upgrade", TypesOf<MeshRenderer, HealthUpgrade>() },
 		{ 15, R"("spawners": [], "gates": [])", "Wave Room", TypesOf<WaveRoom>() },
 		{ 16, steps, "HealingStation", TypesOf<HealingStation, MeshRenderer>() },
 		{ 17, steps, "Keystone", TypesOf<MeshRenderer, Keystone, ParticleSystem>() },
-		{ 18, steps, "Currency Gate", TypesOf<MeshRenderer, Gate, CurrencyGate>() },
+		{ 18, steps, "Currency Gate", TypesOf<MeshRenderer, Gate, DamageTint, CurrencyGate>() },
 	};
 	for (const Case& testCase : cases)
 	{
@@ -337,29 +338,97 @@ TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 		portals.push_back(portal->GetDestination() + " " + std::to_string(portal->GetIndex()));
 	}
 	EXPECT_EQ(portals, (std::vector<std::string>{ "Level 3 2", "Hub 0" }));
-	std::vector<int> gates;
+	std::vector<std::uint32_t> gates;
 	for (Ptr<Gate>& gate : Level::GetGates())
 	{
 		gates.push_back(gate->GetId());
 	}
-	EXPECT_EQ(gates, (std::vector<int>{ 40, -5 }));
+	EXPECT_EQ(gates, (std::vector<std::uint32_t>{ 40, static_cast<std::uint32_t>(-5) }));
 	ASSERT_EQ(Level::GetSpawners().size(), 2u);
-	EXPECT_EQ(Level::GetSpawners()[0]->GetId(), 7);
-	EXPECT_EQ(Level::GetSpawners()[1]->GetId(), 8);
-	const std::vector<Spawner::SpawnedEnemy>& enemies = Level::GetSpawners()[0]->GetEnemies();
+	EXPECT_EQ(Level::GetSpawners()[0]->GetId(), 7u);
+	EXPECT_EQ(Level::GetSpawners()[1]->GetId(), 8u);
+	const std::vector<SpawnEntry>& enemies = Level::GetSpawners()[0]->GetEntries();
 	ASSERT_EQ(enemies.size(), 2u);
-	EXPECT_EQ(enemies[0].level, 2);
-	EXPECT_EQ(enemies[0].type, 0);
-	EXPECT_EQ(enemies[1].level, 3);
-	EXPECT_EQ(enemies[1].type, 1);
+	EXPECT_EQ(enemies[0].level, 2u);
+	EXPECT_EQ(enemies[0].type, 0u);
+	EXPECT_EQ(enemies[1].level, 3u);
+	EXPECT_EQ(enemies[1].type, 1u);
 
-	EXPECT_EQ(built[6]->GetComponent<Switch>()->GetGateId(), 40);
+	EXPECT_EQ(built[6]->GetComponent<Switch>()->GetGateId(), 40u);
 	EXPECT_EQ(built[7]->GetComponent<CurrencyCrystal>()->GetStage(), 2);
 	EXPECT_EQ(built[8]->GetComponent<Enemy>()->GetLevel(), 3);
 	EXPECT_EQ(built[9]->GetComponent<Enemy>()->GetLevel(), 1);
 	Ptr<WaveRoom> room = built[10]->GetComponent<WaveRoom>();
-	EXPECT_EQ(room->GetSpawners(), (std::vector<int>{ 7, 8 }));
-	EXPECT_EQ(room->GetGates(), (std::vector<int>{ 40, -5, 40 }));
+	EXPECT_EQ(room->GetSpawnerIds(), (std::vector<std::uint32_t>{ 7, 8 }));
+	EXPECT_EQ(room->GetGateIds(), (std::vector<std::uint32_t>{ 40, static_cast<std::uint32_t>(-5), 40 }));
+}
+
+// What the objects need to work as drawn but the loader can build without is reported, once, in
+// the form of the loader's other warnings: a crystal stage past the three it has (taken as the
+// nearest), a crystal without its two colliders, a gate without one, and a switch's or wave room's
+// gate or spawner id that no gate or spawner of the level carries, wherever in the document either
+// stands.
+TEST_F(UnitySceneLoaderTest, WarnsOfObjectsThatWouldNotWorkAsDrawn)
+{
+	const std::string box = R"({"shape": 0, "size": [1, 1, 1], "offset": [0, 0, 0], "isTrigger": false, "isStatic": true})";
+	const std::string two = R"("colliders": [)" + box + "," + box + "]";
+	const std::string one = R"("colliders": [)" + box + "]";
+	const std::string file = "Json/Scenes/Test.json: ";
+	struct Case
+	{
+		std::string entries;
+		std::string report;
+	};
+	const Case cases[] = {
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 2, )" + two), "" },
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 5, )" + two), file + "\"gameObjects[0]\" has \"currencyCrystalStage\" 5, taken as 2\n" },
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": -1, )" + two), file + "\"gameObjects[0]\" has \"currencyCrystalStage\" -1, taken as 0\n" },
+		{ Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 0, )" + one),
+			file + "\"gameObjects[0]\" is a currency crystal with 1 collider: it needs two, one that goes as it cracks and one as it breaks\n" },
+		{ Entry(1, R"("children": [)" + Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 0)") + "]"),
+			file + "\"gameObjects[0].children[0]\" is a currency crystal with 0 colliders: it needs two, one that goes as it cracks and one as it breaks\n" },
+		{ Entry(9, R"("rotationSteps": 0, "goID": 1, )" + one) + "," + Entry(18, R"("rotationSteps": 0, )" + one), "" },
+		{ Entry(9, R"("rotationSteps": 0, "goID": 1)") + "," + Entry(18, R"("rotationSteps": 0, "colliders": [{"shape": 2}])"),
+			file + "\"gameObjects[0]\" is a gate without a collider: it blocks nothing while closed\n" + file
+				+ "\"gameObjects[1]\" is a gate without a collider: it blocks nothing while closed\n" },
+		{ Entry(15, R"("spawners": [4], "gates": [3, 3])") + "," + Entry(1, R"("children": [)" + Entry(9, R"("rotationSteps": 0, "goID": 3, )" + one)
+			+ "," + Entry(7, R"("goID": 4, "enemies": [])") + "]"), "" },
+		{ Entry(9, R"("rotationSteps": 0, "goID": 3, )" + one) + "," + Entry(7, R"("goID": 4, "enemies": [])") + ","
+			+ Entry(15, R"("spawners": [4, 3, 8], "gates": [3, 4, 4])") + "," + Entry(2, R"("children": [)"
+				+ Entry(15, R"("spawners": [8, 9], "gates": [4])") + "]"),
+			file + "\"gameObjects[2]\" has 4 in \"gates\", which names no gate of Test\n"
+				+ file + "\"gameObjects[2]\" has 3 in \"spawners\", which names no spawner of Test\n"
+				+ file + "\"gameObjects[2]\" has 8 in \"spawners\", which names no spawner of Test\n"
+				+ file + "\"gameObjects[3].children[0]\" has 9 in \"spawners\", which names no spawner of Test\n" },
+		{ Entry(10, R"("rotationSteps": 0, "gateID": 3, )" + one) + "," + Entry(10, R"("rotationSteps": 0, "gateID": 4, )" + one) + ","
+			+ Entry(9, R"("rotationSteps": 0, "goID": 3, )" + one) + "," + Entry(7, R"("goID": 4, "enemies": [])"),
+			file + "\"gameObjects[1]\" has 4 in \"gateID\", which names no gate of Test\n" },
+	};
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.entries);
+		WriteScene("Test", Document(testCase.entries));
+		testing::internal::CaptureStderr();
+		EXPECT_TRUE(UnitySceneLoader::CheckScene("Test"));
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the check before a level change stays quiet";
+		testing::internal::CaptureStderr();
+		const std::vector<Ptr<GameObject>> built = Load(testCase.entries);
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), testCase.report);
+		EXPECT_FALSE(built.empty()) << "the level is built all the same";
+	}
+
+	struct Stage
+	{
+		int authored;
+		int taken;
+	};
+	for (const Stage stage : { Stage{ 5, 2 }, Stage{ -1, 0 }, Stage{ 1, 1 } })
+	{
+		testing::internal::CaptureStderr();
+		Ptr<GameObject> crystal = LoadOne(Entry(5, two + R"(, "rotationSteps": 0, "currencyCrystalStage": )" + std::to_string(stage.authored)));
+		testing::internal::GetCapturedStderr();
+		EXPECT_EQ(crystal->GetComponent<CurrencyCrystal>()->GetStage(), stage.taken) << stage.authored;
+	}
 }
 
 // Children hang under the object their entry built; the colliders' below-0 test reads a child's own
@@ -431,7 +500,11 @@ TEST_F(UnitySceneLoaderTest, RefusesABadDocumentWholeWithOneMessage)
 		{ Document(good + Entry(4, std::string(mesh).replace(mesh.find("[1, 1, 1, 1]"), 12, "[1, 1, 1]"))), "\"gameObjects[1].albedo\" must be an array of at least 4 numbers" },
 		{ Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": 0)")), "\"gameObjects[1].portalTo\" must be present" },
 		{ Document(good + Entry(6, R"("rotationSteps": 0, "portalIndex": -1, "portalTo": "Hub")")), "\"gameObjects[1].portalIndex\" must be a whole number from 0" },
-		{ Document(good + Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 3)")), "\"gameObjects[1].currencyCrystalStage\" must be a whole number from 0 to 2, but is 3" },
+		{ Document(good + Entry(5, R"("rotationSteps": 0, "currencyCrystalStage": 1.5)")), "\"gameObjects[1].currencyCrystalStage\" must be a whole number" },
+		{ Document(good + Entry(12, R"("enemyLevel": -1)")), "\"gameObjects[1].enemyLevel\" must be a whole number from 0 to 2147483647, but is -1" },
+		{ Document(good + Entry(13, R"("enemyLevel": -3)")), "\"gameObjects[1].enemyLevel\" must be a whole number from 0" },
+		{ Document(good + Entry(7, R"("goID": 1, "enemies": [{"level": 0, "type": 1}, {"level": -1, "type": 0}])")),
+			"\"gameObjects[1].enemies[1].level\" must be a whole number from 0 to 2147483647, but is -1" },
 		{ Document(good + Entry(7, R"("goID": 1, "enemies": [{"level": 1}])")), "\"gameObjects[1].enemies[0].type\" must be present" },
 		{ Document(good + Entry(15, R"("spawners": [1])")), "\"gameObjects[1].gates\" must be present" },
 		{ Document(good + Entry(12, "")), "\"gameObjects[1].enemyLevel\" must be present" },

@@ -5,6 +5,8 @@
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Level Objects/Crate.h"
 #include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
+#include "Game/Game/Components/Level Objects/CurrencyGate.h"
+#include "Game/Game/Components/Level Objects/Switch.h"
 
 #include <algorithm>
 #include <string>
@@ -38,11 +40,15 @@ namespace
 	// objects' classes; until then they hit nothing.
 	const std::vector<Target> ourTargets = {
 		{ { "Enemy Flying", "Enemy Grounded" }, nullptr },
-		{ { "Switch" }, nullptr },
+		{ { "Switch" }, [](GameObject& aTarget, const int&) { return aTarget.GetComponent<Switch>()->OnHit(); } },
 		{ { "Crate" }, HitOncePerFrame<Crate> },
 		{ { "Currency Crystal" }, HitOncePerFrame<CurrencyCrystal> },
 		{ { "HealingStation" }, nullptr },
-		{ { "Currency Gate" }, nullptr },
+		{ { "Currency Gate" }, [](GameObject& aTarget, const int&)
+			{
+				aTarget.GetComponent<CurrencyGate>()->OnHit();
+				return false;
+			} },
 	};
 }
 

@@ -37,7 +37,7 @@ void PrerollSequence::Update()
 		return;
 	}
 	AdvanceTimer();
-	ShowPhase(SmoothStep(std::clamp(myTimer / myDuration, 0.0f, 1.0f)));
+	ShowPhase(SmoothStep(myTimer / myDuration));
 }
 
 // A phase that has run its length hands over to the next, which starts at 0 in the same frame.
