@@ -10,6 +10,7 @@ def reset_scene(first_frame=1, last_frame=1):
     scene = bpy.context.scene
     scene.unit_settings.system = 'METRIC'
     scene.unit_settings.scale_length = 0.01
+    scene.unit_settings.length_unit = 'CENTIMETERS'
     scene.render.fps = 30
     scene.frame_start = first_frame
     scene.frame_end = last_frame
