@@ -6,6 +6,7 @@
 #include "Game/Game/Components/Level Objects/Crate.h"
 #include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
 #include "Game/Game/Components/Level Objects/CurrencyGate.h"
+#include "Game/Game/Components/Level Objects/HealingStation.h"
 #include "Game/Game/Components/Level Objects/Switch.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ namespace
 		{ { "Switch" }, [](GameObject& aTarget, const int&) { return aTarget.GetComponent<Switch>()->OnHit(); } },
 		{ { "Crate" }, HitOncePerFrame<Crate> },
 		{ { "Currency Crystal" }, HitOncePerFrame<CurrencyCrystal> },
-		{ { "HealingStation" }, nullptr },
+		{ { "HealingStation" }, HitOncePerFrame<HealingStation> },
 		{ { "Currency Gate" }, [](GameObject& aTarget, const int&)
 			{
 				aTarget.GetComponent<CurrencyGate>()->OnHit();

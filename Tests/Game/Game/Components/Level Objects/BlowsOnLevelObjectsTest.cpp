@@ -5,6 +5,7 @@
 #include "Game/Game/Components/Level Objects/CratePrefab.h"
 #include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
 #include "Game/Game/Components/Level Objects/CurrencyCrystalPrefab.h"
+#include "Game/Game/Components/Level Objects/HealingStationPrefab.h"
 
 #include <functional>
 #include <string>
@@ -54,11 +55,16 @@ namespace
 	{
 		return "stage " + std::to_string(aCrystal->GetComponent<CurrencyCrystal>()->GetStage());
 	}
+
+	std::string StationState(Ptr<GameObject>&)
+	{
+		return std::to_string(GameObjectManager::Find("Health Pickup").Expired() ? 0 : 1) + " pickup";
+	}
 }
 
-// The player's blows reach the crate and the crystal by their names. Two areas on one of them in a
-// frame are one blow and refill one unit of ammunition; a blow in the next frame is the second, and
-// refills again.
+// The player's blows reach the crate, the crystal and the healing station by their names. Two
+// areas on one of them in a frame are one blow and refill one unit of ammunition; a blow in the next
+// frame is the second, and refills again, even on a drained station.
 TEST_F(BlowsOnLevelObjectsTest, OneBlowAFrameEachRefillingOnce)
 {
 	struct Case
@@ -72,6 +78,7 @@ TEST_F(BlowsOnLevelObjectsTest, OneBlowAFrameEachRefillingOnce)
 	const Case cases[] = {
 		{ "crate", Place<CratePrefab>, CrateState, "standing", "broken" },
 		{ "crystal", Place<CurrencyCrystalPrefab>, CrystalState, "stage 1", "stage 2" },
+		{ "station", Place<HealingStationPrefab>, StationState, "1 pickup", "1 pickup" },
 	};
 	for (const Case& testCase : cases)
 	{

@@ -48,7 +48,7 @@ namespace
 TEST_F(CrateTest, FirstBlowCracksItAndTheSecondBreaksIt)
 {
 	Ptr<GameObject> crate = PlaceCrate(ourCrateAt);
-	crate->GetComponent<MeshRenderer>()->SetModel(ourMesh, true, "Textured", L"Textures/T_Crate.dds", L"Textures/T_Default_N.dds",
+	crate->GetComponent<MeshRenderer>()->SetModel("Models/Props/sm_crate.fbx", true, "Textured", L"Textures/T_Crate.dds", L"Textures/T_Default_N.dds",
 		L"Textures/T_Default_M.dds");
 	Frame();
 	ASSERT_NE(DrawnCrate(), nullptr);

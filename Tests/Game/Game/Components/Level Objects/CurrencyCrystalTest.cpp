@@ -14,6 +14,7 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	const Vector3f ourCrystalAt(-600.0f, PlayerTest::ourFloorTop, 300.0f);
+	const std::string ourWhole = "Models/Props/crystal/sm_Crystal_01.fbx";
 
 	class CurrencyCrystalTest : public LevelObjectTest
 	{
@@ -22,7 +23,7 @@ namespace
 		static Ptr<GameObject> PlaceCrystal(const int& aColliderCount, const int& aStage = 0)
 		{
 			Ptr<GameObject> crystal = GameObjectManager::Instantiate<CurrencyCrystalPrefab>(ourCrystalAt, {}).StaticCast<GameObject>();
-			crystal->GetComponent<MeshRenderer>()->SetModel(ourMesh, true, "Textured", L"Textures/T_Crystal_01.dds",
+			crystal->GetComponent<MeshRenderer>()->SetModel(ourWhole, true, "Textured", L"Textures/T_Crystal_01.dds",
 				L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
 			for (int collider = 0; collider < aColliderCount; ++collider)
 			{
@@ -87,8 +88,8 @@ TEST_F(CurrencyCrystalTest, BreaksStageByStageDroppingFiveCoinsABlow)
 	const Case cases[] = {
 		{ 0, { { 1, cracked, { true, false } }, { 2, broken, { false, false } }, { 2, broken, { false, false } } } },
 		{ 1, { { 2, broken, { false, true } }, { 2, broken, { false, true } } } },
-		{ 2, { { 2, ourMesh, { true, true } } } },
-		{ 3, { { 2, ourMesh, { true, true } } } },
+		{ 2, { { 2, ourWhole, { true, true } } } },
+		{ 3, { { 2, ourWhole, { true, true } } } },
 	};
 	for (const Case& testCase : cases)
 	{
