@@ -93,29 +93,32 @@ class Clip:
         return self.name + ".fbx"
 
 
-def bone_basis(rest, pose, name):
+def bone_basis(rest, pose, name, frame=Matrix()):
     """The pose bone's own matrix that puts the bone where the pose's rig-frame turn (degrees) and
-    offset say; the bone "Root" turns about the pose's pivot instead of its head."""
-    head = rest.to_translation()
+    offset say; the bone "Root" turns about the pose's pivot instead of its head. A pose written in
+    a frame of its own gives the turn from that frame into the rig's."""
+    head = frame.inverted() @ rest.to_translation()
     pivot = Vector(pose.pivot) - head if name == "Root" else Vector()
     turn = Euler([math.radians(a) for a in pose.rotations[name]]).to_matrix().to_4x4()
     around_head = (Matrix.Translation(Vector(pose.offsets[name]) + pivot) @ turn @ Matrix.Translation(-pivot))
-    return rest.inverted() @ Matrix.Translation(head) @ around_head @ Matrix.Translation(-head) @ rest
+    moved = frame @ Matrix.Translation(head) @ around_head @ Matrix.Translation(-head) @ frame.inverted()
+    return rest.inverted() @ moved @ rest
 
 
-def key_clip(armature, clip, sample, bone_names):
-    """Keys every bone on every frame of the clip with the pose that sample(keys, frame, period) gives."""
+def key_clip(armature, clip, sample, bone_names, frame=Matrix()):
+    """Keys every bone on every frame of the clip with the pose that sample(keys, frame, period) gives,
+    a pose written in the given frame (see bone_basis)."""
     action = bpy.data.actions.new(clip.name)
     armature.animation_data_create().action = action
     period = clip.frames - 1 if clip.loop else None
-    for frame in range(clip.frames):
-        pose = sample(clip.keys, frame, period)
+    for at in range(clip.frames):
+        pose = sample(clip.keys, at, period)
         for name in bone_names:
             bone = armature.pose.bones[name]
             bone.rotation_mode = "QUATERNION"
-            bone.matrix_basis = bone_basis(armature.data.bones[name].matrix_local, pose, name)
-            bone.keyframe_insert("location", frame=frame)
-            bone.keyframe_insert("rotation_quaternion", frame=frame)
+            bone.matrix_basis = bone_basis(armature.data.bones[name].matrix_local, pose, name, frame)
+            bone.keyframe_insert("location", frame=at)
+            bone.keyframe_insert("rotation_quaternion", frame=at)
 
 
 def rest_pose(armature):
@@ -136,12 +139,12 @@ def export_skinned(path, object_types, bake_anim):
     print("wrote", path)
 
 
-def export_model_and_clips(scene, armature, model_path, clips, sample, bone_names):
+def export_model_and_clips(scene, armature, model_path, clips, sample, bone_names, frame=Matrix()):
     """Writes the model in its rest pose, then one skeleton-only file per clip beside it."""
     rest_pose(armature)
     export_skinned(model_path, {"ARMATURE", "MESH"}, False)
     for clip in clips:
-        key_clip(armature, clip, sample, bone_names)
+        key_clip(armature, clip, sample, bone_names, frame)
         scene.name = clip.name
         scene.frame_start = 0
         scene.frame_end = clip.frames - 1

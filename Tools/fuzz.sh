@@ -59,4 +59,7 @@ for document in "$root/Fuzz/Seeds/PlayerBase/"*.json; do seed 02 "$document"; do
 for document in "$root/data/Json/Scenes/"*.json "$root/Fuzz/Seeds/Scene/"*.json; do
   if [ -f "$document" ]; then seed 03 "$document"; fi
 done
+for document in "$root/data/Json/Data/EnemyFlying.json" "$root/data/Json/Data/EnemyGrounded.json" "$root/Fuzz/Seeds/EnemyStats/"*.json; do
+  seed 04 "$document"
+done
 fuzz DocumentFuzzer $((seconds / 2)) 16384 "$seeds"

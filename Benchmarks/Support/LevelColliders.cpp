@@ -18,24 +18,7 @@ namespace
 
 LevelColliders::LevelColliders(const int anEnemyCount, const bool aFewExtras)
 {
-	for (int x = 0; x < ourTilesPerSide; ++x)
-	{
-		for (int z = 0; z < ourTilesPerSide; ++z)
-		{
-			AddStaticBox({ Coordinate(x), -25.0f, Coordinate(z) }, { ourTile, 50.0f, ourTile });
-		}
-	}
-	for (int index = 0; index < 11; ++index)
-	{
-		const float along = Coordinate(index) * 16.0f / 11.0f;
-		const float edge = Coordinate(ourTilesPerSide);
-		for (const Vector3f& position : { Vector3f(along, 150.0f, -ourTile), Vector3f(along, 150.0f, edge),
-				 Vector3f(-ourTile, 150.0f, along), Vector3f(edge, 150.0f, along) })
-		{
-			AddStaticBox(position, { ourTile * 16.0f / 11.0f, 300.0f, ourTile });
-		}
-	}
-
+	CreateStatics(0.0f);
 	AddCharacter(CollisionLayer::Player, 40.0f, true);
 	for (int index = 0; index < anEnemyCount; ++index)
 	{
@@ -50,6 +33,28 @@ LevelColliders::LevelColliders(const int anEnemyCount, const bool aFewExtras)
 		for (int index = 0; index < 12; ++index)
 		{
 			AddMover(CollisionLayer::Default, 100.0f, true, 0.0f);
+		}
+	}
+}
+
+void LevelColliders::CreateStatics(const float aFloorTop)
+{
+	for (int x = 0; x < ourTilesPerSide; ++x)
+	{
+		for (int z = 0; z < ourTilesPerSide; ++z)
+		{
+			AddStaticBox({ Coordinate(x), aFloorTop - 25.0f, Coordinate(z) }, { ourTile, 50.0f, ourTile });
+		}
+	}
+	for (int index = 0; index < 11; ++index)
+	{
+		const float along = Coordinate(index) * 16.0f / 11.0f;
+		const float edge = Coordinate(ourTilesPerSide);
+		const float height = aFloorTop + 150.0f;
+		for (const Vector3f& position : { Vector3f(along, height, -ourTile), Vector3f(along, height, edge),
+				 Vector3f(-ourTile, height, along), Vector3f(edge, height, along) })
+		{
+			AddStaticBox(position, { ourTile * 16.0f / 11.0f, 300.0f, ourTile });
 		}
 	}
 }

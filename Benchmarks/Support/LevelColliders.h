@@ -21,6 +21,10 @@ public:
 	// projectiles and 12 Default triggers.
 	LevelColliders(const int anEnemyCount, const bool aFewExtras);
 
+	// Only the 300 static boxes, raised so that the floor's top is at aFloorTop, for a benchmark that
+	// brings its own characters.
+	static void CreateStatics(const float aFloorTop);
+
 	// Moves every character a step along its circle, as the object update would.
 	void Step();
 

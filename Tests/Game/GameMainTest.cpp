@@ -172,6 +172,15 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"Json/Data/PlayerBase.json: \"/reticle/range\" must be an array of exactly 2 items, but is an array of 1 items" },
 		{ "Json/Schemas/PlayerBase.json", std::nullopt, 1,
 			"JSON document \"Json/Schemas/PlayerBase\" (file \"Json/Schemas/PlayerBase.json\") was not found" },
+		// The enemies' tuning, each kind's document on its own.
+		{ "Json/Data/EnemyGrounded.json", std::nullopt, 1,
+			"JSON document \"Json/Data/EnemyGrounded\" (file \"Json/Data/EnemyGrounded.json\") was not found" },
+		{ "Json/Data/EnemyFlying.json", ShippedWith("Json/Data/EnemyFlying.json", "\"AttackDelay\": 0.6,", ""), 1,
+			"Json/Data/EnemyFlying.json: \"/AttackDelay\" must be present" },
+		{ "Json/Data/EnemyGrounded.json", ShippedWith("Json/Data/EnemyGrounded.json", "\"Health\": 300,", "\"Health\": 0,"), 1,
+			"Json/Data/EnemyGrounded.json: \"/Health\" must be a whole number from 1 to 2147483647" },
+		{ "Json/Schemas/EnemyStats.json", std::nullopt, 1,
+			"JSON document \"Json/Schemas/EnemyStats\" (file \"Json/Schemas/EnemyStats.json\") was not found" },
 		{ "settings/Game.json", "{ \"window_settings\": { \"clear_color\": { \"r\": 0, \"g\": 1e300, \"b\": 0, \"a\": 1 } } }", 1,
 			"Settings file \"settings/Game.json\": \"window_settings/clear_color/g\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
 		// Fails once the window exists: the next run must still start and show its frames.

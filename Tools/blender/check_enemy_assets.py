@@ -47,9 +47,11 @@ class Kind:
     model's height range in cm; the bone that leads (its corners lie ahead, on +X); the bone whose
     corners the clips' falling_on frames watch; how high the prefab hangs the model above the
     enemy's origin (the dead state slides it down to the origin over the death clip); whether the
-    model stands on the ground in every clip; its clips by file."""
+    model stands on the ground in every clip; its clips by file; for a body as wide as it is tall,
+    which stands as high on its side as on its feet, the bone that a death turns over (its up axis
+    ends at least TOPPLED degrees from where it started) instead of the top lying low."""
 
-    def __init__(self, folder, model, skins, height, front_bone, marker_bone, hang, grounded, clips):
+    def __init__(self, folder, model, skins, height, front_bone, marker_bone, hang, grounded, clips, toppling_bone=None):
         self.folder = folder
         self.model = model
         self.skins = skins
@@ -59,6 +61,7 @@ class Kind:
         self.hang = hang
         self.grounded = grounded
         self.clips = clips
+        self.toppling_bone = toppling_bone
 
 
 KINDS = {
@@ -73,6 +76,19 @@ KINDS = {
             "a_flying_enemy_hit.fbx": Clip(False, 2, longest=0.7),
             "a_flying_enemy_death.fbx": Clip(False, 2, longest=2.0, ends_lying=True),
         }),
+    "grounded": Kind(
+        os.path.join("Animations", "Land enemy"), "sk_land_enemy_rig.fbx",
+        ["Textures/T_enemywaddle.dds", "Textures/T_EnemyWaddle_Blue.dds", "Textures/T_EnemyWaddle_Red.dds"],
+        (140.0, 180.0), "Tongue", "Foot_L", 0.0, True, {
+            "a_land_enemy_idle.fbx": Clip(True, 2),
+            # the step sound on frames 0, 12 and 23: the left foot comes down as the loop wraps
+            "a_land_enemy_run.fbx": Clip(True, 25, falling_on=(23,)),
+            # a second or more: the strike lands 0.5 s in, the lunge runs from 0.3 to 1.0 s, the bite
+            # sounds on frame 20; Attacking ends at the length
+            "a_land_enemy_attack.fbx": Clip(True, 31, longer_than=0.99),
+            "a_land_enemy_hit.fbx": Clip(False, 2, longest=0.7),
+            "a_land_enemy_death.fbx": Clip(False, 2, longest=2.0, ends_lying=True),
+        }, toppling_bone="Body"),
 }
 
 # How far a model may go below and above the ground while a grounded kind's clip plays, and how low
@@ -80,6 +96,7 @@ KINDS = {
 SINK = 8.0
 LIFT = 25.0
 LYING = 55.0
+TOPPLED = 60.0
 
 
 def albedo_names(root):
@@ -148,6 +165,14 @@ def marker_heights(skin, bone, world):
     return sum(point[1] for point in posed) / max(len(posed), 1)
 
 
+def tilt(before, after):
+    """The angle in degrees between a node's up (Y) axis in two world matrices."""
+    up = [[row[1] for row in matrix[:3]] for matrix in (before, after)]
+    lengths = [math.sqrt(sum(c * c for c in axis)) for axis in up]
+    cosine = sum(a * b for a, b in zip(*up)) / (lengths[0] * lengths[1])
+    return math.degrees(math.acos(max(-1.0, min(1.0, cosine))))
+
+
 def check_clip(data_dir, kind, name, skin, problems):
     clip = kind.clips[name]
     bones = skin.bones()
@@ -204,7 +229,12 @@ def check_clip(data_dir, kind, name, skin, problems):
         deepest = min(range(frames), key=lambda frame: sliding[frame])
         problems.check(sliding[deepest] > -SINK, "falls %.0f cm through the ground on frame %d" % (-sliding[deepest], deepest))
         low, top = extents[-1]
-        problems.check(top < LYING and low > -SINK, "the last frame does not lie on the ground (%.0f to %.0f cm)" % (low, top))
+        if kind.toppling_bone:
+            turned_over = tilt(worlds[0][kind.toppling_bone], worlds[-1][kind.toppling_bone])
+            problems.check(turned_over >= TOPPLED and low > -SINK,
+                           "the last frame does not lie on its side (turned %.0f degrees, lowest %.0f cm)" % (turned_over, low))
+        else:
+            problems.check(top < LYING and low > -SINK, "the last frame does not lie on the ground (%.0f to %.0f cm)" % (low, top))
     return "%3d frames, %.3f s, %s, bones turn up to %3.0f degrees, height %+5.1f to %+5.1f cm" % (
         frames, length, "loops" if clip.loops else "once", turned, lowest, max(extent[1] for extent in extents))
 

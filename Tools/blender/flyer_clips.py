@@ -5,31 +5,17 @@ the X (positive tips a hanging limb back, a standing one forward and curls the t
 sweeps the left wing back) and Z (positive raises the left wing) axes, about its head. The right side
 mirrors the left. The root also takes an offset and turns about a pivot in the middle of the body.
 
-A clip of N frames spans frames 0 to N - 1; a looping clip's last frame repeats its first, so the
-loop shows frames 0 to N - 2. Frames the game relies on: the wings beat down on frames 7, 23, 39
-and 55 of the move clip (its flapping sound); the attack's claws rake from frame 18, where the
-strike lands 0.6 s in, through frame 23 (the strike sound); the death ends lying on the ground."""
+See fbx_blender_common.Clip for how frames and loops count. Frames the game relies on: the wings
+beat down on frames 7, 23, 39 and 55 of the move clip (its flapping sound); the attack's claws rake
+from frame 18, where the strike lands 0.6 s in, through frame 23 (the strike sound); the death ends
+lying on the ground."""
 
-import math
+from fbx_blender_common import Clip
 
-from pose_spline import blend
 import flyer_rig
 
-FPS = 30
 BONE_NAMES = [bone[0] for bone in flyer_rig.all_bones()]
 PIVOT = (0.0, 45.0, 0.0)
-
-
-class Clip:
-    def __init__(self, name, frames, loop, keys):
-        self.name = name
-        self.frames = frames
-        self.loop = loop
-        self.keys = keys
-
-    @property
-    def file_name(self):
-        return self.name + ".fbx"
 
 
 class Pose:
@@ -38,6 +24,13 @@ class Pose:
     def __init__(self):
         self.rotations = {name: [0.0, 0.0, 0.0] for name in BONE_NAMES}
         self.offset = [0.0, 0.0, 0.0]
+        self.pivot = list(PIVOT)
+        # No feet to keep on the ground: the imp flies.
+        self.targets = None
+
+    @property
+    def offsets(self):
+        return {name: self.offset if name == "Root" else [0.0, 0.0, 0.0] for name in BONE_NAMES}
 
     def copy(self):
         return Pose.from_values(self.values())
@@ -67,27 +60,6 @@ class Pose:
             pose.rotations[name] = list(flat[3 * index:3 * index + 3])
         pose.offset = list(flat[-3:])
         return pose
-
-
-def sample(keys, frame, period=None):
-    """The pose at a frame through a cubic spline over the key poses [(frame, Pose)]. With a period
-    the keys repeat (the pose at `period` is the pose at the first key's frame); without, the ends hold."""
-    count = len(keys)
-
-    def key_at(index):
-        if period is None:
-            at, pose = keys[min(max(index, 0), count - 1)]
-            return at, pose.values()
-        laps, wrapped = divmod(index, count)
-        at, pose = keys[wrapped]
-        return at + laps * period, pose.values()
-
-    if period is not None:
-        frame = (frame - keys[0][0]) % period + keys[0][0]
-    segment = 0
-    while segment + 1 < count + (1 if period is not None else 0) and key_at(segment + 1)[0] <= frame:
-        segment += 1
-    return Pose.from_values(blend([key_at(index) for index in range(segment - 1, segment + 3)], frame))
 
 
 def hover(lift=0.0, sway=0.0):

@@ -7,10 +7,11 @@ turns its nose toward its left, -Z) and Z (positive tips an upright bone back an
 one forward; the head's positive turn opens the mouth), plus an offset in centimetres. The root
 turns about a pivot of its own, so the waddler can rock on one foot and topple over its side.
 
-Frames the game relies on: the run plants its feet on frames 0 and 12 (and lands again as it wraps,
-by frame 23), where the step sounds play; the attack crouches with its mouth open, scurries forward
-while the game lunges it from 0.3 s to 1.0 s and bites shut on frame 20, where the bite sounds; the
-hit recoils for about 0.4 s; the death topples onto the waddler's side in about a second."""
+Frames the game relies on: the run plants its left foot on frame 0 (coming down through frame 23
+as the loop wraps) and its right on frame 12, where the step sounds play; the attack crouches with its mouth
+open, scurries forward while the game lunges it from 0.3 s to 1.0 s and bites shut on frame 20,
+where the bite sounds; the hit recoils for about 0.4 s; the death topples onto the waddler's side
+in about a second."""
 
 from fbx_blender_common import Clip
 
@@ -88,16 +89,18 @@ def breathe():
 
 
 def step():
-    """Rocked onto the planted left foot, swung ahead, while the right foot trails in the air."""
-    return (Pose().rock(-9, LEFT_SOLE, 0, -1, 0).turn("Body", 0, 6, -4).turn("Head", 0, -4, 6)
-            .turn("Leg_L", 0, 0, 18).turn("Leg_R", 0, 0, -24).turn("Foot_R", 0, 0, 14)
+    """The left foot just planted flat ahead and the waddler rocked onto it; the right one trails,
+    heel up, lifted by the rock."""
+    return (Pose().rock(-9, LEFT_SOLE, 0, 6, 0).turn("Body", 0, 6, -4).turn("Head", 0, -4, 6)
+            .turn("Leg_L", 0, 0, 14).turn("Foot_L", 0, 0, -14).turn("Leg_R", 0, 0, -20).turn("Foot_R", 0, 0, -10)
             .turn("Arm_L", -10, 0, -30).turn("Arm_R", -10, 0, 35).turn("Tail", 0, -14, 4))
 
 
 def passing():
-    """Upright between steps, the right foot swinging through."""
+    """Upright over the left foot while the right one swings through high."""
     return (Pose().move("Root", 0, 3, 0).turn("Body", 0, 0, -3).turn("Head", 0, 0, 3)
-            .turn("Leg_L", 0, 0, -6).turn("Leg_R", 0, 0, 10).turn("Tail", 0, 0, 8).both("Arm", -15, 0, 5))
+            .move("Leg_L", 0, -3, 0).turn("Leg_R", 0, 0, 8).move("Leg_R", 0, 12, 0).turn("Foot_R", 0, 0, 10)
+            .turn("Tail", 0, 0, 8).both("Arm", -15, 0, 5))
 
 
 def crouch():

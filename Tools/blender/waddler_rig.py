@@ -93,6 +93,7 @@ def crest():
     return spikes
 
 
+WINDOW_MARGIN = 2.0 / waddler_texture.SIZE
 SKIN = waddler_texture.SKIN
 MOUTH = waddler_texture.MOUTH
 EYE_AT = (40, 128, -30)
@@ -122,7 +123,8 @@ def all_parts():
 
 def unit_corners(part):
     """The part's corners on the unit shape, each with its (u, v) in the unit square, and its faces
-    as corner index lists wound outward. u runs around +Y; v runs from the bottom to the top of a
+    as corner index lists wound outward. u runs around +Y from the back (-X), so the texture's seam
+    is out of sight behind; v runs from the bottom to the top of a
     blob, from the base to the tip of a spike, and from the rim to the middle of a disk."""
     segments = 16 if part.shape == "blob" else 8
     if part.shape == "blob":
@@ -135,7 +137,7 @@ def unit_corners(part):
         v = ring / rings
         for segment in range(segments + 1):
             u = segment / segments
-            angle = 2.0 * math.pi * u
+            angle = 2.0 * math.pi * u + math.pi
             if part.shape == "blob":
                 latitude = math.radians(low + (high - low) * v)
                 across, up = math.cos(latitude), math.sin(latitude)
@@ -192,7 +194,8 @@ def build_body(collection, armature, material):
     positions, faces, uvs, bones, smooth = [], [], [], [], []
     for part in all_parts():
         corners, part_faces = part_geometry(part)
-        u0, v0, u1, v1 = part.window
+        # Kept two texels inside the window, so filtering never reaches a neighbouring window's colour.
+        u0, v0, u1, v1 = (edge + side * WINDOW_MARGIN for edge, side in zip(part.window, (1, 1, -1, -1)))
         first = len(positions)
         # The soles rest flat on the ground, at the origin.
         positions += [(point.x, max(point.y, 0.0), point.z) for point, _ in corners]

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The grounded enemy's three skins, one painted base in three colourings that share its UVs:
 "Textures/T_EnemyWaddle_Blue.dds" (level 0), "Textures/T_enemywaddle.dds" (level 1) and
-"Textures/T_EnemyWaddle_Red.dds" (level 2), 32-bit RGBA with a full chain of mip levels averaged in
+"Textures/T_EnemyWaddle_Red.dds" (level 2), sRGB RGBA with a full chain of mip levels averaged in
 linear light. The skin is mottled and spotted, darker on the back than at the lips, so the body
 reads from the high game camera; the mouth, teeth and eyes stay pale or bright in every colouring.
 waddler_rig.py maps each part of the body into one of the windows named here.
@@ -18,8 +18,9 @@ from image_bytes import dds_file  # noqa: E402
 from texture_painting import colour_levels, fractal_noise, smoothstep  # noqa: E402
 
 SIZE = 256
+DXGI_R8G8B8A8_UNORM_SRGB = 29
 # (u0, v0, u1, v1) of each window in texture coordinates, v from the bottom of the image. In the
-# skin windows u runs once around the part starting at its front (+X), v from its bottom to its top.
+# skin windows u runs once around the part starting at its back (-X), v from its bottom to its top.
 SKIN = (0.0, 0.0, 0.5, 1.0)
 BELLY = (0.5, 0.0, 0.75, 1.0)
 MOUTH = (0.75, 0.5, 0.875, 1.0)
@@ -82,14 +83,14 @@ def paint(base, colouring):
 
     u, v, inside = window_coordinates(SKIN)
     # Lighter at the lips, darkest along the spine; spots and a few bands across the back.
-    bands = smoothstep(0.55, 0.8, np.abs(np.sin(v * 9.0 + 1.2 * np.cos(u * 2 * np.pi))))
+    bands = smoothstep(0.55, 0.8, np.abs(np.sin(v * 9.0 - 1.2 * np.cos(u * 2 * np.pi))))
     skin = mix(colouring.skin * 1.12, colouring.skin * 0.62, smoothstep(0.15, 1.0, v))
     skin = mix(skin, colouring.spots, np.maximum(base.spots, 0.55 * bands * smoothstep(0.3, 0.6, v)))
     skin = mix(skin, colouring.belly, 0.6 * (1.0 - smoothstep(0.0, 0.12, v)))
     image[inside] = (skin * shade)[inside]
 
     u, v, inside = window_coordinates(BELLY)
-    front = 0.5 + 0.5 * np.cos(u * 2 * np.pi)
+    front = 0.5 - 0.5 * np.cos(u * 2 * np.pi)
     belly = mix(colouring.skin, colouring.belly, smoothstep(0.25, 0.75, front))
     belly = mix(belly, colouring.spots, base.spots * (1.0 - smoothstep(0.25, 0.6, front)))
     belly = belly * (0.86 + 0.14 * np.abs(np.sin(v * 14.0)))[..., None]
@@ -118,8 +119,7 @@ def write(data_dir):
         path = os.path.join(data_dir, "Textures", colouring.file_name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as output:
-            output.write(dds_file(SIZE, SIZE, colour_levels(paint(base, colouring)),
-                                  masks=(0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000)))
+            output.write(dds_file(SIZE, SIZE, colour_levels(paint(base, colouring)), dxgi_format=DXGI_R8G8B8A8_UNORM_SRGB))
         paths.append(path)
     return [paths[1], paths[0], paths[2]]
 

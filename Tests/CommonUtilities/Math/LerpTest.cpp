@@ -7,6 +7,7 @@
 #include "MathTestHelpers.h"
 
 #include <functional>
+#include <utility>
 
 using namespace CommonUtilities;
 
@@ -59,4 +60,14 @@ TEST(Lerp, FitsTheInterpolationFunctionSignatureOfEachType)
 	EXPECT_EQ(vectors2(Vector2f(), Vector2f(2.0f, 2.0f), 0.5f), Vector2f(1.0f, 1.0f));
 	EXPECT_EQ(vectors3(Vector3f(), Vector3f(2.0f, 2.0f, 2.0f), 0.5f), Vector3f(1.0f, 1.0f, 1.0f));
 	EXPECT_TRUE(ColorsNear(colors(Color(0.0f, 0.0f, 0.0f, 0.0f), Color(), 0.5f), Color(0.5f, 0.5f, 0.5f, 0.5f)));
+}
+
+TEST(SmoothStep, EasesBothEndsAndClamps)
+{
+	const std::pair<float, float> cases[] = { { -1.0f, 0.0f }, { 0.0f, 0.0f }, { 0.25f, 0.15625f }, { 0.5f, 0.5f },
+		{ 0.75f, 0.84375f }, { 1.0f, 1.0f }, { 2.0f, 1.0f } };
+	for (const auto& [t, expected] : cases)
+	{
+		EXPECT_FLOAT_EQ(SmoothStep(t), expected) << "at " << t;
+	}
 }

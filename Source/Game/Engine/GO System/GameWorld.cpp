@@ -20,6 +20,7 @@ namespace
 {
 	const std::string ourGameDocument = "Json/Data/Game";
 	const std::string ourPlayerDocument = "Json/Data/PlayerBase";
+	const std::string ourEnemyDocuments[] = { "Json/Data/EnemyFlying", "Json/Data/EnemyGrounded" };
 
 	struct GameSettings
 	{
@@ -61,6 +62,10 @@ namespace
 		const rapidjson::Document& game = ReadCheckedDocument(ourGameDocument, "Game");
 		CheckCameraPlanes(game);
 		ReadCheckedDocument(ourPlayerDocument, "PlayerBase");
+		for (const std::string& enemy : ourEnemyDocuments)
+		{
+			ReadCheckedDocument(enemy, "EnemyStats");
+		}
 		const rapidjson::Value& size = game["WindowedClientSize"];
 		return { game["MinimumFrameRate"].GetFloat(), size[0].GetUint(), size[1].GetUint() };
 	}

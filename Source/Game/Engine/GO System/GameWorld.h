@@ -19,9 +19,9 @@ public:
 	GameWorld(const GameWorld&) = delete;
 	GameWorld& operator=(const GameWorld&) = delete;
 
-	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game" or
-	// "Json/Data/PlayerBase" lacks a value the game reads, holds it in the wrong shape, or holds a
-	// number its field cannot store.
+	// Throws std::runtime_error naming the file and the entry when "Json/Data/Game",
+	// "Json/Data/PlayerBase" or an enemy's tuning document lacks a value the game reads, holds it in
+	// the wrong shape, or holds a number its field cannot store.
 	void Init();
 	// The same with other scenes than the game's: for tests that build their own world.
 	void Init(std::vector<std::shared_ptr<Scene>> someScenes);

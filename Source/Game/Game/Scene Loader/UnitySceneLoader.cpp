@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <set>
 #include <type_traits>
@@ -54,6 +55,12 @@ namespace
 	void Warn(const UnitySceneLoader::Place& aPlace, const std::string& aProblem)
 	{
 		std::cerr << aPlace.file << ": \"" << aPlace.path << "\" " << aProblem << std::endl;
+	}
+
+	// Ids are the designer's 32-bit numbers; the document writes them signed.
+	std::uint32_t IdOf(const rapidjson::Value& anId)
+	{
+		return static_cast<std::uint32_t>(anId.GetInt());
 	}
 
 	template <typename TPrefab>
@@ -118,11 +125,11 @@ namespace
 		case SceneObjectTag::Spawner:
 		{
 			Ptr<Spawner> spawner = anObject->GetComponent<Spawner>();
-			spawner->SetId(anEntry["goID"].GetInt());
+			spawner->SetId(IdOf(anEntry["goID"]));
 			Level::GetSpawners().push_back(spawner);
 			for (const rapidjson::Value& enemy : anEntry["enemies"].GetArray())
 			{
-				spawner->AddEnemy(enemy["level"].GetInt(), enemy["type"].GetInt());
+				spawner->AddEnemy(static_cast<std::uint32_t>(enemy["type"].GetInt()), static_cast<std::uint32_t>(enemy["level"].GetInt()));
 			}
 			break;
 		}
@@ -135,11 +142,11 @@ namespace
 			Ptr<WaveRoom> room = anObject->GetComponent<WaveRoom>();
 			for (const rapidjson::Value& id : anEntry["spawners"].GetArray())
 			{
-				room->AddSpawner(id.GetInt());
+				room->AddSpawner(IdOf(id));
 			}
 			for (const rapidjson::Value& id : anEntry["gates"].GetArray())
 			{
-				room->AddGate(id.GetInt());
+				room->AddGate(IdOf(id));
 			}
 			break;
 		}
@@ -171,12 +178,12 @@ namespace
 		case SceneObjectTag::Gate:
 		{
 			Ptr<Gate> gate = anObject->GetComponent<Gate>();
-			gate->SetId(anEntry["goID"].GetInt());
+			gate->SetId(IdOf(anEntry["goID"]));
 			Level::GetGates().push_back(gate);
 			break;
 		}
 		case SceneObjectTag::Switch:
-			anObject->GetComponent<Switch>()->SetGateId(anEntry["gateID"].GetInt());
+			anObject->GetComponent<Switch>()->SetGateId(IdOf(anEntry["gateID"]));
 			break;
 		default:
 			break;

@@ -11,6 +11,7 @@
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Characters/DamageTint.h"
 #include "Game/Game/Components/Enemies/Enemy.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/BigPortal.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -162,14 +164,14 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
 		{ 9, steps + R"(, "goID": 1)", "Gate", TypesOf<MeshRenderer, Gate>() },
-		{ 10, steps + R"(, "gateID": 1)", "Switch", TypesOf<MeshRenderer, Switch>() },
+		{ 10, steps + R"(, "gateID": 1)", "Switch", TypesOf<MeshRenderer, DamageTint, Switch>() },
 		{ 12, R"("enemyLevel": 1)", "Enemy Flying", TypesOf<Enemy>() },
 		{ 13, R"("enemyLevel": 1)", "Enemy Grounded", TypesOf<Enemy>() },
 		{ 14, "", "Health Upgrade", TypesOf<MeshRenderer, HealthUpgrade>() },
 		{ 15, R"("spawners": [], "gates": [])", "Wave Room", TypesOf<WaveRoom>() },
 		{ 16, steps, "HealingStation", TypesOf<HealingStation, MeshRenderer>() },
 		{ 17, steps, "Keystone", TypesOf<MeshRenderer, Keystone>() },
-		{ 18, steps, "Currency Gate", TypesOf<MeshRenderer, Gate, CurrencyGate>() },
+		{ 18, steps, "Currency Gate", TypesOf<MeshRenderer, Gate, DamageTint, CurrencyGate>() },
 	};
 	for (const Case& testCase : cases)
 	{
@@ -335,29 +337,29 @@ TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 		portals.push_back(portal->GetDestination() + " " + std::to_string(portal->GetIndex()));
 	}
 	EXPECT_EQ(portals, (std::vector<std::string>{ "Level 3 2", "Hub 0" }));
-	std::vector<int> gates;
+	std::vector<std::uint32_t> gates;
 	for (Ptr<Gate>& gate : Level::GetGates())
 	{
 		gates.push_back(gate->GetId());
 	}
-	EXPECT_EQ(gates, (std::vector<int>{ 40, -5 }));
+	EXPECT_EQ(gates, (std::vector<std::uint32_t>{ 40, static_cast<std::uint32_t>(-5) }));
 	ASSERT_EQ(Level::GetSpawners().size(), 2u);
-	EXPECT_EQ(Level::GetSpawners()[0]->GetId(), 7);
-	EXPECT_EQ(Level::GetSpawners()[1]->GetId(), 8);
-	const std::vector<Spawner::SpawnedEnemy>& enemies = Level::GetSpawners()[0]->GetEnemies();
+	EXPECT_EQ(Level::GetSpawners()[0]->GetId(), 7u);
+	EXPECT_EQ(Level::GetSpawners()[1]->GetId(), 8u);
+	const std::vector<SpawnEntry>& enemies = Level::GetSpawners()[0]->GetEntries();
 	ASSERT_EQ(enemies.size(), 2u);
-	EXPECT_EQ(enemies[0].level, 2);
-	EXPECT_EQ(enemies[0].type, 0);
-	EXPECT_EQ(enemies[1].level, 3);
-	EXPECT_EQ(enemies[1].type, 1);
+	EXPECT_EQ(enemies[0].level, 2u);
+	EXPECT_EQ(enemies[0].type, 0u);
+	EXPECT_EQ(enemies[1].level, 3u);
+	EXPECT_EQ(enemies[1].type, 1u);
 
-	EXPECT_EQ(built[6]->GetComponent<Switch>()->GetGateId(), 40);
+	EXPECT_EQ(built[6]->GetComponent<Switch>()->GetGateId(), 40u);
 	EXPECT_EQ(built[7]->GetComponent<CurrencyCrystal>()->GetStage(), 2);
 	EXPECT_EQ(built[8]->GetComponent<Enemy>()->GetLevel(), 3);
 	EXPECT_EQ(built[9]->GetComponent<Enemy>()->GetLevel(), 1);
 	Ptr<WaveRoom> room = built[10]->GetComponent<WaveRoom>();
-	EXPECT_EQ(room->GetSpawners(), (std::vector<int>{ 7, 8 }));
-	EXPECT_EQ(room->GetGates(), (std::vector<int>{ 40, -5, 40 }));
+	EXPECT_EQ(room->GetSpawnerIds(), (std::vector<std::uint32_t>{ 7, 8 }));
+	EXPECT_EQ(room->GetGateIds(), (std::vector<std::uint32_t>{ 40, static_cast<std::uint32_t>(-5), 40 }));
 }
 
 // What the objects need to work as drawn but the loader can build without is reported, once, in

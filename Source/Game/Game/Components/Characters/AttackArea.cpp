@@ -3,6 +3,8 @@
 #include "Game/Engine/Components/Collider.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Game/Components/Characters/Player.h"
+#include "Game/Game/Components/Level Objects/CurrencyGate.h"
+#include "Game/Game/Components/Level Objects/Switch.h"
 
 #include <algorithm>
 #include <string>
@@ -22,11 +24,15 @@ namespace
 	// objects' classes; until then they hit nothing.
 	const std::vector<Target> ourTargets = {
 		{ { "Enemy Flying", "Enemy Grounded" }, nullptr },
-		{ { "Switch" }, nullptr },
+		{ { "Switch" }, [](GameObject& aTarget, const int&) { return aTarget.GetComponent<Switch>()->OnHit(); } },
 		{ { "Crate" }, nullptr },
 		{ { "Currency Crystal" }, nullptr },
 		{ { "HealingStation" }, nullptr },
-		{ { "Currency Gate" }, nullptr },
+		{ { "Currency Gate" }, [](GameObject& aTarget, const int&)
+			{
+				aTarget.GetComponent<CurrencyGate>()->OnHit();
+				return false;
+			} },
 	};
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Game/Components/Characters/MagicTrail.h"
 
+#include "CommonUtilities/Math/Lerp.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/DelayedDestroy.h"
 #include "Game/Engine/Components/Transform.h"
@@ -24,8 +25,7 @@ void MagicTrail::Update()
 {
 	myTravelled = std::min(myTravelled + Vesk::Time::GetDeltaTime() * mySpeed, myDistance);
 	const float progress = GetProgress();
-	const float clamped = std::clamp(progress, 0.0f, 1.0f);
-	const float eased = clamped * clamped * (3.0f - 2.0f * clamped);
+	const float eased = CommonUtilities::SmoothStep(progress);
 	const float fromMiddle = 2.0f * progress - 1.0f;
 	CommonUtilities::Vector3f position = myStart + (myTarget - myStart) * eased;
 	position.y += (1.0f - fromMiddle * fromMiddle) * myArcHeight;

@@ -12,13 +12,13 @@
 #include "Game/Game/Components/Characters/AttackAreaPrefab.h"
 #include "Game/Game/Components/Characters/CharacterPhysics.h"
 #include "Game/Game/Components/Characters/DamageTint.h"
+#include "Game/Game/Components/Characters/IsLostPosition.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Platform/System/Assert.h"
 
 #include <algorithm>
-#include <cmath>
 
 using CommonUtilities::Vector3f;
 
@@ -27,11 +27,6 @@ Player* Player::ourInstance = nullptr;
 namespace
 {
 	const std::string ourInputLayer = "Player";
-
-	bool IsLost(const Vector3f& aPosition)
-	{
-		return !(aPosition.y >= 0.0f) || !std::isfinite(aPosition.x) || !std::isfinite(aPosition.y) || !std::isfinite(aPosition.z);
-	}
 }
 
 Player::Player()
@@ -141,7 +136,7 @@ void Player::MeleeHitTest(const float& aDistance, const float& aRadius, int aMul
 
 void Player::RespawnIfFallen()
 {
-	if (!IsLost(GetTransform()->GetWorldPosition()))
+	if (!IsLostPosition(GetTransform()->GetWorldPosition()))
 	{
 		return;
 	}

@@ -1,6 +1,7 @@
 #include "Game/Game/Components/Level Flow/PrerollSequence.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Math/Lerp.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/Level Flow/MenuBackdrop.h"
@@ -9,15 +10,11 @@
 #include <algorithm>
 
 using CommonUtilities::Color;
+using CommonUtilities::SmoothStep;
 
 namespace
 {
 	const Color ourBlack(0.0f, 0.0f, 0.0f, 1.0f);
-
-	float SmoothStep(const float& aValue)
-	{
-		return aValue * aValue * (3.0f - 2.0f * aValue);
-	}
 
 	Color White(const float& anAlpha)
 	{
@@ -40,7 +37,7 @@ void PrerollSequence::Update()
 		return;
 	}
 	AdvanceTimer();
-	ShowPhase(SmoothStep(std::clamp(myTimer / myDuration, 0.0f, 1.0f)));
+	ShowPhase(SmoothStep(myTimer / myDuration));
 }
 
 // A phase that has run its length hands over to the next, which starts at 0 in the same frame.

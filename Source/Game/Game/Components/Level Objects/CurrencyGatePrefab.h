@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Currency Gate" with the components a scene document fills; its effects, damage tint
-// and children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "Currency Gate": its model and colliders come from the scene document; it flashes when hit.
 class CurrencyGatePrefab : public GameObject
 {
 public:

@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Gate" with the components a scene document fills; its effects, damage tint and
-// children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "Gate": its model and colliders come from the scene document.
 class GatePrefab : public GameObject
 {
 public:

@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Spawner" with the components a scene document fills; its effects, damage tint and
-// children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "Spawner": its pad comes from the scene document.
 class SpawnerPrefab : public GameObject
 {
 public:

@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Switch" with the components a scene document fills; its effects, damage tint and
-// children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "Switch": its model, dark texture and collider come from the scene document; it flashes when hit.
 class SwitchPrefab : public GameObject
 {
 public:

@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Wave Room" with the components a scene document fills; its effects, damage tint and
-// children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "Wave Room": its trigger comes from the scene document; it shows nothing.
 class WaveRoomPrefab : public GameObject
 {
 public:
