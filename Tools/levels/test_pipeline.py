@@ -68,7 +68,8 @@ class Rules(unittest.TestCase):
         cases = [
             ("gate without a collider", [changed(objects.gate("g", (0, 0), (200, 0), 500), colliders=[])],
              "'g' (gameObjects[2]): a gate's first collider must block"),
-            ("currency gate taller than it sinks", [objects.currency_gate("cg", (0, 0), (200, 0), 500, 450)],
+            ("currency gate taller than it sinks", [changed(objects.currency_gate("cg", (0, 0), 500),
+                                                            colliders=[Collider((0, 225, 0), (300, 450, 60))])],
              "'cg' (gameObjects[2]): a currency gate stands at most 410 tall"),
             ("crystal with one collider", [crystal(colliders=crystal().colliders[:1])],
              "'crystal' (gameObjects[2]): a currency crystal needs two solid colliders"),
@@ -125,7 +126,7 @@ class Rules(unittest.TestCase):
         objects = Objects("Level 2")
         pieces = [objects.crate("crate", (-600, 0), 500), objects.currency_crystal("crystal", (-400, 0), 500, 2),
                   objects.gate("gate", (-200, 300), (200, 300), 500),
-                  objects.currency_gate("currency gate", (-200, 600), (200, 600), 500, 410),
+                  objects.currency_gate("currency gate", (0, 600), 500),
                   objects.switch("switch", (400, 0), 500, "gate"), objects.healing_station("station", (600, 0), 500),
                   objects.keystone("keystone", (0, 800), 500), objects.health_upgrade("upgrade", (200, 800), 500),
                   objects.spawner("pad", (0, -300), 500, [(0, 0), (2, 1)]),
