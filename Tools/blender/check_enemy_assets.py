@@ -18,7 +18,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_player_assets import (Problems, Skin, angle_between, check_frame, dump, is_identity, keys,  # noqa: E402
+from check_player_assets import (Skin, angle_between, check_frame, dump, is_identity, keys,  # noqa: E402
                                  nodes, numbers, report, rows_of, same_position, same_rotation, world_matrices)
 
 FPS = 30.0
@@ -144,7 +144,8 @@ def check_model(data_dir, kind, problems):
     skeleton = [entry for entry in nodes(root) if entry[0] in bone_names]
     names = [entry[0] for entry in skeleton]
     problems.check(len(names) == len(set(names)), "bone names repeat")
-    problems.check(len([entry for entry in skeleton if entry[2] not in bone_names]) == 1, "the skeleton has several roots")
+    roots = [entry for entry in skeleton if entry[2] not in bone_names]
+    problems.check(len(roots) == 1, "the skeleton has %d roots" % len(roots))
     moved = [entry[0] for entry in nodes(root) if entry[0] not in bone_names and not is_identity(entry[1])]
     problems.check(not moved, "nodes outside the skeleton carry transforms: %s" % moved)
     textures = albedo_names(root)
@@ -207,7 +208,9 @@ def check_clip(data_dir, kind, name, skin, problems):
     for bone in bones:
         positions, rotations, _ = tracks[bone]
         if clip.loops:
-            problems.check(same_position(positions[0][1], positions[-1][1]) and same_rotation(rotations[0][1], rotations[-1][1]),
+            closes = (same_position(positions[0][1], positions[-1][1])
+                      and same_rotation(rotations[0][1], rotations[-1][1]))
+            problems.check(closes,
                            "%s does not end where it starts" % bone)
         turned = max([turned] + [angle_between(rotations[0][1], rotation) for _, rotation in rotations])
     problems.check(turned > 2.0, "nothing moves")
@@ -227,7 +230,8 @@ def check_clip(data_dir, kind, name, skin, problems):
     if clip.ends_lying:
         sliding = [extent[0] + kind.hang * (1.0 - frame / (frames - 1)) for frame, extent in enumerate(extents)]
         deepest = min(range(frames), key=lambda frame: sliding[frame])
-        problems.check(sliding[deepest] > -SINK, "falls %.0f cm through the ground on frame %d" % (-sliding[deepest], deepest))
+        problems.check(sliding[deepest] > -SINK,
+                       "falls %.0f cm through the ground on frame %d" % (-sliding[deepest], deepest))
         low, top = extents[-1]
         if kind.toppling_bone:
             turned_over = tilt(worlds[0][kind.toppling_bone], worlds[-1][kind.toppling_bone])
@@ -242,7 +246,8 @@ def check_clip(data_dir, kind, name, skin, problems):
 def check_skin(data_dir, relative, problems):
     """One skin's header and size; returns its summary and (width, height, mean of its 1 x 1 level)."""
     data = open(os.path.join(data_dir, relative), "rb").read()
-    if not problems.check(data[:4] == b"DDS " and data[84:88] == b"DX10" and len(data) >= 148, "not a DDS file with the extended header"):
+    extended = data[:4] == b"DDS " and data[84:88] == b"DX10" and len(data) >= 148
+    if not problems.check(extended, "not a DDS file with the extended header"):
         return "", None
     height, width = struct.unpack_from("<II", data, 12)
     mips = struct.unpack_from("<I", data, 28)[0]
@@ -264,7 +269,8 @@ def check_kind(data_dir, name, kind):
     colours = {look[2] for look in looks if look}
     _, ok = report(name + " skins", lambda problems: (
         "one size, %d colours" % len(colours),
-        problems.check(len(sizes) == 1 and len(colours) == len(kind.skins), "the skins differ in size or share a colour")))
+        problems.check(len(sizes) == 1 and len(colours) == len(kind.skins),
+                       "the skins differ in size or share a colour")))
     passed.append(ok)
     skin, ok = report(kind.model, lambda problems: check_model(data_dir, kind, problems))
     passed.append(ok)

@@ -229,7 +229,8 @@ def side_parts():
     horn, eye = flyer_texture.HORN_REGION, flyer_texture.EYE_REGION
     hand, foot = TAILS["Hand_L"], TAILS["Foot_L"]
     parts = [
-        tube(["UpperArm_L", "LowerArm_L"], [HEADS["UpperArm_L"], HEADS["LowerArm_L"], HEADS["Hand_L"]], (3.6, 2.6), skin),
+        tube(["UpperArm_L", "LowerArm_L"], [HEADS["UpperArm_L"], HEADS["LowerArm_L"], HEADS["Hand_L"]], (3.6, 2.6),
+             skin),
         ellipsoid(["Hand_L"], HEADS["Hand_L"].lerp(hand, 0.5), (3.2, 2.6, 3.6), skin, rings=4, segments=6),
         tube(["Thigh_L", "Shin_L"], [HEADS["Thigh_L"], HEADS["Shin_L"], HEADS["Foot_L"]], (5.0, 2.8), skin),
         ellipsoid(["Foot_L"], HEADS["Foot_L"].lerp(foot, 0.5), (3.0, 2.4, 4.4), skin, rings=4, segments=6),
@@ -240,7 +241,8 @@ def side_parts():
     ]
     for spread in (-1.0, 0.0, 1.0):
         parts.append(cone(["Hand_L"], hand, hand + Vector((1.2 * spread, -4, 5)), 0.9, horn, segments=4))
-        parts.append(cone(["Foot_L"], foot + Vector((0, 0, -1)), foot + Vector((1.5 * spread, -2, 4)), 0.9, horn, segments=4))
+        parts.append(cone(["Foot_L"], foot + Vector((0, 0, -1)), foot + Vector((1.5 * spread, -2, 4)), 0.9, horn,
+                          segments=4))
     return parts + wing_parts()
 
 

@@ -74,7 +74,8 @@ def paint_base(rng):
     scales = 0.5 + 0.5 * np.cos(2.0 * np.pi * across(SKIN_REGION) * 6.0)
     shade = {"skin": 0.78 + 0.35 * grain - 0.28 * spots - 0.06 * scales}
     belly_rows = across(BELLY_REGION)
-    shade["belly"] = 0.9 + 0.12 * grain - 0.22 * (1.0 - smoothstep(0.0, 0.12, np.abs(np.mod(belly_rows * 5.0, 1.0) - 0.5)))
+    plates = 1.0 - smoothstep(0.0, 0.12, np.abs(np.mod(belly_rows * 5.0, 1.0) - 0.5))
+    shade["belly"] = 0.9 + 0.12 * grain - 0.22 * plates
     # Wing skin: darkest beside the bones at both edges of a panel, with branching veins along it
     # and a bright rim where the skin meets its bones.
     t = across(MEMBRANE_REGION)
