@@ -83,8 +83,8 @@ def paint_base(rng):
     wobble = 0.04 * (fractal_noise(rng, 4, 3, SIZE) - 0.5)
     veins = np.zeros((SIZE, SIZE))
     for centre in (0.33, 0.66):
-        veins = np.maximum(veins, 1.0 - smoothstep(0.008, 0.022, np.abs(t + wobble - centre - 0.05 * np.sin(9.0 * v))))
-    rim = 1.0 - smoothstep(0.04, 0.1, np.minimum(t, 1.0 - t))
+        veins = np.maximum(veins, 1.0 - smoothstep(0.015, 0.035, np.abs(t + wobble - centre - 0.05 * np.sin(9.0 * v))))
+    rim = 1.0 - smoothstep(0.06, 0.12, np.minimum(t, 1.0 - t))
     shade["membrane"] = 0.75 + 0.45 * grain * np.sin(np.pi * t)
     shade["vein"] = np.clip(np.maximum(veins, rim), 0.0, 1.0)
     # Horns and claws pale at the root (t = 0 along a cone) and dark at the point.
