@@ -13,6 +13,9 @@ The one plain texture, Def.dds, is uncompressed.
   data/Sprites/Logo/group_logo.dds   800 x 400, the team's mark and the word Tarnwick, on nothing
   data/Sprites/UI_controls.dds       1600 x 1100, the bindings of the keyboard, mouse and pad
   data/Sprites/UI_credits.dds        1600 x 1100, the third-party libraries, tools and fonts
+  data/Sprites/UI_currency.dds       128 x 128, the currency coin; also the albedo of the coin model,
+                                     whose faces and rim sample it where Tools/prop_layout.py says
+  data/Sprites/UI_currency_unlock.dds  600 x 120, the currency gate's price: a coin, 500 and a lock
   data/Textures/Def.dds              4 x 4 white, the albedo of untextured models
 
 The logos must read on black and on the menu's backdrop (40, 38, 37), which the pre-roll eases
@@ -24,6 +27,7 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
+import prop_layout
 from image_bytes import dds_file
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -43,6 +47,10 @@ CAP_SIDE = (32, 30, 29)
 FACE_A = (112, 166, 86)
 FACE_B = (200, 82, 64)
 FACE_X = (78, 130, 190)
+# The currency coin's gold.
+COIN_GOLD = (244, 196, 86)
+COIN_EDGE = (178, 112, 38)
+COIN_LIGHT = (255, 236, 160)
 
 REGULAR = "Fonts/Bremen Regular.ttf"
 DISPLAY = "Fonts/Amboy Black.otf"
@@ -340,6 +348,40 @@ def credits_screen():
     return canvas.pixels()
 
 
+def coin(canvas, centre, radius):
+    """The currency coin: a darker rim round a gold face that carries a cut crystal, whence the
+    currency comes."""
+    x, y = centre
+    inner = radius * prop_layout.COIN_RIM[0]
+    canvas.circle(centre, radius, fill=COIN_EDGE)
+    canvas.circle(centre, inner, fill=COIN_GOLD)
+    canvas.circle(centre, inner * 0.8, outline=COIN_LIGHT, width=max(1.0, radius * 0.05))
+    gem = [(x, y - inner * 0.55), (x + inner * 0.38, y - inner * 0.18), (x, y + inner * 0.55), (x - inner * 0.38, y - inner * 0.18)]
+    canvas.polygon(gem, COIN_EDGE)
+    canvas.polygon([gem[0], gem[1], (x, y - inner * 0.12), gem[3]], COIN_LIGHT)
+
+
+def currency_coin():
+    canvas = Canvas(128, 128)
+    coin(canvas, (64, 64), 64 * prop_layout.COIN_DISC)
+    return canvas.pixels()
+
+
+def currency_unlock_prompt():
+    canvas = Canvas(600, 120)
+    canvas.rounded((6, 6, 594, 114), 40, fill=CAP_SIDE + (230,), outline=AMBER, width=4)
+    coin(canvas, (72, 60), 40)
+    canvas.text((134, 62), "500", DISPLAY, 78, CREAM, anchor="lm", tracking=4)
+    # A padlock, shut.
+    x, y = 520, 68
+    canvas.rounded((x - 24, y - 34, x + 24, y - 4), 20, outline=CREAM, width=8)
+    canvas.rounded((x - 36, y - 14, x + 36, y + 38), 10, fill=AMBER, outline=CREAM, width=3)
+    canvas.circle((x, y + 6), 7, fill=CAP_SIDE)
+    canvas.polygon([(x - 4, y + 8), (x + 4, y + 8), (x + 6, y + 26), (x - 6, y + 26)], CAP_SIDE)
+    canvas.text((318, 64), "to open", REGULAR, 42, STONE, anchor="lm")
+    return canvas.pixels()
+
+
 def white_texture():
     return np.ones((4, 4, 4))
 
@@ -436,6 +478,8 @@ SPRITES = {
     "Sprites/Logo/group_logo.dds": group_logo,
     "Sprites/UI_controls.dds": controls_screen,
     "Sprites/UI_credits.dds": credits_screen,
+    "Sprites/UI_currency.dds": currency_coin,
+    "Sprites/UI_currency_unlock.dds": currency_unlock_prompt,
 }
 
 

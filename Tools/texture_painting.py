@@ -39,17 +39,25 @@ def to_srgb(linear):
     return np.where(linear <= 0.0031308, linear * 12.92, 1.055 * np.maximum(linear, 0.0) ** (1.0 / 2.4) - 0.055)
 
 
-def to_bytes(rgb):
-    alpha = np.ones(rgb.shape[:2] + (1,))
-    return np.round(np.clip(np.concatenate([rgb, alpha], axis=-1), 0.0, 1.0) * 255.0).astype(np.uint8).tobytes()
+def to_bytes(colour):
+    """RGB (opaque) or RGBA floats from 0 to 1 as 8-bit RGBA."""
+    if colour.shape[-1] == 3:
+        colour = np.concatenate([colour, np.ones(colour.shape[:2] + (1,))], axis=-1)
+    return np.round(np.clip(colour, 0.0, 1.0) * 255.0).astype(np.uint8).tobytes()
 
 
 def colour_levels(srgb):
-    """Opaque RGBA levels down to 1 x 1, averaged in linear light so that smaller levels keep the
-    image's brightness."""
-    linear = to_linear(srgb)
+    """RGBA levels down to 1 x 1, averaged in linear light so that smaller levels keep the image's
+    brightness; an RGB image is opaque, an RGBA one keeps its straight alpha, averaged by coverage."""
     levels = [to_bytes(srgb)]
+    linear = to_linear(srgb[..., :3])
+    alpha = srgb[..., 3:] if srgb.shape[-1] == 4 else np.ones(srgb.shape[:2] + (1,))
     while linear.shape[0] > 1:
-        linear = linear.reshape(linear.shape[0] // 2, 2, linear.shape[1] // 2, 2, 3).mean(axis=(1, 3))
-        levels.append(to_bytes(to_srgb(linear)))
+        def half(image):
+            return image.reshape(image.shape[0] // 2, 2, image.shape[1] // 2, 2, image.shape[2]).mean(axis=(1, 3))
+        covered = half(linear * alpha)
+        alpha = half(alpha)
+        linear = np.where(alpha > 0.0, covered / np.maximum(alpha, 1e-9), half(linear))
+        rgb = to_srgb(linear)
+        levels.append(to_bytes(np.concatenate([rgb, alpha], axis=-1) if srgb.shape[-1] == 4 else rgb))
     return levels

@@ -168,7 +168,7 @@ namespace
 	}
 }
 
-// The logos and the screens of the interface: their stored size is their size on screen, so it is
+// The logos, the screens and the currency's coin and price of the interface: their stored size is their size on screen, so it is
 // checked exactly. Each is sRGB with alpha and a full mip chain for the smaller resolutions, clear
 // at its corners, where the colour carries on rather than falling to black (which would fringe
 // every edge once filtered), and solid somewhere.
@@ -181,7 +181,8 @@ TEST(TextureContent, TheInterfaceSpritesAreClearAroundSolidMarks)
 		std::uint32_t height;
 	};
 	for (const Case& testCase : { Case{ "Sprites/vesk_logo.dds", 1200, 400 }, Case{ "Sprites/Logo/group_logo.dds", 800, 400 },
-			 Case{ "Sprites/UI_controls.dds", 1600, 1100 }, Case{ "Sprites/UI_credits.dds", 1600, 1100 } })
+			 Case{ "Sprites/UI_controls.dds", 1600, 1100 }, Case{ "Sprites/UI_credits.dds", 1600, 1100 },
+			 Case{ "Sprites/UI_currency.dds", 128, 128 }, Case{ "Sprites/UI_currency_unlock.dds", 600, 120 } })
 	{
 		const Platform::DecodedImage image = Read(testCase.file, false);
 		EXPECT_EQ(image.format, DXGI_FORMAT_BC3_UNORM_SRGB) << testCase.file;
@@ -209,5 +210,99 @@ TEST(TextureContent, TheInterfaceSpritesAreClearAroundSolidMarks)
 			}
 		}
 		EXPECT_TRUE(isSolidSomewhere) << testCase.file;
+	}
+}
+
+namespace
+{
+	// Texels of a rectangle, given in fractions of the level's size, from left and top.
+	struct Area
+	{
+		double left;
+		double top;
+		double right;
+		double bottom;
+	};
+
+	template <typename Visit>
+	void ForEachTexel(const Platform::MipLevel& aLevel, const Area& anArea, const Visit& aVisit)
+	{
+		for (auto y = static_cast<std::uint32_t>(anArea.top * aLevel.height); y < static_cast<std::uint32_t>(anArea.bottom * aLevel.height); ++y)
+		{
+			for (auto x = static_cast<std::uint32_t>(anArea.left * aLevel.width); x < static_cast<std::uint32_t>(anArea.right * aLevel.width); ++x)
+			{
+				aVisit(x, y);
+			}
+		}
+	}
+
+	// The share of an area's texels whose colour differs between two pictures of one size.
+	double DifferingShare(const Platform::MipLevel& aFirst, const Platform::MipLevel& aSecond, const Area& anArea)
+	{
+		std::size_t differing = 0;
+		std::size_t all = 0;
+		ForEachTexel(aFirst, anArea,
+			[&](const std::uint32_t anX, const std::uint32_t aY)
+			{
+				differing += TexelAt(aFirst, anX, aY) != TexelAt(aSecond, anX, aY) ? 1 : 0;
+				++all;
+			});
+		return static_cast<double>(differing) / static_cast<double>(all);
+	}
+}
+
+// The level objects' albedos: sRGB with a full mip chain, opaque but for the healing station's
+// glass, which lets its liquid show through.
+TEST(TextureContent, LevelObjectAlbedosAreSrgbAndOpaqueButForGlass)
+{
+	for (const char* file : { "Textures/T_Crate.dds", "Textures/T_CrateDamaged.dds", "Textures/T_Crystal_01.dds", "Textures/T_Gate.dds",
+			 "Textures/T_CurrencyGate.dds", "Textures/T_Switch_Deactivated.dds", "Textures/T_Switch_Active.dds", "Textures/T_Spawner.dds",
+			 "Textures/T_Keystone.dds", "Textures/T_HealthUpgrade.dds", "Models/Props/Upgrade Station/T_Intro_drop.dds",
+			 "Models/Props/Healing Station/T_Healing_Station.dds" })
+	{
+		const Platform::DecodedImage image = Read(file, true);
+		EXPECT_TRUE(image.IsSrgb()) << file;
+		ExpectFullChain(image, file);
+		if (image.mips.empty())
+		{
+			continue;
+		}
+		const Platform::MipLevel& level = image.mips.front();
+		// The glass is the top right quarter of the station's texture.
+		const bool hasGlass = std::string(file).ends_with("T_Healing_Station.dds");
+		std::size_t wrongAlpha = 0;
+		ForEachTexel(level, { 0, 0, 1, 1 },
+			[&](const std::uint32_t anX, const std::uint32_t aY)
+			{
+				const bool isGlass = hasGlass && anX >= level.width / 2 && aY < level.height / 2;
+				const std::uint8_t alpha = TexelAt(level, anX, aY)[3];
+				wrongAlpha += (isGlass ? alpha < 255 && alpha > 0 : alpha == 255) ? 0 : 1;
+			});
+		EXPECT_EQ(wrongAlpha, 0u) << file;
+	}
+}
+
+// A hit swaps a crate's or a switch's texture on the same model, so each pair shares its layout:
+// the damaged crate keeps the iron frame and cracks only the planks; the lit switch keeps its stone
+// (the left half) and lights only the runes (the right half).
+TEST(TextureContent, SwappedTexturesChangeOnlyWhatTheHitChanges)
+{
+	struct Case
+	{
+		const char* before;
+		const char* after;
+		Area same;
+		Area changed;
+	};
+	for (const Case& testCase : { Case{ "Textures/T_Crate.dds", "Textures/T_CrateDamaged.dds", { 0, 0, 1, 0.1 }, { 0.15, 0.15, 0.85, 0.85 } },
+			 Case{ "Textures/T_Switch_Deactivated.dds", "Textures/T_Switch_Active.dds", { 0, 0, 0.5, 1 }, { 0.5, 0, 1, 1 } } })
+	{
+		const Platform::DecodedImage before = Read(testCase.before, true);
+		const Platform::DecodedImage after = Read(testCase.after, true);
+		ASSERT_FALSE(before.mips.empty() || after.mips.empty()) << testCase.after;
+		ASSERT_EQ(before.width, after.width) << testCase.after;
+		ASSERT_EQ(before.height, after.height) << testCase.after;
+		EXPECT_EQ(DifferingShare(before.mips.front(), after.mips.front(), testCase.same), 0.0) << testCase.after;
+		EXPECT_GT(DifferingShare(before.mips.front(), after.mips.front(), testCase.changed), 0.05) << testCase.after;
 	}
 }

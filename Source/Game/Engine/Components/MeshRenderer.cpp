@@ -78,6 +78,11 @@ void MeshRenderer::SetScale(const CommonUtilities::Vector3f& aScale)
 	myScale = aScale;
 }
 
+const CommonUtilities::Vector3f& MeshRenderer::GetScale() const
+{
+	return myScale;
+}
+
 void MeshRenderer::SetModelName(const std::string& aName)
 {
 	myModel.SetShaderName(aName);

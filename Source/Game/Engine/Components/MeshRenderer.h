@@ -25,6 +25,7 @@ public:
 	// Only instances that hold a model take the colour.
 	void SetColor(const CommonUtilities::Color& aColor);
 	void SetScale(const CommonUtilities::Vector3f& aScale);
+	const CommonUtilities::Vector3f& GetScale() const;
 	// The shader the model pass draws the static instance with.
 	void SetModelName(const std::string& aName);
 	// Draws the static instance after every other model, over them.

@@ -6,6 +6,7 @@
 #include "Game/Engine/Components/BoxCollider.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Engine/Components/ParticleSystem.h"
 #include "Game/Engine/Components/SphereCollider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
@@ -158,8 +159,8 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 	const Case cases[] = {
 		{ 0, steps, "", TypesOf<MeshRenderer>() },
 		{ 3, steps, "", TypesOf<MeshRenderer>() },
-		{ 4, steps, "Crate", TypesOf<MeshRenderer, Crate>() },
-		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, CurrencyCrystal>() },
+		{ 4, steps, "Crate", TypesOf<MeshRenderer, DamageTint, Crate>() },
+		{ 5, steps + R"(, "currencyCrystalStage": 1)", "Currency Crystal", TypesOf<MeshRenderer, DamageTint, CurrencyCrystal>() },
 		{ 6, steps + R"(, "portalIndex": 0, "portalTo": "Hub")", "PortalLevel", TypesOf<LevelPortal, MeshRenderer, AudioSource>() },
 		{ 7, R"("goID": 1, "enemies": [])", "Spawner", TypesOf<MeshRenderer, Spawner>() },
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
@@ -170,7 +171,7 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 14, "", "Health Upgrade", TypesOf<MeshRenderer, HealthUpgrade>() },
 		{ 15, R"("spawners": [], "gates": [])", "Wave Room", TypesOf<WaveRoom>() },
 		{ 16, steps, "HealingStation", TypesOf<HealingStation, MeshRenderer>() },
-		{ 17, steps, "Keystone", TypesOf<MeshRenderer, Keystone>() },
+		{ 17, steps, "Keystone", TypesOf<MeshRenderer, Keystone, ParticleSystem>() },
 		{ 18, steps, "Currency Gate", TypesOf<MeshRenderer, Gate, DamageTint, CurrencyGate>() },
 	};
 	for (const Case& testCase : cases)

@@ -3,7 +3,10 @@
 #include "Game/Engine/Components/Collider.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Game/Components/Characters/Player.h"
+#include "Game/Game/Components/Level Objects/Crate.h"
+#include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
 #include "Game/Game/Components/Level Objects/CurrencyGate.h"
+#include "Game/Game/Components/Level Objects/HealingStation.h"
 #include "Game/Game/Components/Level Objects/Switch.h"
 
 #include <algorithm>
@@ -20,14 +23,28 @@ namespace
 		bool (*hit)(GameObject& aTarget, const int& aDamage);
 	};
 
+	// One blow per frame: an object that two areas, or two of its colliders, report again in the frame
+	// is neither hit again nor refills again.
+	template <typename TBreakable>
+	bool HitOncePerFrame(GameObject& aTarget, const int& /*aDamage*/)
+	{
+		Ptr<TBreakable> breakable = aTarget.GetComponent<TBreakable>();
+		if (breakable->WasHitThisFrame())
+		{
+			return false;
+		}
+		breakable->OnHit();
+		return true;
+	}
+
 	// The first row naming the touched object acts. The level objects' rows get their hits with the
 	// objects' classes; until then they hit nothing.
 	const std::vector<Target> ourTargets = {
 		{ { "Enemy Flying", "Enemy Grounded" }, nullptr },
 		{ { "Switch" }, [](GameObject& aTarget, const int&) { return aTarget.GetComponent<Switch>()->OnHit(); } },
-		{ { "Crate" }, nullptr },
-		{ { "Currency Crystal" }, nullptr },
-		{ { "HealingStation" }, nullptr },
+		{ { "Crate" }, HitOncePerFrame<Crate> },
+		{ { "Currency Crystal" }, HitOncePerFrame<CurrencyCrystal> },
+		{ { "HealingStation" }, HitOncePerFrame<HealingStation> },
 		{ { "Currency Gate" }, [](GameObject& aTarget, const int&)
 			{
 				aTarget.GetComponent<CurrencyGate>()->OnHit();

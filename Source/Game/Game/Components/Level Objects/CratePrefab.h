@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Crate" with the components a scene document fills; its effects, damage tint and
-// children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// The object "Crate"; the scene document gives its model and collider.
 class CratePrefab : public GameObject
 {
 public:

@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Currency Crystal" with the components a scene document fills; its effects, damage
-// tint and children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// The object "Currency Crystal"; the scene document gives its whole model and its two colliders.
 class CurrencyCrystalPrefab : public GameObject
 {
 public:

@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "HealingStation" with the components a scene document fills; its effects, damage tint
-// and children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// The object "HealingStation": a glass tank with its liquid, child "Liquid", drawn by its children only.
 class HealingStationPrefab : public GameObject
 {
 public:

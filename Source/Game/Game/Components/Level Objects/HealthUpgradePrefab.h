@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Health Upgrade" with the components a scene document fills; its effects, damage tint
-// and children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// The object "Health Upgrade"; the scene document gives its model.
 class HealthUpgradePrefab : public GameObject
 {
 public:

@@ -1,6 +1,7 @@
 #include "Game/Game/Components/Level Objects/KeystonePrefab.h"
 
 #include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Engine/Components/ParticleSystem.h"
 #include "Game/Game/Components/Level Objects/Keystone.h"
 
 void KeystonePrefab::Build()
@@ -8,4 +9,5 @@ void KeystonePrefab::Build()
 	SetName("Keystone");
 	AddComponent<MeshRenderer>();
 	AddComponent<Keystone>();
+	AddComponent<ParticleSystem>()->Load("Keystone");
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-// Stand-in: the object "Keystone" with the components a scene document fills; its effects, damage tint and
-// children come later.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// The object "Keystone", glittering; the scene document gives its model.
 class KeystonePrefab : public GameObject
 {
 public:
