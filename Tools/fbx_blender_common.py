@@ -67,6 +67,15 @@ def bind_by_height(body, armature, bone_names, vertices, bone_length):
             groups[lower].add([index], 1.0, 'REPLACE')
 
 
+def turn_normals_out(data):
+    """For a mesh wound clockwise seen from outside, the way the game's renderer takes a front face
+    from these files: Blender's normals then point inward, so the exported ones are turned out."""
+    data.use_auto_smooth = True
+    data.auto_smooth_angle = math.pi
+    data.calc_normals_split()
+    data.normals_split_custom_set([tuple(-c for c in loop.normal) for loop in data.loops])
+
+
 # The exporter settings for a skinned character and its skeleton-only clip files: binary FBX in
 # centimetres, Y up, every bone baked on every frame.
 SKINNED_EXPORT_SETTINGS = dict(

@@ -11,6 +11,7 @@ import math
 import bpy
 from mathutils import Matrix, Vector
 
+import fbx_blender_common
 import flyer_texture
 
 ARMATURE_NAME = "FlyingEnemy"
@@ -79,7 +80,8 @@ class Part:
 
     def add_grid(self, point, columns, rows, window, closed=False, two_sided=False):
         """A grid of quads over point(s, t) with s, t from 0 to 1; s wraps when closed. UVs fill
-        the window (u0, v0, u1, v1) with u along t and v along s."""
+        the window (u0, v0, u1, v1) with u along t and v along s. The ellipsoids and tubes come out
+        wound clockwise seen from outside, as the game's renderer takes a front face."""
         first = len(self.corners)
         count = columns if closed else columns + 1
         for row in range(rows + 1):
@@ -97,7 +99,7 @@ class Part:
                 c, d = b + count, a + count
                 corner_uvs = [uv(column, row), uv(column + 1, row), uv(column + 1, row + 1), uv(column, row + 1)]
                 for indices, at in (((a, b, c), (0, 1, 2)), ((a, c, d), (0, 2, 3))):
-                    if len({tuple(self.corners[i]) for i in indices}) < 3:
+                    if len({tuple(round(c, 3) for c in self.corners[i]) for i in indices}) < 3:
                         continue
                     self.triangles.append(list(indices))
                     self.uvs.append([corner_uvs[i] for i in at])
@@ -229,7 +231,8 @@ def side_parts():
     horn, eye = flyer_texture.HORN_REGION, flyer_texture.EYE_REGION
     hand, foot = TAILS["Hand_L"], TAILS["Foot_L"]
     parts = [
-        tube(["UpperArm_L", "LowerArm_L"], [HEADS["UpperArm_L"], HEADS["LowerArm_L"], HEADS["Hand_L"]], (3.6, 2.6), skin),
+        tube(["UpperArm_L", "LowerArm_L"], [HEADS["UpperArm_L"], HEADS["LowerArm_L"], HEADS["Hand_L"]], (3.6, 2.6),
+             skin),
         ellipsoid(["Hand_L"], HEADS["Hand_L"].lerp(hand, 0.5), (3.2, 2.6, 3.6), skin, rings=4, segments=6),
         tube(["Thigh_L", "Shin_L"], [HEADS["Thigh_L"], HEADS["Shin_L"], HEADS["Foot_L"]], (5.0, 2.8), skin),
         ellipsoid(["Foot_L"], HEADS["Foot_L"].lerp(foot, 0.5), (3.0, 2.4, 4.4), skin, rings=4, segments=6),
@@ -240,7 +243,8 @@ def side_parts():
     ]
     for spread in (-1.0, 0.0, 1.0):
         parts.append(cone(["Hand_L"], hand, hand + Vector((1.2 * spread, -4, 5)), 0.9, horn, segments=4))
-        parts.append(cone(["Foot_L"], foot + Vector((0, 0, -1)), foot + Vector((1.5 * spread, -2, 4)), 0.9, horn, segments=4))
+        parts.append(cone(["Foot_L"], foot + Vector((0, 0, -1)), foot + Vector((1.5 * spread, -2, 4)), 0.9, horn,
+                          segments=4))
     return parts + wing_parts()
 
 
@@ -250,7 +254,7 @@ def middle_parts():
     spade_base, spade_tip = TAILS["Tail3"], TAILS["Tail3"] + Vector((0, 6, -12))
 
     def spade(s, t):
-        width = 7.0 * math.sin(math.pi * min(1.0, s * 1.4)) * (1.0 - s) ** 0.3
+        width = 8.0 * math.sin(math.pi * s) * (1.2 - s)
         return spade_base.lerp(spade_tip, s) + Vector(((t - 0.5) * 2.0 * width, 0, 0))
 
     spade_part = Part(["Tail3"], smooth=False)
@@ -327,6 +331,7 @@ def build_body(collection, armature, material):
         polygon.use_smooth = is_smooth
         for loop_index, uv in zip(polygon.loop_indices, corner_uvs):
             layer.data[loop_index].uv = uv
+    fbx_blender_common.turn_normals_out(data)
     data.materials.append(material)
     mesh = bpy.data.objects.new(MESH_NAME, data)
     collection.objects.link(mesh)
