@@ -63,6 +63,19 @@ def build_armature(collection, name, bones):
     return armature
 
 
+def textured_material(name, texture_path, roughness):
+    """A material whose base colour is the albedo file, which the exported model then names."""
+    material = bpy.data.materials.new(name)
+    material.use_nodes = True
+    nodes = material.node_tree.nodes
+    shader = nodes["Principled BSDF"]
+    shader.inputs["Roughness"].default_value = roughness
+    image = nodes.new("ShaderNodeTexImage")
+    image.image = bpy.data.images.load(texture_path)
+    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
+    return material
+
+
 def make_tube(name, segments, rings, radius, height):
     """An open tube along +Z as quads; returns the mesh and its vertex positions."""
     vertices = []

@@ -11,7 +11,7 @@ import math
 import bpy
 from mathutils import Matrix, Vector
 
-from fbx_blender_common import build_armature, mirror_name, with_right_side
+from fbx_blender_common import build_armature, mirror_name, textured_material, with_right_side
 import flyer_texture
 
 ARMATURE_NAME = "FlyingEnemy"
@@ -315,22 +315,10 @@ def build_body(collection, armature, material):
     return mesh
 
 
-def build_material(texture_path):
-    material = bpy.data.materials.new(MATERIAL_NAME)
-    material.use_nodes = True
-    nodes = material.node_tree.nodes
-    shader = nodes["Principled BSDF"]
-    shader.inputs["Roughness"].default_value = 0.8
-    image = nodes.new("ShaderNodeTexImage")
-    image.image = bpy.data.images.load(texture_path)
-    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
-    return material
-
-
 def build(texture_path):
     """Builds the imp into the current scene; returns (armature object, mesh object)."""
     collection = bpy.context.scene.collection
     armature = build_armature(collection, ARMATURE_NAME,
                               [(name, parent, to_file(head), to_file(tail)) for name, parent, head, tail in all_bones()])
-    mesh = build_body(collection, armature, build_material(texture_path))
+    mesh = build_body(collection, armature, textured_material(MATERIAL_NAME, texture_path, 0.8))
     return armature, mesh

@@ -13,7 +13,7 @@ import math
 import bpy
 from mathutils import Euler, Matrix, Vector
 
-from fbx_blender_common import build_armature, mirror_name, with_right_side
+from fbx_blender_common import build_armature, mirror_name, textured_material, with_right_side
 import waddler_texture
 
 ARMATURE_NAME = "Waddler"
@@ -208,21 +208,9 @@ def build_body(collection, armature, material):
     return mesh
 
 
-def build_material(texture_path):
-    material = bpy.data.materials.new(MATERIAL_NAME)
-    material.use_nodes = True
-    nodes = material.node_tree.nodes
-    shader = nodes["Principled BSDF"]
-    shader.inputs["Roughness"].default_value = 0.7
-    image = nodes.new("ShaderNodeTexImage")
-    image.image = bpy.data.images.load(texture_path)
-    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
-    return material
-
-
 def build(texture_path):
     """Builds the waddler into the current scene; returns (armature object, mesh object)."""
     collection = bpy.context.scene.collection
     armature = build_armature(collection, ARMATURE_NAME, all_bones())
-    mesh = build_body(collection, armature, build_material(texture_path))
+    mesh = build_body(collection, armature, textured_material(MATERIAL_NAME, texture_path, 0.7))
     return armature, mesh
