@@ -103,6 +103,21 @@ def albedo_names(root):
     return [prop.text.strip().strip('"') for prop in root.iter("MatProperty") if prop.get("key") == "$tex.file"]
 
 
+def culled_faces(mesh, corners):
+    """The triangles whose corners turn counter-clockwise about their normals. The game's renderer
+    takes a file's clockwise triangles for front faces and culls the others, and lights them by
+    their normals: a triangle must turn clockwise about an outward normal."""
+    normals = numbers(mesh.find("Normals"))
+    culled = 0
+    for face in mesh.findall("FaceList/Face"):
+        a, b, c = (corners[int(index)] for index in face.text.split())
+        u, v = [q - p for p, q in zip(a, b)], [q - p for p, q in zip(a, c)]
+        turn = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+        outward = [sum(normals[3 * int(index) + axis] for index in face.text.split()) for axis in range(3)]
+        culled += sum(t * n for t, n in zip(turn, outward)) > 0
+    return culled
+
+
 def check_model(data_dir, kind, problems):
     path = os.path.join(data_dir, kind.folder, kind.model)
     check_frame(path, problems)
@@ -121,7 +136,9 @@ def check_model(data_dir, kind, problems):
             low = [min(a, b) for a, b in zip(low, corner)]
             high = [max(a, b) for a, b in zip(high, corner)]
         problems.check(mesh.find("TextureCoords") is not None, "a mesh has no UV layer")
-        problems.check(mesh.find("Normals") is not None, "a mesh has no normals")
+        if problems.check(mesh.find("Normals") is not None, "a mesh has no normals"):
+            culled = culled_faces(mesh, corners)
+            problems.check(culled == 0, "%d faces turn counter-clockwise about their normals: inside out or lit from within" % culled)
         influences = [[] for _ in corners]
         for bone in mesh.findall("BoneList/Bone"):
             bone_names.add(bone.get("name"))
