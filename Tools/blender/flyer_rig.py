@@ -11,7 +11,7 @@ import math
 import bpy
 from mathutils import Matrix, Vector
 
-import fbx_blender_common
+from fbx_blender_common import build_armature, mirror_name, textured_material, turn_normals_out, with_right_side
 import flyer_texture
 
 ARMATURE_NAME = "FlyingEnemy"
@@ -44,19 +44,12 @@ BONES = [
 ]
 
 
-def mirror_name(name):
-    sides = {"_L": "_R", "_R": "_L"}
-    return name[:-2] + sides[name[-2:]] if name[-2:] in sides else name
-
-
 def mirror_point(point):
     return (-point[0], point[1], point[2])
 
 
 def all_bones():
-    """The bone table with the right side added: parents always come before their children."""
-    return BONES + [(mirror_name(name), mirror_name(parent), mirror_point(head), mirror_point(tail))
-                    for name, parent, head, tail in BONES if name.endswith("_L")]
+    return with_right_side(BONES, mirror_point)
 
 
 HEADS = {bone[0]: Vector(bone[2]) for bone in all_bones()}
@@ -294,24 +287,6 @@ def weights_for(point, bones):
     return [(bone, value / total) for bone, value in kept]
 
 
-def build_armature(collection):
-    data = bpy.data.armatures.new(ARMATURE_NAME)
-    armature = bpy.data.objects.new(ARMATURE_NAME, data)
-    collection.objects.link(armature)
-    armature.rotation_euler = (math.pi / 2, 0, 0)
-    bpy.context.view_layer.objects.active = armature
-    bpy.ops.object.mode_set(mode="EDIT")
-    for name, parent, head, tail in all_bones():
-        bone = data.edit_bones.new(name)
-        bone.head = to_file(head)
-        bone.tail = to_file(tail)
-        bone.roll = 0
-        if parent:
-            bone.parent = data.edit_bones[parent]
-    bpy.ops.object.mode_set(mode="OBJECT")
-    return armature
-
-
 def build_body(collection, armature, material):
     positions, triangles, uvs, weights, smooth = [], [], [], [], []
     for part in all_parts():
@@ -331,7 +306,7 @@ def build_body(collection, armature, material):
         polygon.use_smooth = is_smooth
         for loop_index, uv in zip(polygon.loop_indices, corner_uvs):
             layer.data[loop_index].uv = uv
-    fbx_blender_common.turn_normals_out(data)
+    turn_normals_out(data)
     data.materials.append(material)
     mesh = bpy.data.objects.new(MESH_NAME, data)
     collection.objects.link(mesh)
@@ -344,21 +319,10 @@ def build_body(collection, armature, material):
     return mesh
 
 
-def build_material(texture_path):
-    material = bpy.data.materials.new(MATERIAL_NAME)
-    material.use_nodes = True
-    nodes = material.node_tree.nodes
-    shader = nodes["Principled BSDF"]
-    shader.inputs["Roughness"].default_value = 0.8
-    image = nodes.new("ShaderNodeTexImage")
-    image.image = bpy.data.images.load(texture_path)
-    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
-    return material
-
-
 def build(texture_path):
     """Builds the imp into the current scene; returns (armature object, mesh object)."""
     collection = bpy.context.scene.collection
-    armature = build_armature(collection)
-    mesh = build_body(collection, armature, build_material(texture_path))
+    armature = build_armature(collection, ARMATURE_NAME,
+                              [(name, parent, to_file(head), to_file(tail)) for name, parent, head, tail in all_bones()])
+    mesh = build_body(collection, armature, textured_material(MATERIAL_NAME, texture_path, 0.8))
     return armature, mesh
