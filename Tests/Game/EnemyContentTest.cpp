@@ -11,6 +11,8 @@
 #include "Platform/Image/DdsReader.h"
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -39,6 +41,7 @@ namespace
 	};
 
 	const char* const ourFlyingModel = "Animations/Flying enemy/sk_flying_enemy.fbx";
+	const char* const ourGroundedModel = "Animations/Land enemy/sk_land_enemy_rig.fbx";
 
 	const std::vector<ClipRules> ourClips = {
 		{ "Enemy Flying", ourFlyingModel, EnemyClipId::Idle, "Animations/Flying enemy/a_flying_enemy_move.fbx", true, 57, 0.0f, { 7, 23, 39, 55 } },
@@ -46,11 +49,18 @@ namespace
 		{ "Enemy Flying", ourFlyingModel, EnemyClipId::Attack, "Animations/Flying enemy/a_flying_enemy_attack.fbx", true, 25, 0.6f, { 23 } },
 		{ "Enemy Flying", ourFlyingModel, EnemyClipId::Hit, "Animations/Flying enemy/a_flying_enemy_hit.fbx", false, 2, 0.0f, {} },
 		{ "Enemy Flying", ourFlyingModel, EnemyClipId::Death, "Animations/Flying enemy/a_flying_enemy_death.fbx", false, 2, 0.0f, {} },
+		{ "Enemy Grounded", ourGroundedModel, EnemyClipId::Idle, "Animations/Land enemy/a_land_enemy_idle.fbx", true, 2, 0.0f, {} },
+		{ "Enemy Grounded", ourGroundedModel, EnemyClipId::Move, "Animations/Land enemy/a_land_enemy_run.fbx", true, 25, 0.0f, { 0, 12, 23 } },
+		// The lunge runs until 1.0 s into the attack, which ends at the clip's length.
+		{ "Enemy Grounded", ourGroundedModel, EnemyClipId::Attack, "Animations/Land enemy/a_land_enemy_attack.fbx", true, 31, 0.999f, { 20 } },
+		{ "Enemy Grounded", ourGroundedModel, EnemyClipId::Hit, "Animations/Land enemy/a_land_enemy_hit.fbx", false, 2, 0.0f, {} },
+		{ "Enemy Grounded", ourGroundedModel, EnemyClipId::Death, "Animations/Land enemy/a_land_enemy_death.fbx", false, 2, 0.0f, {} },
 	};
 
 	// Each kind's three skins, the ordinary one (the prefab's) first.
 	const std::vector<std::vector<std::string>> ourSkins = {
 		{ "Textures/T_enemyfly.dds", "Textures/T_EnemyFly_Blue.dds", "Textures/T_EnemyFly_Red.dds" },
+		{ "Textures/T_enemywaddle.dds", "Textures/T_EnemyWaddle_Blue.dds", "Textures/T_EnemyWaddle_Red.dds" },
 	};
 
 	bool IsFinite(const Vesk::JointMatrices& someMatrices)
@@ -232,4 +242,15 @@ TEST(EnemySkins, ThreeSkinsOfOneSizeAndDistinctColours)
 		EXPECT_EQ(sizes.size(), 1u);
 		EXPECT_EQ(averages.size(), skins.size());
 	}
+}
+
+// The level-1 grounded skin is named "T_enemywaddle" by the prefab and "T_Enemywaddle" by the level
+// change: both spellings open the one file on disk.
+TEST_F(EnemyContentTest, TheOrdinaryGroundedSkinOpensUnderBothSpellings)
+{
+	const std::optional<std::string> prefabs = Vesk::FindAssetPath("Textures/T_enemywaddle.dds");
+	const std::optional<std::string> levels = Vesk::FindAssetPath("Textures/T_Enemywaddle.dds");
+	ASSERT_TRUE(prefabs.has_value());
+	ASSERT_TRUE(levels.has_value());
+	EXPECT_EQ(std::filesystem::canonical(*prefabs), std::filesystem::canonical(*levels));
 }

@@ -123,9 +123,9 @@ def all_parts():
 
 def unit_corners(part):
     """The part's corners on the unit shape, each with its (u, v) in the unit square, and its faces
-    as corner index lists wound outward. u runs around +Y from the back (-X), so the texture's seam
-    is out of sight behind; v runs from the bottom to the top of a
-    blob, from the base to the tip of a spike, and from the rim to the middle of a disk."""
+    as corner index lists wound clockwise seen from outside. u runs around +Y from the back (-X), so
+    the texture's seam is out of sight behind; v runs from the bottom to the top of a blob, from the
+    base to the tip of a spike, and from the rim to the middle of a disk."""
     segments = 16 if part.shape == "blob" else 8
     if part.shape == "blob":
         low, high = part.latitudes
@@ -150,7 +150,7 @@ def unit_corners(part):
     for ring in range(rings):
         for segment in range(segments):
             a = ring * (segments + 1) + segment
-            quad = [a, a + segments + 1, a + segments + 2, a + 1]
+            quad = [a, a + 1, a + segments + 2, a + segments + 1]
             # Where a ring shrinks to a point (a pole, a tip, a disk's middle) the quad is a triangle.
             face = [index for position, index in enumerate(quad)
                     if Vector(corners[index][0]) != Vector(corners[quad[position - 1]][0])]
@@ -159,7 +159,7 @@ def unit_corners(part):
     if part.shape == "spike":
         base = len(corners)
         corners.append(((0.0, 0.0, 0.0), (0.5, 0.0)))
-        faces += [[base, segment, segment + 1] for segment in range(segments)]
+        faces += [[base, segment + 1, segment] for segment in range(segments)]
     return corners, faces
 
 
@@ -215,6 +215,12 @@ def build_body(collection, armature, material):
         raise RuntimeError("the waddler's parts hold degenerate faces")
     for polygon, is_smooth in zip(data.polygons, smooth):
         polygon.use_smooth = is_smooth
+    # The parts are wound clockwise seen from outside, the way the game's renderer takes a front
+    # face from these files (checked on screen), so Blender's normals point inward: turn them out.
+    data.use_auto_smooth = True
+    data.auto_smooth_angle = math.pi
+    data.calc_normals_split()
+    data.normals_split_custom_set([tuple(-c for c in loop.normal) for loop in data.loops])
     data.materials.append(material)
     mesh = bpy.data.objects.new(MESH_NAME, data)
     collection.objects.link(mesh)

@@ -22,7 +22,7 @@ BLOW_HEIGHT = 100
 STATION_SIZE = (120, 150, 120)
 # The kit mesh each object wears until its own model exists, and the shader of its own model.
 _STAND_INS = {"crate": "block", "crystal": "pillar", "gate": "wall", "currency_gate": "wall", "switch": "pillar",
-              "spawner_pad": "pedestal", "keystone": "block", "health_upgrade": "block"}
+              "spawner": "pedestal", "keystone": "block", "health_upgrade": "block"}
 _SHADERS = {"crystal": "Textured_No_Lighting"}
 
 
@@ -60,7 +60,7 @@ class Objects(Kit):
 
     def spawner(self, aName, aSpot, aBase, anEnemies):
         """anEnemies: (level, FLYING or GROUNDED) in the order the spawner sends them."""
-        mesh, _ = self._look("spawner_pad")
+        mesh, _ = self._look("spawner")
         return Piece(aName, SPAWNER, (aSpot[0], aBase, aSpot[1]), 0, mesh,
                      own={"goID": Name("spawner", aName),
                           "enemies": [{"level": level, "type": kind} for level, kind in anEnemies]})

@@ -2,6 +2,9 @@
 """Checks of the level pipeline itself: python3 -m unittest discover -s Tools/levels"""
 
 import unittest
+from unittest import mock
+
+import objects as objects_module
 
 from grid import grid_bytes
 from kit import Kit
@@ -164,6 +167,30 @@ class Document(unittest.TestCase):
         self.assertNotEqual(spawner["goID"], gate["goID"])
         self.assertEqual(switch["gateID"], gate["goID"])
         self.assertEqual((room["spawners"], room["gates"]), ([spawner["goID"]], [gate["goID"]]))
+
+
+class Props(unittest.TestCase):
+    PROPS = {"gate": ("Models/Props/sm_gate.fbx", (100, 300, 40), "Textures/T_Gate.dds"),
+             "crystal": ("Models/Props/crystal/sm_Crystal_01.fbx", (80, 240, 80), "Textures/T_Crystal_01.dds"),
+             "crate": ("Models/Props/sm_crate.fbx", (120, 80, 120), "Textures/T_Crate.dds")}
+
+    def test_objects_wear_their_own_models_fitted_to_their_place(self):
+        with mock.patch.dict(objects_module.PROPS, self.PROPS):
+            kit = Objects("Level 2")
+            gate = kit.gate("gate", (0, 0), (400, 0), 500, 300, 40)
+            crystal = kit.currency_crystal("crystal", (0, 0), 500)
+            crate = kit.crate("crate", (0, 0), 500)
+        self.assertEqual((gate.mesh.path, gate.mesh.texture, gate.mesh.scale),
+                         ("Models/Props/sm_gate.fbx", "Textures/T_Gate.dds", (4, 1, 1)))
+        self.assertEqual((crystal.mesh.shader, crystal.mesh.scale), ("Textured_No_Lighting", (1, 1, 1)))
+        self.assertEqual([(c.offset, c.size) for c in crystal.colliders],
+                         [((0, 60, 0), (80, 120, 80)), ((0, 180, 0), (80, 120, 80))])
+        self.assertEqual(crate.colliders[0].size, (120, 100, 120), "a low crate is still hit 100 up")
+
+    def test_without_their_models_objects_wear_kit_meshes(self):
+        with mock.patch.dict(objects_module.PROPS, clear=True):
+            crate = Objects("Level 2").crate("crate", (0, 0), 500)
+        self.assertTrue(crate.mesh.path.startswith("Models/Kit/"))
 
 
 class Grid(unittest.TestCase):

@@ -93,5 +93,4 @@ void CurrencyGate::ShowPrompt()
 	Ptr<Image> image = myPrompt->AddComponent<Image>();
 	image->SetSprite("Sprites/UI_currency_unlock.dds");
 	image->UpdateSize();
-	image->SetScale(1.0f);
 }

@@ -83,15 +83,17 @@ TEST_F(CurrencyGateTest, TakesItsPriceOnceAndSinksOverFourSeconds)
 	EXPECT_NEAR(Sunk(gate), 410.0f, 0.01f);
 }
 
-// One short of the price, a blow shows the price on screen for two seconds and takes nothing; a
-// second blow keeps the one prompt up for 1.5 seconds from then.
+// One short of the price, a blow shows the price on screen for two seconds and takes nothing, not
+// even a refill of ammunition; a second blow keeps the one prompt up for 1.5 seconds from then.
 TEST_F(CurrencyGateTest, TooLittleCurrencyShowsOnePrompt)
 {
 	Ptr<CurrencyGate> gate = MakeCurrencyGate();
 	Frame();
 	Statistic(PlayerStatsKey::Currency) = 499;
+	Statistic(PlayerStatsKey::Ammo) = 0;
 	Strike(ourBlowSpot);
 	Frame(0.0f);
+	EXPECT_EQ(Statistic(PlayerStatsKey::Ammo), 0);
 	ASSERT_EQ(CountOf("Currency Prompt"), 1);
 	Ptr<GameObject> prompt = GameObjectManager::Find("Currency Prompt");
 	const Vesk::PixelSize resolution = WindowManager::GetResolution();
