@@ -29,6 +29,53 @@ BAKE_SETTINGS = dict(bake_anim=True, bake_anim_step=1.0, bake_anim_simplify_fact
     bake_anim_use_nla_strips=False, bake_anim_force_startend_keying=True)
 
 
+def mirror_name(name):
+    """The name of the bone on the other side; a bone on the middle line is its own mirror."""
+    sides = {"_L": "_R", "_R": "_L"}
+    return name[:-2] + sides[name[-2:]] if name[-2:] in sides else name
+
+
+def with_right_side(bones, mirror_point):
+    """A bone table (name, parent, head, tail) with each left ("_L") bone's mirror image added, so
+    parents still come before their children."""
+    return bones + [(mirror_name(name), mirror_name(parent), mirror_point(head), mirror_point(tail))
+                    for name, parent, head, tail in bones if name.endswith("_L")]
+
+
+def build_armature(collection, name, bones):
+    """An armature of the bones (name, parent, head, tail), given in the FBX file's Y-up frame. The
+    exporter turns Blender's Z-up world into that frame on root objects; the armature object undoes
+    the turn, so the bones' frame is exactly the file's."""
+    data = bpy.data.armatures.new(name)
+    armature = bpy.data.objects.new(name, data)
+    collection.objects.link(armature)
+    armature.rotation_euler = (math.pi / 2, 0, 0)
+    bpy.context.view_layer.objects.active = armature
+    bpy.ops.object.mode_set(mode="EDIT")
+    for bone_name, parent, head, tail in bones:
+        bone = data.edit_bones.new(bone_name)
+        bone.head = head
+        bone.tail = tail
+        bone.roll = 0
+        if parent:
+            bone.parent = data.edit_bones[parent]
+    bpy.ops.object.mode_set(mode="OBJECT")
+    return armature
+
+
+def textured_material(name, texture_path, roughness):
+    """A material whose base colour is the albedo file, which the exported model then names."""
+    material = bpy.data.materials.new(name)
+    material.use_nodes = True
+    nodes = material.node_tree.nodes
+    shader = nodes["Principled BSDF"]
+    shader.inputs["Roughness"].default_value = roughness
+    image = nodes.new("ShaderNodeTexImage")
+    image.image = bpy.data.images.load(texture_path)
+    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
+    return material
+
+
 def make_tube(name, segments, rings, radius, height):
     """An open tube along +Z as quads; returns the mesh and its vertex positions."""
     vertices = []
@@ -65,6 +112,15 @@ def bind_by_height(body, armature, bone_names, vertices, bone_length):
             groups[lower + 1].add([index], weight, 'REPLACE')
         else:
             groups[lower].add([index], 1.0, 'REPLACE')
+
+
+def turn_normals_out(data):
+    """For a mesh wound clockwise seen from outside, the way the game's renderer takes a front face
+    from these files: Blender's normals then point inward, so the exported ones are turned out."""
+    data.use_auto_smooth = True
+    data.auto_smooth_angle = math.pi
+    data.calc_normals_split()
+    data.normals_split_custom_set([tuple(-c for c in loop.normal) for loop in data.loops])
 
 
 # The exporter settings for a skinned character and its skeleton-only clip files: binary FBX in

@@ -168,6 +168,7 @@ namespace
 
 	const Facing ourFacings[] = {
 		{ "Enemy Flying", ourFlyingModel, { 0.0f, 75.0f, 0.0f }, { 0.0f, -90.0f, 0.0f }, "Head", "Tail3" },
+		{ "Enemy Grounded", ourGroundedModel, { 0.0f, 0.0f, 0.0f }, { 0.0f, -90.0f, 0.0f }, "Body", "Tail" },
 	};
 
 	// Where a joint sits in its model at rest: the translation of its bind matrix.

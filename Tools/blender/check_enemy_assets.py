@@ -18,7 +18,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_player_assets import (Problems, Skin, angle_between, check_frame, dump, is_identity, keys,  # noqa: E402
+from check_player_assets import (Skin, angle_between, check_frame, dump, is_identity, keys,  # noqa: E402
                                  nodes, numbers, report, rows_of, same_position, same_rotation, world_matrices)
 
 FPS = 30.0
@@ -103,6 +103,28 @@ def albedo_names(root):
     return [prop.text.strip().strip('"') for prop in root.iter("MatProperty") if prop.get("key") == "$tex.file"]
 
 
+def against_winding(mesh, corners):
+    """How many triangles have vertex normals pointing against the normal their winding gives (in
+    the file's right-handed frame), and how many triangles with an area there are. The game's
+    renderer takes a triangle wound clockwise seen from outside as a front face, so the normals,
+    which light the outside, must point against the winding's normal."""
+    normals = numbers(mesh.find("Normals"))
+    against = 0
+    faces = 0
+    for face in mesh.findall("FaceList/Face"):
+        a, b, c = (corners[int(index)] for index in face.text.split())
+        edge1 = [q - p for p, q in zip(a, b)]
+        edge2 = [q - p for p, q in zip(a, c)]
+        wound = [edge1[1] * edge2[2] - edge1[2] * edge2[1], edge1[2] * edge2[0] - edge1[0] * edge2[2],
+                 edge1[0] * edge2[1] - edge1[1] * edge2[0]]
+        if sum(w * w for w in wound) < 1e-8:
+            continue
+        lit = [sum(normals[3 * int(index) + axis] for index in face.text.split()) for axis in range(3)]
+        against += sum(w * n for w, n in zip(wound, lit)) < 0.0
+        faces += 1
+    return against, faces
+
+
 def check_model(data_dir, kind, problems):
     path = os.path.join(data_dir, kind.folder, kind.model)
     check_frame(path, problems)
@@ -121,7 +143,10 @@ def check_model(data_dir, kind, problems):
             low = [min(a, b) for a, b in zip(low, corner)]
             high = [max(a, b) for a, b in zip(high, corner)]
         problems.check(mesh.find("TextureCoords") is not None, "a mesh has no UV layer")
-        problems.check(mesh.find("Normals") is not None, "a mesh has no normals")
+        if problems.check(mesh.find("Normals") is not None, "a mesh has no normals"):
+            against, faces = against_winding(mesh, corners)
+            problems.check(against == faces, "%d of %d triangles are lit from the side the renderer hides"
+                           % (faces - against, faces))
         influences = [[] for _ in corners]
         for bone in mesh.findall("BoneList/Bone"):
             bone_names.add(bone.get("name"))
@@ -144,7 +169,8 @@ def check_model(data_dir, kind, problems):
     skeleton = [entry for entry in nodes(root) if entry[0] in bone_names]
     names = [entry[0] for entry in skeleton]
     problems.check(len(names) == len(set(names)), "bone names repeat")
-    problems.check(len([entry for entry in skeleton if entry[2] not in bone_names]) == 1, "the skeleton has several roots")
+    roots = [entry for entry in skeleton if entry[2] not in bone_names]
+    problems.check(len(roots) == 1, "the skeleton has %d roots" % len(roots))
     moved = [entry[0] for entry in nodes(root) if entry[0] not in bone_names and not is_identity(entry[1])]
     problems.check(not moved, "nodes outside the skeleton carry transforms: %s" % moved)
     textures = albedo_names(root)
@@ -207,7 +233,9 @@ def check_clip(data_dir, kind, name, skin, problems):
     for bone in bones:
         positions, rotations, _ = tracks[bone]
         if clip.loops:
-            problems.check(same_position(positions[0][1], positions[-1][1]) and same_rotation(rotations[0][1], rotations[-1][1]),
+            closes = (same_position(positions[0][1], positions[-1][1])
+                      and same_rotation(rotations[0][1], rotations[-1][1]))
+            problems.check(closes,
                            "%s does not end where it starts" % bone)
         turned = max([turned] + [angle_between(rotations[0][1], rotation) for _, rotation in rotations])
     problems.check(turned > 2.0, "nothing moves")
@@ -227,7 +255,8 @@ def check_clip(data_dir, kind, name, skin, problems):
     if clip.ends_lying:
         sliding = [extent[0] + kind.hang * (1.0 - frame / (frames - 1)) for frame, extent in enumerate(extents)]
         deepest = min(range(frames), key=lambda frame: sliding[frame])
-        problems.check(sliding[deepest] > -SINK, "falls %.0f cm through the ground on frame %d" % (-sliding[deepest], deepest))
+        problems.check(sliding[deepest] > -SINK,
+                       "falls %.0f cm through the ground on frame %d" % (-sliding[deepest], deepest))
         low, top = extents[-1]
         if kind.toppling_bone:
             turned_over = tilt(worlds[0][kind.toppling_bone], worlds[-1][kind.toppling_bone])
@@ -242,7 +271,8 @@ def check_clip(data_dir, kind, name, skin, problems):
 def check_skin(data_dir, relative, problems):
     """One skin's header and size; returns its summary and (width, height, mean of its 1 x 1 level)."""
     data = open(os.path.join(data_dir, relative), "rb").read()
-    if not problems.check(data[:4] == b"DDS " and data[84:88] == b"DX10" and len(data) >= 148, "not a DDS file with the extended header"):
+    extended = data[:4] == b"DDS " and data[84:88] == b"DX10" and len(data) >= 148
+    if not problems.check(extended, "not a DDS file with the extended header"):
         return "", None
     height, width = struct.unpack_from("<II", data, 12)
     mips = struct.unpack_from("<I", data, 28)[0]
@@ -264,7 +294,8 @@ def check_kind(data_dir, name, kind):
     colours = {look[2] for look in looks if look}
     _, ok = report(name + " skins", lambda problems: (
         "one size, %d colours" % len(colours),
-        problems.check(len(sizes) == 1 and len(colours) == len(kind.skins), "the skins differ in size or share a colour")))
+        problems.check(len(sizes) == 1 and len(colours) == len(kind.skins),
+                       "the skins differ in size or share a colour")))
     passed.append(ok)
     skin, ok = report(kind.model, lambda problems: check_model(data_dir, kind, problems))
     passed.append(ok)

@@ -150,6 +150,7 @@ CLIPS = [
         (0, wings(hover(), 20)), (3, recoil(1.0)), (7, recoil(0.5)), (12, wings(hover(), 20)),
     ]),
     Clip("a_flying_enemy_death", 31, False, [
-        (0, wings(hover(), 20)), (4, recoil(1.3)), (11, slump()), (19, tumble()), (26, lying().move(0, -24, -4)), (30, lying()),
+        (0, wings(hover(), 20)), (4, recoil(1.3)), (11, slump()), (19, tumble()),
+        (26, lying().move(0, -24, -4)), (30, lying()),
     ]),
 ]

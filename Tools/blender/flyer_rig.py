@@ -11,6 +11,7 @@ import math
 import bpy
 from mathutils import Matrix, Vector
 
+from fbx_blender_common import build_armature, mirror_name, textured_material, turn_normals_out, with_right_side
 import flyer_texture
 
 ARMATURE_NAME = "FlyingEnemy"
@@ -43,19 +44,12 @@ BONES = [
 ]
 
 
-def mirror_name(name):
-    sides = {"_L": "_R", "_R": "_L"}
-    return name[:-2] + sides[name[-2:]] if name[-2:] in sides else name
-
-
 def mirror_point(point):
     return (-point[0], point[1], point[2])
 
 
 def all_bones():
-    """The bone table with the right side added: parents always come before their children."""
-    return BONES + [(mirror_name(name), mirror_name(parent), mirror_point(head), mirror_point(tail))
-                    for name, parent, head, tail in BONES if name.endswith("_L")]
+    return with_right_side(BONES, mirror_point)
 
 
 HEADS = {bone[0]: Vector(bone[2]) for bone in all_bones()}
@@ -79,7 +73,8 @@ class Part:
 
     def add_grid(self, point, columns, rows, window, closed=False, two_sided=False):
         """A grid of quads over point(s, t) with s, t from 0 to 1; s wraps when closed. UVs fill
-        the window (u0, v0, u1, v1) with u along t and v along s."""
+        the window (u0, v0, u1, v1) with u along t and v along s. The ellipsoids and tubes come out
+        wound clockwise seen from outside, as the game's renderer takes a front face."""
         first = len(self.corners)
         count = columns if closed else columns + 1
         for row in range(rows + 1):
@@ -97,7 +92,7 @@ class Part:
                 c, d = b + count, a + count
                 corner_uvs = [uv(column, row), uv(column + 1, row), uv(column + 1, row + 1), uv(column, row + 1)]
                 for indices, at in (((a, b, c), (0, 1, 2)), ((a, c, d), (0, 2, 3))):
-                    if len({tuple(self.corners[i]) for i in indices}) < 3:
+                    if len({tuple(round(c, 3) for c in self.corners[i]) for i in indices}) < 3:
                         continue
                     self.triangles.append(list(indices))
                     self.uvs.append([corner_uvs[i] for i in at])
@@ -229,7 +224,8 @@ def side_parts():
     horn, eye = flyer_texture.HORN_REGION, flyer_texture.EYE_REGION
     hand, foot = TAILS["Hand_L"], TAILS["Foot_L"]
     parts = [
-        tube(["UpperArm_L", "LowerArm_L"], [HEADS["UpperArm_L"], HEADS["LowerArm_L"], HEADS["Hand_L"]], (3.6, 2.6), skin),
+        tube(["UpperArm_L", "LowerArm_L"], [HEADS["UpperArm_L"], HEADS["LowerArm_L"], HEADS["Hand_L"]], (3.6, 2.6),
+             skin),
         ellipsoid(["Hand_L"], HEADS["Hand_L"].lerp(hand, 0.5), (3.2, 2.6, 3.6), skin, rings=4, segments=6),
         tube(["Thigh_L", "Shin_L"], [HEADS["Thigh_L"], HEADS["Shin_L"], HEADS["Foot_L"]], (5.0, 2.8), skin),
         ellipsoid(["Foot_L"], HEADS["Foot_L"].lerp(foot, 0.5), (3.0, 2.4, 4.4), skin, rings=4, segments=6),
@@ -240,7 +236,8 @@ def side_parts():
     ]
     for spread in (-1.0, 0.0, 1.0):
         parts.append(cone(["Hand_L"], hand, hand + Vector((1.2 * spread, -4, 5)), 0.9, horn, segments=4))
-        parts.append(cone(["Foot_L"], foot + Vector((0, 0, -1)), foot + Vector((1.5 * spread, -2, 4)), 0.9, horn, segments=4))
+        parts.append(cone(["Foot_L"], foot + Vector((0, 0, -1)), foot + Vector((1.5 * spread, -2, 4)), 0.9, horn,
+                          segments=4))
     return parts + wing_parts()
 
 
@@ -250,7 +247,7 @@ def middle_parts():
     spade_base, spade_tip = TAILS["Tail3"], TAILS["Tail3"] + Vector((0, 6, -12))
 
     def spade(s, t):
-        width = 7.0 * math.sin(math.pi * min(1.0, s * 1.4)) * (1.0 - s) ** 0.3
+        width = 8.0 * math.sin(math.pi * s) * (1.2 - s)
         return spade_base.lerp(spade_tip, s) + Vector(((t - 0.5) * 2.0 * width, 0, 0))
 
     spade_part = Part(["Tail3"], smooth=False)
@@ -290,24 +287,6 @@ def weights_for(point, bones):
     return [(bone, value / total) for bone, value in kept]
 
 
-def build_armature(collection):
-    data = bpy.data.armatures.new(ARMATURE_NAME)
-    armature = bpy.data.objects.new(ARMATURE_NAME, data)
-    collection.objects.link(armature)
-    armature.rotation_euler = (math.pi / 2, 0, 0)
-    bpy.context.view_layer.objects.active = armature
-    bpy.ops.object.mode_set(mode="EDIT")
-    for name, parent, head, tail in all_bones():
-        bone = data.edit_bones.new(name)
-        bone.head = to_file(head)
-        bone.tail = to_file(tail)
-        bone.roll = 0
-        if parent:
-            bone.parent = data.edit_bones[parent]
-    bpy.ops.object.mode_set(mode="OBJECT")
-    return armature
-
-
 def build_body(collection, armature, material):
     positions, triangles, uvs, weights, smooth = [], [], [], [], []
     for part in all_parts():
@@ -327,6 +306,7 @@ def build_body(collection, armature, material):
         polygon.use_smooth = is_smooth
         for loop_index, uv in zip(polygon.loop_indices, corner_uvs):
             layer.data[loop_index].uv = uv
+    turn_normals_out(data)
     data.materials.append(material)
     mesh = bpy.data.objects.new(MESH_NAME, data)
     collection.objects.link(mesh)
@@ -339,21 +319,10 @@ def build_body(collection, armature, material):
     return mesh
 
 
-def build_material(texture_path):
-    material = bpy.data.materials.new(MATERIAL_NAME)
-    material.use_nodes = True
-    nodes = material.node_tree.nodes
-    shader = nodes["Principled BSDF"]
-    shader.inputs["Roughness"].default_value = 0.8
-    image = nodes.new("ShaderNodeTexImage")
-    image.image = bpy.data.images.load(texture_path)
-    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
-    return material
-
-
 def build(texture_path):
     """Builds the imp into the current scene; returns (armature object, mesh object)."""
     collection = bpy.context.scene.collection
-    armature = build_armature(collection)
-    mesh = build_body(collection, armature, build_material(texture_path))
+    armature = build_armature(collection, ARMATURE_NAME,
+                              [(name, parent, to_file(head), to_file(tail)) for name, parent, head, tail in all_bones()])
+    mesh = build_body(collection, armature, textured_material(MATERIAL_NAME, texture_path, 0.8))
     return armature, mesh

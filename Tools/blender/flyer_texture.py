@@ -74,7 +74,8 @@ def paint_base(rng):
     scales = 0.5 + 0.5 * np.cos(2.0 * np.pi * across(SKIN_REGION) * 6.0)
     shade = {"skin": 0.78 + 0.35 * grain - 0.28 * spots - 0.06 * scales}
     belly_rows = across(BELLY_REGION)
-    shade["belly"] = 0.9 + 0.12 * grain - 0.22 * (1.0 - smoothstep(0.0, 0.12, np.abs(np.mod(belly_rows * 5.0, 1.0) - 0.5)))
+    plates = 1.0 - smoothstep(0.0, 0.12, np.abs(np.mod(belly_rows * 5.0, 1.0) - 0.5))
+    shade["belly"] = 0.9 + 0.12 * grain - 0.22 * plates
     # Wing skin: darkest beside the bones at both edges of a panel, with branching veins along it
     # and a bright rim where the skin meets its bones.
     t = across(MEMBRANE_REGION)
@@ -82,8 +83,8 @@ def paint_base(rng):
     wobble = 0.04 * (fractal_noise(rng, 4, 3, SIZE) - 0.5)
     veins = np.zeros((SIZE, SIZE))
     for centre in (0.33, 0.66):
-        veins = np.maximum(veins, 1.0 - smoothstep(0.008, 0.022, np.abs(t + wobble - centre - 0.05 * np.sin(9.0 * v))))
-    rim = 1.0 - smoothstep(0.04, 0.1, np.minimum(t, 1.0 - t))
+        veins = np.maximum(veins, 1.0 - smoothstep(0.015, 0.035, np.abs(t + wobble - centre - 0.05 * np.sin(9.0 * v))))
+    rim = 1.0 - smoothstep(0.06, 0.12, np.minimum(t, 1.0 - t))
     shade["membrane"] = 0.75 + 0.45 * grain * np.sin(np.pi * t)
     shade["vein"] = np.clip(np.maximum(veins, rim), 0.0, 1.0)
     # Horns and claws pale at the root (t = 0 along a cone) and dark at the point.

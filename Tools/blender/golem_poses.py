@@ -10,6 +10,7 @@ import math
 from mathutils import Euler, Matrix, Vector
 
 import golem_rig
+from pose_spline import BonePose
 
 BONE_NAMES = [bone[0] for bone in golem_rig.all_bones()]
 HEADS = {bone[0]: Vector(bone[2]) for bone in golem_rig.all_bones()}
@@ -38,49 +39,20 @@ def forward_angle(vector):
     return math.degrees(math.atan2(vector.z, -vector.y))
 
 
-class Pose:
-    """Every bone's turn and offset; the builder methods change the pose and return it."""
+class Pose(BonePose):
+    """The golem's pose, with its legs reaching for the ground (feet)."""
 
-    def __init__(self):
-        self.rotations = {name: [0.0, 0.0, 0.0] for name in BONE_NAMES}
-        self.offsets = {name: [0.0, 0.0, 0.0] for name in BONE_NAMES}
-        self.pivot = [0.0, 0.0, 0.0]
-        # Where the legs reach, as feet() was last given it: left then right (sole, forward, pitch).
-        self.targets = None
+    BONE_NAMES = BONE_NAMES
+    MIRROR_AXIS = 0
 
     def copy(self):
         pose = Pose.from_values(self.values())
+        # Where the legs reach, as feet() was last given it: left then right (sole, forward, pitch).
         pose.targets = self.targets
         return pose
 
-    def turn(self, name, rx=0.0, ry=0.0, rz=0.0):
-        self.rotations[name] = [rx, ry, rz]
-        return self
-
-    def move(self, name, x=0.0, y=0.0, z=0.0):
-        self.offsets[name] = [x, y, z]
-        return self
-
-    def both(self, name, rx=0.0, ry=0.0, rz=0.0):
-        """Turns the left bone as given and the right one as its mirror image."""
-        self.turn(name + "_L", rx, ry, rz)
-        return self.turn(name + "_R", rx, -ry, -rz)
-
-    def roll(self, angle, pivot, x=0.0, y=0.0, z=0.0):
-        """Turns the whole golem about the rig's X axis through a pivot, then shifts it."""
-        self.pivot = list(pivot)
-        self.turn("Root", angle)
-        return self.move("Root", x, y, z)
-
     def mirrored(self):
-        pose = Pose()
-        for name in BONE_NAMES:
-            other = golem_rig.mirror_name(name)
-            rx, ry, rz = self.rotations[other]
-            x, y, z = self.offsets[other]
-            pose.rotations[name] = [rx, -ry, -rz]
-            pose.offsets[name] = [-x, y, z]
-        pose.pivot = [-self.pivot[0], self.pivot[1], self.pivot[2]]
+        pose = super().mirrored()
         pose.targets = None if self.targets is None else self.targets[3:] + self.targets[:3]
         return pose
 
@@ -117,18 +89,3 @@ class Pose:
         self.turn(thigh, thigh_x)
         self.turn(shin, shin_x)
         self.turn(foot, pitch - (lean + thigh_x + shin_x))
-
-    def values(self):
-        flat = []
-        for name in BONE_NAMES:
-            flat += self.rotations[name] + self.offsets[name]
-        return flat + self.pivot
-
-    @staticmethod
-    def from_values(flat):
-        pose = Pose()
-        for index, name in enumerate(BONE_NAMES):
-            pose.rotations[name] = list(flat[6 * index:6 * index + 3])
-            pose.offsets[name] = list(flat[6 * index + 3:6 * index + 6])
-        pose.pivot = list(flat[-3:])
-        return pose

@@ -12,6 +12,7 @@ import bmesh
 import bpy
 from mathutils import Euler, Matrix, Vector
 
+from fbx_blender_common import build_armature, mirror_name, textured_material, with_right_side
 import player_texture
 
 ARMATURE_NAME = "Golem"
@@ -35,20 +36,12 @@ BONES = [
 ]
 
 
-def mirror_name(name):
-    """The name of the bone on the other side; a bone on the middle line is its own mirror."""
-    sides = {"_L": "_R", "_R": "_L"}
-    return name[:-2] + sides[name[-2:]] if name[-2:] in sides else name
-
-
 def mirror_point(point):
     return (-point[0], point[1], point[2])
 
 
 def all_bones():
-    """The bone table with the right side added: parents always come before their children."""
-    return BONES + [(mirror_name(name), mirror_name(parent), mirror_point(head), mirror_point(tail))
-                    for name, parent, head, tail in BONES if name.endswith("_L")]
+    return with_right_side(BONES, mirror_point)
 
 
 class Rock:
@@ -98,26 +91,6 @@ CENTRE_ROCKS = [
 
 def all_rocks():
     return CENTRE_ROCKS + SIDE_ROCKS + [rock.mirrored() for rock in SIDE_ROCKS]
-
-
-def build_armature(collection):
-    data = bpy.data.armatures.new(ARMATURE_NAME)
-    armature = bpy.data.objects.new(ARMATURE_NAME, data)
-    collection.objects.link(armature)
-    # The exporter turns Blender's Z-up world into the file's Y-up frame on root objects; this undoes
-    # that turn, so the rig frame is exactly the file frame.
-    armature.rotation_euler = (math.pi / 2, 0, 0)
-    bpy.context.view_layer.objects.active = armature
-    bpy.ops.object.mode_set(mode="EDIT")
-    for name, parent, head, tail in all_bones():
-        bone = data.edit_bones.new(name)
-        bone.head = head
-        bone.tail = tail
-        bone.roll = 0
-        if parent:
-            bone.parent = data.edit_bones[parent]
-    bpy.ops.object.mode_set(mode="OBJECT")
-    return armature
 
 
 def rock_geometry(rock, generator):
@@ -217,21 +190,9 @@ def build_body(collection, armature, material):
     return mesh
 
 
-def build_material(texture_path):
-    material = bpy.data.materials.new(MATERIAL_NAME)
-    material.use_nodes = True
-    nodes = material.node_tree.nodes
-    shader = nodes["Principled BSDF"]
-    shader.inputs["Roughness"].default_value = 0.9
-    image = nodes.new("ShaderNodeTexImage")
-    image.image = bpy.data.images.load(texture_path)
-    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
-    return material
-
-
 def build(texture_path):
     """Builds the golem into the current scene; returns (armature object, mesh object)."""
     collection = bpy.context.scene.collection
-    armature = build_armature(collection)
-    mesh = build_body(collection, armature, build_material(texture_path))
+    armature = build_armature(collection, ARMATURE_NAME, all_bones())
+    mesh = build_body(collection, armature, textured_material(MATERIAL_NAME, texture_path, 0.9))
     return armature, mesh

@@ -4,6 +4,74 @@ on the ground by blending them and calling the pose's feet() with the result."""
 
 import math
 
+from fbx_blender_common import mirror_name
+
+AXES = range(3)
+
+
+class BonePose:
+    """Every bone's turn in degrees about the rig's X, Y and Z axes and its offset, and the pivot
+    the bone "Root" turns about; the builder methods change the pose and return it. A subclass
+    names its bones (BONE_NAMES) and the axis across which its left and right sides mirror."""
+
+    BONE_NAMES = ()
+    MIRROR_AXIS = 0
+
+    def __init__(self):
+        self.rotations = {name: [0.0, 0.0, 0.0] for name in self.BONE_NAMES}
+        self.offsets = {name: [0.0, 0.0, 0.0] for name in self.BONE_NAMES}
+        self.pivot = [0.0, 0.0, 0.0]
+        self.targets = None
+
+    def turn(self, name, rx=0.0, ry=0.0, rz=0.0):
+        self.rotations[name] = [rx, ry, rz]
+        return self
+
+    def move(self, name, x=0.0, y=0.0, z=0.0):
+        self.offsets[name] = [x, y, z]
+        return self
+
+    def both(self, name, rx=0.0, ry=0.0, rz=0.0):
+        """Turns the left bone as given and the right one as its mirror image."""
+        self.turn(name + "_L", rx, ry, rz)
+        return self.turn(name + "_R", *self.mirror_turn([rx, ry, rz]))
+
+    def roll(self, angle, pivot, x=0.0, y=0.0, z=0.0):
+        """Turns the whole body about the rig's X axis through a pivot, then shifts it."""
+        self.pivot = list(pivot)
+        self.turn("Root", angle)
+        return self.move("Root", x, y, z)
+
+    def mirror_turn(self, turn):
+        """A turn seen in the mirror: the one about the mirror's axis stays, the other two reverse."""
+        return [value if axis == self.MIRROR_AXIS else -value for axis, value in zip(AXES, turn)]
+
+    def mirror_point(self, point):
+        return [-value if axis == self.MIRROR_AXIS else value for axis, value in zip(AXES, point)]
+
+    def mirrored(self):
+        pose = type(self)()
+        for name in self.BONE_NAMES:
+            pose.rotations[name] = self.mirror_turn(self.rotations[mirror_name(name)])
+            pose.offsets[name] = self.mirror_point(self.offsets[mirror_name(name)])
+        pose.pivot = self.mirror_point(self.pivot)
+        return pose
+
+    def values(self):
+        flat = []
+        for name in self.BONE_NAMES:
+            flat += self.rotations[name] + self.offsets[name]
+        return flat + self.pivot
+
+    @classmethod
+    def from_values(cls, flat):
+        pose = cls()
+        for index, name in enumerate(cls.BONE_NAMES):
+            pose.rotations[name] = list(flat[6 * index:6 * index + 3])
+            pose.offsets[name] = list(flat[6 * index + 3:6 * index + 6])
+        pose.pivot = list(flat[-3:])
+        return pose
+
 
 def slope(before, here, after):
     """The tangent at a key from its neighbours (frame, value): flat at a turning point and never so

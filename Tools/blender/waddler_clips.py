@@ -14,64 +14,16 @@ where the bite sounds; the hit recoils for about 0.4 s; the death topples onto t
 in about a second."""
 
 from fbx_blender_common import Clip
+from pose_spline import BonePose
 
 import waddler_rig
 
 BONE_NAMES = [bone[0] for bone in waddler_rig.all_bones()]
 
 
-class Pose:
-    """Every bone's turn and offset; the builder methods change the pose and return it."""
-
-    def __init__(self):
-        self.rotations = {name: [0.0, 0.0, 0.0] for name in BONE_NAMES}
-        self.offsets = {name: [0.0, 0.0, 0.0] for name in BONE_NAMES}
-        self.pivot = [0.0, 0.0, 0.0]
-        self.targets = None
-
-    def turn(self, name, rx=0.0, ry=0.0, rz=0.0):
-        self.rotations[name] = [rx, ry, rz]
-        return self
-
-    def move(self, name, x=0.0, y=0.0, z=0.0):
-        self.offsets[name] = [x, y, z]
-        return self
-
-    def both(self, name, rx=0.0, ry=0.0, rz=0.0):
-        """Turns the left bone as given and the right one as its mirror image."""
-        self.turn(name + "_L", rx, ry, rz)
-        return self.turn(name + "_R", -rx, -ry, rz)
-
-    def rock(self, angle, pivot, x=0.0, y=0.0, z=0.0):
-        """Rolls the whole waddler about the rig's X axis through a pivot, then shifts it."""
-        self.pivot = list(pivot)
-        self.turn("Root", angle)
-        return self.move("Root", x, y, z)
-
-    def mirrored(self):
-        pose = Pose()
-        for name in BONE_NAMES:
-            rx, ry, rz = self.rotations[waddler_rig.mirror_name(name)]
-            x, y, z = self.offsets[waddler_rig.mirror_name(name)]
-            pose.rotations[name] = [-rx, -ry, rz]
-            pose.offsets[name] = [x, y, -z]
-        pose.pivot = [self.pivot[0], self.pivot[1], -self.pivot[2]]
-        return pose
-
-    def values(self):
-        flat = []
-        for name in BONE_NAMES:
-            flat += self.rotations[name] + self.offsets[name]
-        return flat + self.pivot
-
-    @staticmethod
-    def from_values(flat):
-        pose = Pose()
-        for index, name in enumerate(BONE_NAMES):
-            pose.rotations[name] = list(flat[6 * index:6 * index + 3])
-            pose.offsets[name] = list(flat[6 * index + 3:6 * index + 6])
-        pose.pivot = list(flat[-3:])
-        return pose
+class Pose(BonePose):
+    BONE_NAMES = BONE_NAMES
+    MIRROR_AXIS = 2
 
 
 # Where each foot's sole meets the ground: the waddler rocks about the planted one.
@@ -91,7 +43,7 @@ def breathe():
 def step():
     """The left foot just planted flat ahead and the waddler rocked onto it; the right one trails,
     heel up, lifted by the rock."""
-    return (Pose().rock(-9, LEFT_SOLE, 0, 6, 0).turn("Body", 0, 6, -4).turn("Head", 0, -4, 6)
+    return (Pose().roll(-9, LEFT_SOLE, 0, 6, 0).turn("Body", 0, 6, -4).turn("Head", 0, -4, 6)
             .turn("Leg_L", 0, 0, 14).turn("Foot_L", 0, 0, -14).turn("Leg_R", 0, 0, -20).turn("Foot_R", 0, 0, -10)
             .turn("Arm_L", -10, 0, -30).turn("Arm_R", -10, 0, 35).turn("Tail", 0, -14, 4))
 
@@ -142,7 +94,7 @@ MIDDLE = (0, 72, 0)
 
 def topple(angle, lift):
     """Tipping over onto its right side, mouth lolling, legs and arms stuck out."""
-    return (Pose().rock(angle, MIDDLE, 0, lift, 0).turn("Head", 0, 0, 20).move("Tongue", 14, 0, 0)
+    return (Pose().roll(angle, MIDDLE, 0, lift, 0).turn("Head", 0, 0, 20).move("Tongue", 14, 0, 0)
             .turn("Tongue", 0, 0, -20).both("Leg", -25, 0, 20).turn("Arm_R", 50, 0, 40).turn("Arm_L", -40, 0, 30)
             .turn("Tail", 0, 20, 0))
 
@@ -156,6 +108,6 @@ CLIPS = [
         (18, scurry(True, 10)), (20, chomp()), (25, chomp().turn("Head", 0, 0, -2))]),
     Clip("a_land_enemy_hit", 13, False, [(0, stand()), (3, recoil(1.0)), (7, recoil(0.5)), (12, stand())]),
     Clip("a_land_enemy_death", 31, False, [
-        (0, stand()), (4, recoil(1.2)), (10, recoil(0.8).rock(8, MIDDLE, 0, 8, 0)), (18, topple(45, 17)),
+        (0, stand()), (4, recoil(1.2)), (10, recoil(0.8).roll(8, MIDDLE, 0, 8, 0)), (18, topple(45, 17)),
         (24, topple(84, 8)), (27, topple(76, 12)), (30, topple(84, 8))]),
 ]

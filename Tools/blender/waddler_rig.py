@@ -3,15 +3,17 @@ mostly mouth, on stubby legs, with a spiked crest down its back.
 
 Everything here is in the rig's own frame, which is the frame the FBX file ends up in: centimetres,
 +Y up, the waddler facing +X, its left side on -Z, feet on y = 0 at the origin. As with the golem,
-the armature object carries the inverse of the exporter's Z-up to Y-up turn, so its node in the file
-is an identity. Each part of the body follows one bone rigidly and takes its colours from one window
-of the skin texture (waddler_texture)."""
+the armature object carries the inverse of the exporter's Z-up to Y-up turn (see
+fbx_blender_common.build_armature), so its node in the file is an identity. Each part of the body
+follows one bone rigidly and takes its colours from one window of the skin texture
+(waddler_texture)."""
 
 import math
 
 import bpy
 from mathutils import Euler, Matrix, Vector
 
+from fbx_blender_common import build_armature, mirror_name, textured_material, with_right_side
 import waddler_texture
 
 ARMATURE_NAME = "Waddler"
@@ -36,20 +38,12 @@ BONES = [
 ]
 
 
-def mirror_name(name):
-    """The name of the bone on the other side; a bone on the middle line is its own mirror."""
-    sides = {"_L": "_R", "_R": "_L"}
-    return name[:-2] + sides[name[-2:]] if name[-2:] in sides else name
-
-
 def mirror_point(point):
     return (point[0], point[1], -point[2])
 
 
 def all_bones():
-    """The bone table with the right side added: parents always come before their children."""
-    return BONES + [(mirror_name(name), mirror_name(parent), mirror_point(head), mirror_point(tail))
-                    for name, parent, head, tail in BONES if name.endswith("_L")]
+    return with_right_side(BONES, mirror_point)
 
 
 class Part:
@@ -170,26 +164,6 @@ def part_geometry(part):
     return [(placement @ Vector(point), uv) for point, uv in corners], faces
 
 
-def build_armature(collection):
-    data = bpy.data.armatures.new(ARMATURE_NAME)
-    armature = bpy.data.objects.new(ARMATURE_NAME, data)
-    collection.objects.link(armature)
-    # The exporter turns Blender's Z-up world into the file's Y-up frame on root objects; this undoes
-    # that turn, so the rig frame is exactly the file frame.
-    armature.rotation_euler = (math.pi / 2, 0, 0)
-    bpy.context.view_layer.objects.active = armature
-    bpy.ops.object.mode_set(mode="EDIT")
-    for name, parent, head, tail in all_bones():
-        bone = data.edit_bones.new(name)
-        bone.head = head
-        bone.tail = tail
-        bone.roll = 0
-        if parent:
-            bone.parent = data.edit_bones[parent]
-    bpy.ops.object.mode_set(mode="OBJECT")
-    return armature
-
-
 def build_body(collection, armature, material):
     positions, faces, uvs, bones, smooth = [], [], [], [], []
     for part in all_parts():
@@ -234,21 +208,9 @@ def build_body(collection, armature, material):
     return mesh
 
 
-def build_material(texture_path):
-    material = bpy.data.materials.new(MATERIAL_NAME)
-    material.use_nodes = True
-    nodes = material.node_tree.nodes
-    shader = nodes["Principled BSDF"]
-    shader.inputs["Roughness"].default_value = 0.7
-    image = nodes.new("ShaderNodeTexImage")
-    image.image = bpy.data.images.load(texture_path)
-    material.node_tree.links.new(image.outputs["Color"], shader.inputs["Base Color"])
-    return material
-
-
 def build(texture_path):
     """Builds the waddler into the current scene; returns (armature object, mesh object)."""
     collection = bpy.context.scene.collection
-    armature = build_armature(collection)
-    mesh = build_body(collection, armature, build_material(texture_path))
+    armature = build_armature(collection, ARMATURE_NAME, all_bones())
+    mesh = build_body(collection, armature, textured_material(MATERIAL_NAME, texture_path, 0.7))
     return armature, mesh

@@ -7,9 +7,9 @@ from kit import MESHES, Kit
 from scene import WAVE_ROOM, Collider, Mesh, Name, Piece
 
 try:
-    from props import PROPS
+    from props import PROPS, SHADERS
 except ImportError:
-    PROPS = {}
+    PROPS, SHADERS = {}, {}
 
 CRATE, CURRENCY_CRYSTAL, SPAWNER, GATE, SWITCH = 4, 5, 7, 9, 10
 ENEMY_FLYING, ENEMY_GROUNDED, HEALTH_UPGRADE = 12, 13, 14
@@ -18,12 +18,11 @@ FLYING, GROUNDED = 0, 1
 
 # Blows land 100 above the floor: whatever is hit reaches at least that high.
 BLOW_HEIGHT = 100
-# The healing station's glass tank, which its prefab draws; the document gives it no model.
-STATION_SIZE = (120, 150, 120)
-# The kit mesh each object wears until its own model exists, and the shader of its own model.
+# The healing station's glass tank until its model exists; its prefab draws it, the document gives no model.
+STATION_SIZE = (100, 150, 100)
+# The kit mesh each object wears until its own model exists.
 _STAND_INS = {"crate": "block", "crystal": "pillar", "gate": "wall", "currency_gate": "wall", "switch": "pillar",
               "spawner": "pedestal", "keystone": "block", "health_upgrade": "block"}
-_SHADERS = {"crystal": "Textured_No_Lighting"}
 
 
 class Objects(Kit):
@@ -34,7 +33,7 @@ class Objects(Kit):
         if aProp in PROPS:
             path, native, albedo = PROPS[aProp]
             size = aSize or native
-            return Mesh(path, albedo, tuple(s / n for s, n in zip(size, native)), _SHADERS.get(aProp, "Textured")), size
+            return Mesh(path, albedo, tuple(s / n for s, n in zip(size, native)), SHADERS.get(aProp, "Textured")), size
         key = _STAND_INS[aProp]
         size = aSize or MESHES[key][1]
         return self._mesh(key, size), size
@@ -65,18 +64,21 @@ class Objects(Kit):
                      own={"goID": Name("spawner", aName),
                           "enemies": [{"level": level, "type": kind} for level, kind in anEnemies]})
 
-    def _barrier(self, aName, aTag, aProp, aStart, anEnd, aBase, aHeight, aThickness, anOwn):
-        """A wall across a way that sinks to open: one mesh and one blocking collider, moved as a whole."""
-        wall = self.wall(aName, aStart, anEnd, aBase, aHeight, aThickness)
-        mesh, _ = self._look(aProp, wall.colliders[0].size)
-        return Piece(aName, aTag, wall.position, wall.yaw, mesh, wall.colliders, anOwn, kind="wall")
-
     def gate(self, aName, aStart, anEnd, aBase, aHeight=300, aThickness=40):
-        return self._barrier(aName, GATE, "gate", aStart, anEnd, aBase, aHeight, aThickness, {"goID": Name("gate", aName)})
+        """A wall across a way that sinks to open: one mesh fitted to it and one blocking collider."""
+        wall = self.wall(aName, aStart, anEnd, aBase, aHeight, aThickness)
+        mesh, _ = self._look("gate", wall.colliders[0].size)
+        return Piece(aName, GATE, wall.position, wall.yaw, mesh, wall.colliders, {"goID": Name("gate", aName)},
+                     kind="wall")
 
-    def currency_gate(self, aName, aStart, anEnd, aBase, aHeight=300, aThickness=60):
-        """Sinks 410 and stays drawn: no taller than that, or its top would show above the floor."""
-        return self._barrier(aName, CURRENCY_GATE, "currency_gate", aStart, anEnd, aBase, aHeight, aThickness, {})
+    def currency_gate_width(self):
+        """How wide the currency gate stands across its way, which walls beside it close to that width."""
+        return self._look("currency_gate")[1][0]
+
+    def currency_gate(self, aName, aSpot, aBase, aYaw=0):
+        """At its own size, across X at yaw 0. It sinks 410 and stays drawn, so it is no taller than that."""
+        mesh, size = self._look("currency_gate")
+        return Piece(aName, CURRENCY_GATE, (aSpot[0], aBase, aSpot[1]), aYaw, mesh, [self._hit_box(size)], kind="wall")
 
     def switch(self, aName, aSpot, aBase, aGate):
         mesh, size = self._look("switch")
@@ -103,7 +105,8 @@ class Objects(Kit):
 
     def healing_station(self, aName, aSpot, aBase):
         """The prefab draws the tank; the document gives only the collider that blows land on."""
-        return Piece(aName, HEALING_STATION, (aSpot[0], aBase, aSpot[1]), 0, None, [self._hit_box(STATION_SIZE)])
+        size = PROPS["healing_station"][1] if "healing_station" in PROPS else STATION_SIZE
+        return Piece(aName, HEALING_STATION, (aSpot[0], aBase, aSpot[1]), 0, None, [self._hit_box(size)])
 
     def keystone(self, aName, aSpot, aBase):
         """Taken by walking up to it: no collider."""

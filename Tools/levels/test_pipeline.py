@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks of the level pipeline itself: python3 -m unittest discover -s Tools/levels"""
 
+import math
 import unittest
 from unittest import mock
 
@@ -8,7 +9,7 @@ import objects as objects_module
 
 from grid import grid_bytes
 from kit import Kit
-from objects import Objects
+from objects import CURRENCY_CRYSTAL, HEALING_STATION, SWITCH, Objects
 from rules import check
 from scene import Collider, document, turn
 
@@ -68,7 +69,8 @@ class Rules(unittest.TestCase):
         cases = [
             ("gate without a collider", [changed(objects.gate("g", (0, 0), (200, 0), 500), colliders=[])],
              "'g' (gameObjects[2]): a gate's first collider must block"),
-            ("currency gate taller than it sinks", [objects.currency_gate("cg", (0, 0), (200, 0), 500, 450)],
+            ("currency gate taller than it sinks", [changed(objects.currency_gate("cg", (0, 0), 500),
+                                                            colliders=[Collider((0, 225, 0), (300, 450, 60))])],
              "'cg' (gameObjects[2]): a currency gate stands at most 410 tall"),
             ("crystal with one collider", [crystal(colliders=crystal().colliders[:1])],
              "'crystal' (gameObjects[2]): a currency crystal needs two solid colliders"),
@@ -125,7 +127,7 @@ class Rules(unittest.TestCase):
         objects = Objects("Level 2")
         pieces = [objects.crate("crate", (-600, 0), 500), objects.currency_crystal("crystal", (-400, 0), 500, 2),
                   objects.gate("gate", (-200, 300), (200, 300), 500),
-                  objects.currency_gate("currency gate", (-200, 600), (200, 600), 500, 410),
+                  objects.currency_gate("currency gate", (0, 600), 500),
                   objects.switch("switch", (400, 0), 500, "gate"), objects.healing_station("station", (600, 0), 500),
                   objects.keystone("keystone", (0, 800), 500), objects.health_upgrade("upgrade", (200, 800), 500),
                   objects.spawner("pad", (0, -300), 500, [(0, 0), (2, 1)]),
@@ -191,6 +193,36 @@ class Props(unittest.TestCase):
         with mock.patch.dict(objects_module.PROPS, clear=True):
             crate = Objects("Level 2").crate("crate", (0, 0), 500)
         self.assertTrue(crate.mesh.path.startswith("Models/Kit/"))
+
+
+class FightYard(unittest.TestCase):
+    """The runs walk the yard's path and swing at what stands beside it: a blow is a sphere of 100,
+    150 ahead of the player and 100 up; the player's body is 40 wide each way."""
+    SWING_AHEAD, SWING_RADIUS, SWING_HEIGHT, BODY = 150, 100, 100, 40
+
+    def setUp(self):
+        from test_levels import fight_yard
+        self.yard = fight_yard
+        self.placed = document(fight_yard.build())[1]
+
+    def box_at(self, aTag, aSpot):
+        found = [p for p in self.placed if p.piece.tag == aTag and (p.position[0], p.position[2]) == aSpot]
+        self.assertEqual(len(found), 1, aSpot)
+        return found[0].boxes()[0]
+
+    def test_what_stands_beside_the_path_is_in_a_swing_to_the_right_and_out_of_the_way(self):
+        for tag, name in ((SWITCH, "Switch"), (CURRENCY_CRYSTAL, "CrystalB"), (HEALING_STATION, "HealingStation")):
+            with self.subTest(name):
+                spot = self.yard.SPOTS[name]
+                low, high, _ = self.box_at(tag, spot)
+                centre = (self.yard.PATH_X + self.SWING_AHEAD, self.yard.FLOOR + self.SWING_HEIGHT, spot[1])
+                nearest = [min(max(c, l), h) for c, l, h in zip(centre, low, high)]
+                self.assertLess(math.dist(centre, nearest), self.SWING_RADIUS)
+                self.assertGreater(low[0], self.yard.PATH_X + self.BODY)
+
+    def test_what_is_taken_on_the_way_stands_on_the_path(self):
+        for name in ("Keystone", "HealthUpgrade"):
+            self.assertEqual(self.yard.SPOTS[name][0], self.yard.PATH_X, name)
 
 
 class Grid(unittest.TestCase):

@@ -40,7 +40,7 @@ def build():
         kit.health_upgrade("upgrade", (-500, -1500), FLOOR + 100),
         kit.healing_station("healing station", (-300, -1300), FLOOR + 100),
         kit.keystone("keystone", (500, -1500), FLOOR),
-        kit.currency_gate("currency gate", (700, -1500), (700, -1100), FLOOR),
+        kit.currency_gate("currency gate", (700, -1300), FLOOR, 90),
     ])
     return [
         kit.portal("portal to Hub", 0, "Hub", (-1800, -1600), FLOOR, 0),

@@ -6,8 +6,8 @@ ahead in the open, a crate 600 to the left (-X) and a currency crystal 600 to th
 Area B, where portal 1's arrival puts the player facing +Z, is one straight corridor along +Z at
 x = 3000, walked in this order: a switch on the right (+X) of the path, 200 short of the gate it
 opens; the wave room behind that gate, whose trigger spans the corridor from 200 past it, with two
-spawners (three entries and one) and an exit gate; a currency gate across the corridor with a crystal
-on the right just before it; then on the path the keystone, a healing station on the right, and the
+spawners (three entries and one) and an exit gate; a currency gate on the path, walled on both sides
+so that it closes the corridor, with a crystal on the right just before it; then on the path the keystone, a healing station on the right, and the
 health upgrade on the path. Everything to hit on the right stands 200 from the path's centre line, so
 that a player on the line who turns to +X reaches it with a swing.
 
@@ -72,6 +72,7 @@ def build():
     ])
     (x0, x1) = CORRIDOR
     near, far = spot["WaveRoomNear"][1], spot["WaveRoomFar"][1]
+    gate_z, gate_half = spot["CurrencyGate"][1], kit.currency_gate_width() / 2
     area_b = group("area B", [
         kit.floor("corridor", (x0, -2600), (x1, 2600), FLOOR),
         kit.wall("corridor west", (x0, -2600), (x0, 2600), FLOOR),
@@ -86,7 +87,9 @@ def build():
         kit.spawner("spawner east", spot["SpawnerEast"], FLOOR, SPAWNER_EAST),
         kit.gate("exit gate", *_across(spot["ExitGate"]), FLOOR),
         kit.currency_crystal("crystal B", spot["CrystalB"], FLOOR),
-        kit.currency_gate("currency gate", *_across(spot["CurrencyGate"]), FLOOR),
+        kit.currency_gate("currency gate", spot["CurrencyGate"], FLOOR),
+        kit.wall("currency gate west wing", (x0, gate_z), (PATH_X - gate_half, gate_z), FLOOR),
+        kit.wall("currency gate east wing", (PATH_X + gate_half, gate_z), (x1, gate_z), FLOOR),
         kit.keystone("keystone", spot["Keystone"], FLOOR),
         kit.healing_station("healing station", spot["HealingStation"], FLOOR),
         kit.health_upgrade("health upgrade", spot["HealthUpgrade"], FLOOR),

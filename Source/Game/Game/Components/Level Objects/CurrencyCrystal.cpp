@@ -34,7 +34,7 @@ void CurrencyCrystal::OnHit()
 		GameObjectManager::Instantiate<CurrencyPickupPrefab>(position + Vector3f(0.0f, 50.0f, 0.0f), {});
 	}
 	AudioSource::PlayOneShot("Sound/Crystal-break.wav", position, 1.0f, 1.0f);
-	ShowStage();
+	EnterStage();
 }
 
 bool CurrencyCrystal::WasHitThisFrame() const
@@ -58,7 +58,7 @@ int CurrencyCrystal::GetStage() const
 
 // The cracked crystal loses its second collider, the broken one its first. A crystal built with
 // fewer colliders simply has fewer to lose.
-void CurrencyCrystal::ShowStage()
+void CurrencyCrystal::EnterStage()
 {
 	GetGameObject()->GetComponent<MeshRenderer>()->SetModel(
 		myStage == ourBroken ? "Models/Props/crystal/sm_Crystal_03.fbx" : "Models/Props/crystal/sm_Crystal_02.fbx", true,

@@ -16,7 +16,7 @@ public:
 	int GetStage() const;
 
 private:
-	void ShowStage();
+	void EnterStage();
 
 	int myStage = 0;
 	std::uint32_t myLastHitFrame = 0;

@@ -32,14 +32,14 @@ namespace
 			return object;
 		}
 
-		// Two of the player's melee areas on the object in one frame.
-		void StrikeTwice()
+		// Areas of the player's on the object in one frame: melee blows or projectiles' explosions.
+		void Strike(const int& anAreaCount, const bool& aFromProjectile = false)
 		{
-			for (int area = 0; area < 2; ++area)
+			for (int area = 0; area < anAreaCount; ++area)
 			{
 				Ptr<AttackArea> attack = GameObjectManager::Instantiate<AttackAreaPrefab>(ourTargetAt + Vector3f(0.0f, 100.0f, 0.0f), {})
 											 ->GetComponent<AttackArea>();
-				attack->Init(myPlayerObject, false);
+				attack->Init(myPlayerObject, aFromProjectile);
 				attack->SetDamage(100);
 			}
 			Frame();
@@ -86,10 +86,10 @@ TEST_F(BlowsOnLevelObjectsTest, OneBlowAFrameEachRefillingOnce)
 		Ptr<GameObject> target = testCase.place();
 		Frame();
 		Statistic(PlayerStatsKey::Ammo) = 2;
-		StrikeTwice();
+		Strike(2);
 		EXPECT_EQ(testCase.state(target), testCase.afterFirst);
 		EXPECT_EQ(Statistic(PlayerStatsKey::Ammo), 3);
-		StrikeTwice();
+		Strike(2);
 		EXPECT_EQ(testCase.state(target), testCase.afterSecond);
 		EXPECT_EQ(Statistic(PlayerStatsKey::Ammo), 4);
 		if (!target.Expired())
@@ -105,4 +105,16 @@ TEST_F(BlowsOnLevelObjectsTest, OneBlowAFrameEachRefillingOnce)
 		}
 		Frame();
 	}
+}
+
+// A projectile's area cracks a crate like a blow, but gives no ammunition back.
+TEST_F(BlowsOnLevelObjectsTest, ProjectilesRefillNothing)
+{
+	Ptr<GameObject> crate = Place<CratePrefab>();
+	Frame();
+	Statistic(PlayerStatsKey::Ammo) = 2;
+	Strike(1, true);
+	Strike(1, true);
+	EXPECT_TRUE(crate.Expired());
+	EXPECT_EQ(Statistic(PlayerStatsKey::Ammo), 2);
 }
