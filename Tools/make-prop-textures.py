@@ -336,7 +336,7 @@ def healing_station(rng):
 
     def liquid(s, t):
         colour = mix(np.array((1.0, 0.45, 0.5)), np.array((0.78, 0.05, 0.12)), smoothstep(0.0, 0.25, t))
-        dots = smoothstep(0.8, 0.9, sample(bubbles, s, t))
+        dots = smoothstep(0.9, 0.95, sample(bubbles, s, t))
         return mix(colour, np.array((1.0, 0.7, 0.72)), dots)
     picture.paint(layout.STATION_LIQUID, liquid)
     return picture

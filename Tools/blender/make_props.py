@@ -157,31 +157,28 @@ def ring(sides, radius, y, centre=(0.0, 0.0), phase=0.0):
                     centre[1] + radius * math.sin(phase + 2.0 * math.pi * i / sides))) for i in range(sides)]
 
 
-def lathe(model, profile, sides, region, inside_x=0.0):
-    """Turns a profile of (radius, y) from top to bottom about the Y axis; u runs round, v down the
-    profile. A radius of 0 closes the end with triangles."""
+def lathe(model, profile, sides, region):
+    """Turns a profile of (radius, y), from the top down, about the Y axis into a convex solid (or an
+    open tube); u runs round it, v down the profile. A radius of 0 closes an end with triangles."""
     lengths = [0.0]
     for (r0, y0), (r1, y1) in zip(profile, profile[1:]):
         lengths.append(lengths[-1] + math.hypot(r1 - r0, y1 - y0))
+    heights = [y for _, y in profile]
+    inside = (0.0, (min(heights) + max(heights)) / 2.0, 0.0)
     for k, ((r0, y0), (r1, y1)) in enumerate(zip(profile, profile[1:])):
         t0, t1 = lengths[k] / lengths[-1], lengths[k + 1] / lengths[-1]
         for i in range(sides):
-            a0, a1 = 2.0 * math.pi * i / sides, 2.0 * math.pi * (i + 1) / sides
-            corners = [(r0 * math.cos(a0), y0, r0 * math.sin(a0)), (r0 * math.cos(a1), y0, r0 * math.sin(a1)),
-                       (r1 * math.cos(a1), y1, r1 * math.sin(a1)), (r1 * math.cos(a0), y1, r1 * math.sin(a0))]
-            uvs = [place(region, i / sides, t0), place(region, (i + 1) / sides, t0),
-                   place(region, (i + 1) / sides, t1), place(region, i / sides, t1)]
-            keep = [index for index in range(4) if index == 0 or Vector(corners[index]) != Vector(corners[index - 1])]
-            keep = [index for index in keep if not (index == 3 and Vector(corners[3]) == Vector(corners[0]))]
-            corners, uvs = [corners[index] for index in keep], [uvs[index] for index in keep]
-            axis = Vector((inside_x, (y0 + y1) / 2.0, 0.0))
-            outward = normal_of([Vector(c) for c in corners]).dot(centre_of(corners) - axis)
-            if abs(r0 - r1) > abs(y0 - y1) * 4.0:
-                # A flat annulus or cap: it faces up at the top of the profile and down below.
-                outward = normal_of([Vector(c) for c in corners]).y * (1.0 if r1 > r0 else -1.0)
-            if outward < 0.0:
-                corners, uvs = corners[::-1], uvs[::-1]
-            model.shape.face([Vector(c) for c in corners], [(u, 1.0 - v) for u, v in uvs])
+            s0, s1 = i / sides, (i + 1) / sides
+            corners = [around(r0, y0, s0), around(r0, y0, s1), around(r1, y1, s1), around(r1, y1, s0)]
+            uvs = [place(region, s0, t0), place(region, s1, t0), place(region, s1, t1), place(region, s0, t1)]
+            for end in ([1] if r0 == 0.0 else []) + ([3] if r1 == 0.0 else []):
+                del corners[end], uvs[end]
+            model.shape.outward_face(corners, [(u, 1.0 - v) for u, v in uvs], inside)
+
+
+def around(radius, y, turn):
+    angle = 2.0 * math.pi * turn
+    return Vector((radius * math.cos(angle), y, radius * math.sin(angle)))
 
 
 # --- the models ---

@@ -17,7 +17,7 @@ PROPS = {
     "switch": ("Models/Props/sm_switch.fbx", (80, 150, 80), "Textures/T_Switch_Deactivated.dds"),
     "spawner": ("Models/Props/sm_spawner_pad.fbx", (200, 14, 200), "Textures/T_Spawner.dds"),
     "keystone": ("Models/Props/sm_keystone.fbx", (76, 102, 52), "Textures/T_Keystone.dds"),
-    "health_upgrade": ("Models/Props/sm_health_upgrade.fbx", (48, 75, 48), "Textures/T_HealthUpgrade.dds"),
+    "health_upgrade": ("Models/Props/sm_health_upgrade.fbx", (49, 75, 49), "Textures/T_HealthUpgrade.dds"),
     "healing_station": ("Models/Props/Healing Station/sm_Healing_Station_Glass.fbx", (100, 150, 100),
                         "Models/Props/Healing Station/T_Healing_Station.dds"),
 }

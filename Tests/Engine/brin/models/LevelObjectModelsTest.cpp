@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,68 @@ TEST_F(LevelObjectModelsTest, EveryModelLoadsWhereItsPlacementExpectsIt)
 			const float tolerance = 0.002f * (model.myHigh[axis] - model.myLow[axis]) + 0.001f;
 			EXPECT_NEAR(bounds.myCenter[axis] - bounds.myHalfExtents[axis], model.myLow[axis], tolerance) << "axis " << axis;
 			EXPECT_NEAR(bounds.myCenter[axis] + bounds.myHalfExtents[axis], model.myHigh[axis], tolerance) << "axis " << axis;
+		}
+	}
+}
+
+namespace
+{
+	struct PipelineSize
+	{
+		std::string myKey;
+		std::string myPath;
+		std::array<float, 3> mySize;
+	};
+
+	// The entries of the level pipeline's list of level-object models, one a line:
+	//     "key": ("model path", (x, y, z), ...
+	std::vector<PipelineSize> ReadPipelineSizes()
+	{
+		std::ifstream file(std::filesystem::path(TARNWICK_TEST_DATA).parent_path() / "Tools" / "levels" / "props.py");
+		std::vector<PipelineSize> sizes;
+		for (std::string line; std::getline(file, line);)
+		{
+			const std::size_t keyEnd = line.find("\": (\"");
+			const std::size_t keyStart = line.find('"');
+			if (keyEnd == std::string::npos || keyStart >= keyEnd)
+			{
+				continue;
+			}
+			const std::size_t pathStart = keyEnd + 5;
+			const std::size_t pathEnd = line.find('"', pathStart);
+			if (pathEnd == std::string::npos)
+			{
+				continue;
+			}
+			PipelineSize entry{ line.substr(keyStart + 1, keyEnd - keyStart - 1), line.substr(pathStart, pathEnd - pathStart), {} };
+			if (std::sscanf(line.c_str() + pathEnd, "\", (%f, %f, %f)", &entry.mySize[0], &entry.mySize[1], &entry.mySize[2]) == 3)
+			{
+				sizes.push_back(entry);
+			}
+		}
+		return sizes;
+	}
+}
+
+// The pipeline sizes and gives colliders to each object by its entry: the box of that size, centred
+// on the origin across X and Z and standing on it, holds the model and fits it within a unit or two.
+TEST_F(LevelObjectModelsTest, ThePipelinesSizesFitEachModel)
+{
+	const std::vector<PipelineSize> sizes = ReadPipelineSizes();
+	ASSERT_FALSE(sizes.empty());
+	for (const PipelineSize& entry : sizes)
+	{
+		SCOPED_TRACE(entry.myKey);
+		const Vesk::ModelInstance instance = Load(Vesk::NarrowToWide(entry.myPath).c_str(), "Textures/Def.dds");
+		ASSERT_NE(instance.GetModel(), nullptr);
+		const Vesk::MeshBounds& bounds = instance.GetModel()->GetMeshes().front().myBounds;
+		for (int axis = 0; axis < 3; ++axis)
+		{
+			const float low = bounds.myCenter[axis] - bounds.myHalfExtents[axis];
+			const float high = bounds.myCenter[axis] + bounds.myHalfExtents[axis];
+			const float needed = axis == 1 ? high : 2.0f * std::max(-low, high);
+			EXPECT_GE(entry.mySize[axis], needed - 0.01f) << "axis " << axis;
+			EXPECT_LE(entry.mySize[axis], needed + 2.0f) << "axis " << axis;
 		}
 	}
 }
