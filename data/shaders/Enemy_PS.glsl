@@ -23,26 +23,26 @@ float Hash(vec2 aCell)
 // enemy weakens, always in the same places.
 float Cuts(vec2 aCoordinate, float aWear)
 {
-	const float along = aCoordinate.x * 22.0 + aCoordinate.y * 9.0;
+	const float along = aCoordinate.x * 14.0 + aCoordinate.y * 6.0;
 	const float threshold = Hash(vec2(floor(along), 7.0));
 	const float fromCentre = abs(fract(along) - 0.5);
-	return step(threshold, aWear) * (1.0 - smoothstep(0.03, 0.08, fromCentre));
+	return step(threshold, aWear) * (1.0 - smoothstep(0.06, 0.14, fromCentre));
 }
 
 // Round blood stains, one chance in each cell of a coarse grid, appearing in the same way.
 float Stains(vec2 aCoordinate, float aWear)
 {
-	const vec2 scaled = aCoordinate * 9.0;
+	const vec2 scaled = aCoordinate * 6.0;
 	const vec2 cell = floor(scaled);
 	const vec2 offset = fract(scaled) - 0.5 - (vec2(Hash(cell + 3.1), Hash(cell + 5.7)) - 0.5) * 0.4;
-	return step(Hash(cell), aWear * 0.8) * (1.0 - smoothstep(0.12, 0.3, length(offset)));
+	return step(Hash(cell), aWear) * (1.0 - smoothstep(0.18, 0.38, length(offset)));
 }
 
 // The skin darkens, then cuts and stains spread over it as the share of health lost grows to 1.
 vec3 Worn(vec3 anAlbedo)
 {
 	const float wear = clamp(damageTaken, 0.0, 1.0);
-	const vec3 darkened = anAlbedo * (1.0 - 0.4 * wear);
+	const vec3 darkened = anAlbedo * (1.0 - 0.55 * wear);
 	const float blood = max(Cuts(textureCoordinate, wear), Stains(textureCoordinate, wear));
 	return mix(darkened, ourBlood, blood * 0.85);
 }
