@@ -1,5 +1,9 @@
 #include "GateFixture.h"
 
+#include "Game/Game/Components/Enemies/Enemy.h"
+#include "Game/Game/Components/Enemies/EnemyKind.h"
+#include "Game/Game/Components/Enemies/EnemyStat.h"
+#include "Game/Game/Components/Enemies/EnemyStats.h"
 #include "Game/Game/Components/Level Objects/Spawner.h"
 #include "Game/Game/Components/Level Objects/SpawnerPrefab.h"
 #include "Game/Game/Components/Level Objects/WaveRoom.h"
@@ -86,13 +90,14 @@ namespace
 			}
 		}
 
-		// The enemies standing, by name and x place.
-		static std::vector<std::string> Wave()
+		// The enemies standing, by name and, as they stand in the frame they came, by x place.
+		static std::vector<std::string> Wave(const bool& aWithPlaces = true)
 		{
 			std::vector<std::string> wave;
 			for (Ptr<GameObject>& enemy : Enemies())
 			{
-				wave.push_back(enemy->GetName() + " at " + std::to_string(static_cast<int>(enemy->GetTransform()->GetWorldPosition().x)));
+				const std::string place = " at " + std::to_string(static_cast<int>(enemy->GetTransform()->GetWorldPosition().x));
+				wave.push_back(enemy->GetName() + (aWithPlaces ? place : ""));
 			}
 			return wave;
 		}
@@ -128,8 +133,9 @@ TEST_F(WaveRoomTest, SendsWavesUntilItsSpawnersAreSpentThenOpensItsGates)
 		EXPECT_EQ(Wave(), wave);
 		EXPECT_EQ(CountOf("Spawner Particles"), static_cast<int>(wave.size())) << "one puff per enemy, in the frame it came";
 		EXPECT_EQ(room->GetState(), WaveRoomState::Running);
+		const std::vector<std::string> standing = Wave(false);
 		Frame(1.0f);
-		EXPECT_EQ(Wave(), wave) << "no wave comes while one lasts";
+		EXPECT_EQ(Wave(false), standing) << "no wave comes while one lasts";
 		KillAll();
 		Frame();
 		Frame();
@@ -138,6 +144,43 @@ TEST_F(WaveRoomTest, SendsWavesUntilItsSpawnersAreSpentThenOpensItsGates)
 	EXPECT_EQ(room->GetState(), WaveRoomState::Done);
 	EXPECT_EQ(myEntrance->GetState(), GateState::Opening);
 	EXPECT_EQ(myExit->GetState(), GateState::Opening);
+}
+
+// Each spawned enemy is its entry's kind at its entry's level, and knows it came from a spawner.
+TEST_F(WaveRoomTest, SpawnedEnemiesTakeTheirEntrysLevel)
+{
+	MakeSpawner(1, -300.0f, { { 0, 2 } });
+	MakeSpawner(2, 300.0f, { { 7, 1 } });
+	MakeRoom({ 1, 2 });
+	WalkIn();
+	Frame();
+	std::vector<Ptr<GameObject>> enemies = Enemies();
+	ASSERT_EQ(enemies.size(), 2u);
+	const int healths[] = { 200 + 200, 300 + 100 };
+	for (std::size_t index = 0; index < enemies.size(); ++index)
+	{
+		Ptr<Enemy> enemy = enemies[index]->GetComponent<Enemy>();
+		EXPECT_EQ(enemy->GetKind(), index == 0 ? EnemyKind::Flying : EnemyKind::Grounded);
+		EXPECT_EQ(enemy->GetStats()->GetBlackboard().Get<int>(EnemyStat::MaxHealth), healths[index]);
+		EXPECT_TRUE(enemy->IsFromSpawner());
+	}
+}
+
+// An enemy that falls off the level ends its wave as a death would.
+TEST_F(WaveRoomTest, AnEnemyThatFallsOffEndsItsWave)
+{
+	MakeSpawner(1, -300.0f, { { 1, 0 }, { 0, 0 } });
+	Ptr<WaveRoom> room = MakeRoom({ 1 });
+	WalkIn();
+	Frame();
+	ASSERT_EQ(Wave(), std::vector<std::string>{ "Enemy Grounded at -300" });
+	Enemies().front()->GetTransform()->SetWorldPosition({ -300.0f, -50.0f, 1500.0f });
+	for (int frame = 0; frame < 3; ++frame)
+	{
+		Frame();
+	}
+	EXPECT_EQ(Wave(false), std::vector<std::string>{ "Enemy Flying" });
+	EXPECT_EQ(Statistic(PlayerStatsKey::Currency), 30) << "a fall is no kill";
 }
 
 // The wave comes in the frame that finds the last enemy of the one before gone: the frame after
