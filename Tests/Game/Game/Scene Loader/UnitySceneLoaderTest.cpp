@@ -13,7 +13,15 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/DamageTint.h"
+#include "Game/Game/Components/Characters/CharacterPhysics.h"
+#include "Game/Game/Components/Enemies/Enemy States/EnemyAttackingState.h"
+#include "Game/Game/Components/Enemies/Enemy States/EnemyDeadState.h"
+#include "Game/Game/Components/Enemies/Enemy States/EnemyIdleState.h"
+#include "Game/Game/Components/Enemies/Enemy States/EnemyMovingState.h"
+#include "Game/Game/Components/Enemies/Enemy States/EnemyStunnedState.h"
 #include "Game/Game/Components/Enemies/Enemy.h"
+#include "Game/Game/Components/Enemies/EnemyStateMachine.h"
+#include "Game/Game/Components/Enemies/EnemyStats.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/BigPortal.h"
 #include "Game/Game/Components/Level Objects/Crate.h"
@@ -166,8 +174,10 @@ TEST_F(UnitySceneLoaderTest, BuildsEachTagAsItsPrefab)
 		{ 8, steps, "PortalBig", TypesOf<MeshRenderer, BigPortal>() },
 		{ 9, steps + R"(, "goID": 1)", "Gate", TypesOf<MeshRenderer, Gate>() },
 		{ 10, steps + R"(, "gateID": 1)", "Switch", TypesOf<MeshRenderer, DamageTint, Switch>() },
-		{ 12, R"("enemyLevel": 1)", "Enemy Flying", TypesOf<Enemy>() },
-		{ 13, R"("enemyLevel": 1)", "Enemy Grounded", TypesOf<Enemy>() },
+		{ 12, R"("enemyLevel": 1)", "Enemy Flying", TypesOf<EnemyIdleState, EnemyMovingState, EnemyAttackingState, EnemyStunnedState,
+			EnemyDeadState, EnemyStateMachine, EnemyStats, Enemy, CharacterPhysics, SphereCollider, SphereCollider, BoxCollider, BoxCollider>() },
+		{ 13, R"("enemyLevel": 1)", "Enemy Grounded", TypesOf<EnemyIdleState, EnemyMovingState, EnemyAttackingState, EnemyStunnedState,
+			EnemyDeadState, EnemyStateMachine, EnemyStats, Enemy, CharacterPhysics, SphereCollider, SphereCollider, BoxCollider>() },
 		{ 14, "", "Health Upgrade", TypesOf<MeshRenderer, HealthUpgrade>() },
 		{ 15, R"("spawners": [], "gates": [])", "Wave Room", TypesOf<WaveRoom>() },
 		{ 16, steps, "HealingStation", TypesOf<HealingStation, MeshRenderer>() },
@@ -274,7 +284,11 @@ TEST_F(UnitySceneLoaderTest, AddsTheDocumentsCollidersOnTheEnvironmentLayer)
 	{
 		SCOPED_TRACE(entry);
 		Ptr<GameObject> object = LoadOne(entry);
-		EXPECT_TRUE(object->GetComponents<Collider>().empty());
+		// An enemy keeps only the colliders of its prefab.
+		for (Ptr<Collider>& collider : object->GetComponents<Collider>())
+		{
+			EXPECT_NE(collider->GetLayer(), CollisionLayer::Environment);
+		}
 	}
 }
 
@@ -356,8 +370,9 @@ TEST_F(UnitySceneLoaderTest, GivesEachObjectItsOwnKeysAndListsThemInTheLevel)
 
 	EXPECT_EQ(built[6]->GetComponent<Switch>()->GetGateId(), 40u);
 	EXPECT_EQ(built[7]->GetComponent<CurrencyCrystal>()->GetStage(), 2);
-	EXPECT_EQ(built[8]->GetComponent<Enemy>()->GetLevel(), 3);
-	EXPECT_EQ(built[9]->GetComponent<Enemy>()->GetLevel(), 1);
+	// The tunings' health plus 100 a level.
+	EXPECT_EQ(built[8]->GetComponent<EnemyStats>()->GetBlackboard().Get<int>(EnemyStat::MaxHealth), 200 + 300);
+	EXPECT_EQ(built[9]->GetComponent<EnemyStats>()->GetBlackboard().Get<int>(EnemyStat::MaxHealth), 300 + 100);
 	Ptr<WaveRoom> room = built[10]->GetComponent<WaveRoom>();
 	EXPECT_EQ(room->GetSpawnerIds(), (std::vector<std::uint32_t>{ 7, 8 }));
 	EXPECT_EQ(room->GetGateIds(), (std::vector<std::uint32_t>{ 40, static_cast<std::uint32_t>(-5), 40 }));

@@ -3,6 +3,7 @@
 #include "Game/Engine/Components/Collider.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Game/Components/Characters/Player.h"
+#include "Game/Game/Components/Enemies/Enemy.h"
 #include "Game/Game/Components/Level Objects/Crate.h"
 #include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
 #include "Game/Game/Components/Level Objects/CurrencyGate.h"
@@ -10,6 +11,7 @@
 #include "Game/Game/Components/Level Objects/Switch.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,17 @@ namespace
 	// The first row naming the touched object acts. The level objects' rows get their hits with the
 	// objects' classes; until then they hit nothing.
 	const std::vector<Target> ourTargets = {
-		{ { "Enemy Flying", "Enemy Grounded" }, nullptr },
+		{ { "Enemy Flying", "Enemy Grounded" }, [](GameObject& aTarget, const int& aDamage)
+			{
+				Ptr<Enemy> enemy = aTarget.GetComponent<Enemy>();
+				if (enemy->WasHitThisFrame())
+				{
+					return false;
+				}
+				enemy->TakeDamage(aDamage);
+				std::cout << aDamage << std::endl;
+				return true;
+			} },
 		{ { "Switch" }, [](GameObject& aTarget, const int&) { return aTarget.GetComponent<Switch>()->OnHit(); } },
 		{ { "Crate" }, HitOncePerFrame<Crate> },
 		{ { "Currency Crystal" }, HitOncePerFrame<CurrencyCrystal> },

@@ -1,11 +1,10 @@
 #pragma once
 
-// Stand-in: the object "Enemy Flying" with only the component a scene document gives its level; its model,
-// states and colliders come later.
+#include "Game/Game/Components/Enemies/EnemyPrefab.h"
 
-#include "Game/Engine/GO System/GameObject.h"
-
-class EnemyFlyingPrefab : public GameObject
+// The small winged enemy, "Enemy Flying": its model hovers 75 above its origin, and a tall trigger
+// box lets blows reach it there.
+class EnemyFlyingPrefab : public EnemyPrefab
 {
 public:
 	void Build() override;

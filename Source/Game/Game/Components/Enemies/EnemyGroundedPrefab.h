@@ -1,11 +1,9 @@
 #pragma once
 
-// Stand-in: the object "Enemy Grounded" with only the component a scene document gives its level; its model,
-// states and colliders come later.
+#include "Game/Game/Components/Enemies/EnemyPrefab.h"
 
-#include "Game/Engine/GO System/GameObject.h"
-
-class EnemyGroundedPrefab : public GameObject
+// The squat grounded enemy, "Enemy Grounded", with its model at its origin.
+class EnemyGroundedPrefab : public EnemyPrefab
 {
 public:
 	void Build() override;

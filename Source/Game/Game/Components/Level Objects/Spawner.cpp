@@ -24,7 +24,9 @@ Ptr<GameObject> Spawner::SpawnNext()
 	Ptr<GameObject> enemy = entry.type != 0
 		? GameObjectManager::Instantiate<EnemyGroundedPrefab>(position, {}).StaticCast<GameObject>()
 		: GameObjectManager::Instantiate<EnemyFlyingPrefab>(position, {}).StaticCast<GameObject>();
-	enemy->GetComponent<Enemy>()->SetLevel(static_cast<int>(entry.level));
+	Ptr<Enemy> spawned = enemy->GetComponent<Enemy>();
+	spawned->SetLevel(static_cast<int>(entry.level));
+	spawned->SetFromSpawner(true);
 	GameObjectManager::CreateGameObject("Spawner Particles", position, {})->AddComponent<ParticleSystem>()->Load("Spawner Smoke");
 	++myNextIndex;
 	return enemy;
