@@ -18,8 +18,8 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_player_assets import (Skin, angle_between, check_frame, dump, is_identity, keys,  # noqa: E402
-                                 nodes, numbers, report, rows_of, same_position, same_rotation, world_matrices)
+from check_player_assets import (Skin, angle_between, check_frame, check_normals, dump, is_identity,  # noqa: E402
+                                 keys, nodes, numbers, report, rows_of, same_position, same_rotation, world_matrices)
 
 FPS = 30.0
 MAX_BONES = 64
@@ -103,28 +103,6 @@ def albedo_names(root):
     return [prop.text.strip().strip('"') for prop in root.iter("MatProperty") if prop.get("key") == "$tex.file"]
 
 
-def against_winding(mesh, corners):
-    """How many triangles have vertex normals pointing against the normal their winding gives (in
-    the file's right-handed frame), and how many triangles with an area there are. The game's
-    renderer takes a triangle wound clockwise seen from outside as a front face, so the normals,
-    which light the outside, must point against the winding's normal."""
-    normals = numbers(mesh.find("Normals"))
-    against = 0
-    faces = 0
-    for face in mesh.findall("FaceList/Face"):
-        a, b, c = (corners[int(index)] for index in face.text.split())
-        edge1 = [q - p for p, q in zip(a, b)]
-        edge2 = [q - p for p, q in zip(a, c)]
-        wound = [edge1[1] * edge2[2] - edge1[2] * edge2[1], edge1[2] * edge2[0] - edge1[0] * edge2[2],
-                 edge1[0] * edge2[1] - edge1[1] * edge2[0]]
-        if sum(w * w for w in wound) < 1e-8:
-            continue
-        lit = [sum(normals[3 * int(index) + axis] for index in face.text.split()) for axis in range(3)]
-        against += sum(w * n for w, n in zip(wound, lit)) < 0.0
-        faces += 1
-    return against, faces
-
-
 def check_model(data_dir, kind, problems):
     path = os.path.join(data_dir, kind.folder, kind.model)
     check_frame(path, problems)
@@ -143,10 +121,7 @@ def check_model(data_dir, kind, problems):
             low = [min(a, b) for a, b in zip(low, corner)]
             high = [max(a, b) for a, b in zip(high, corner)]
         problems.check(mesh.find("TextureCoords") is not None, "a mesh has no UV layer")
-        if problems.check(mesh.find("Normals") is not None, "a mesh has no normals"):
-            against, faces = against_winding(mesh, corners)
-            problems.check(against == faces, "%d of %d triangles are lit from the side the renderer hides"
-                           % (faces - against, faces))
+        check_normals(mesh, corners, problems)
         influences = [[] for _ in corners]
         for bone in mesh.findall("BoneList/Bone"):
             bone_names.add(bone.get("name"))

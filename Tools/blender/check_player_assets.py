@@ -2,9 +2,10 @@
 """Checks the player's model, clips and albedo in the data folder with a reader that is not ours:
 assimp's command-line tool (Debian package assimp-utils) dumps each FBX file, and this script holds
 what it finds against what the game needs of the files: one skinned, UV-mapped, centimetre model
-standing on the origin and facing +Z, at most four normalised influences per vertex and 64 bones, no
-transform above the skeleton, and every clip the animator loads at 30 frames per second with the
-frame counts and lengths the player's states rely on, baked on every frame for every bone.
+standing on the origin and facing +Z, its faces wound clockwise seen from outside with outward
+normals, at most four normalised influences per vertex and 64 bones, no transform above the
+skeleton, and every clip the animator loads at 30 frames per second with the frame counts and
+lengths the player's states rely on, baked on every frame for every bone.
 
     python3 Tools/blender/check_player_assets.py [DATA_DIR]
 
@@ -184,6 +185,35 @@ def is_identity(rows):
     return all(abs(rows[r][c] - (1.0 if r == c else 0.0)) < 1e-4 for r in range(4) for c in range(4))
 
 
+def against_winding(mesh, corners):
+    """How many triangles have vertex normals pointing against the normal their winding gives (in
+    the file's right-handed frame), and how many triangles with an area there are. The game's
+    renderer takes a triangle wound clockwise seen from outside as a front face, so the normals,
+    which light the outside, must point against the winding's normal."""
+    normals = numbers(mesh.find("Normals"))
+    against = 0
+    faces = 0
+    for face in mesh.findall("FaceList/Face"):
+        a, b, c = (corners[int(index)] for index in face.text.split())
+        edge1 = [q - p for p, q in zip(a, b)]
+        edge2 = [q - p for p, q in zip(a, c)]
+        wound = [edge1[1] * edge2[2] - edge1[2] * edge2[1], edge1[2] * edge2[0] - edge1[0] * edge2[2],
+                 edge1[0] * edge2[1] - edge1[1] * edge2[0]]
+        if sum(w * w for w in wound) < 1e-8:
+            continue
+        lit = [sum(normals[3 * int(index) + axis] for index in face.text.split()) for axis in range(3)]
+        against += sum(w * n for w, n in zip(wound, lit)) < 0.0
+        faces += 1
+    return against, faces
+
+
+def check_normals(mesh, corners, problems):
+    if problems.check(mesh.find("Normals") is not None, "a mesh has no normals"):
+        against, faces = against_winding(mesh, corners)
+        problems.check(against == faces, "%d of %d triangles are lit from the side the renderer hides"
+                       % (faces - against, faces))
+
+
 def check_model(data_dir, problems):
     path = os.path.join(data_dir, FOLDER, MODEL)
     check_frame(path, problems)
@@ -204,7 +234,7 @@ def check_model(data_dir, problems):
             low = [min(a, b) for a, b in zip(low, corner)]
             high = [max(a, b) for a, b in zip(high, corner)]
         problems.check(mesh.find("TextureCoords") is not None, "a mesh has no UV layer")
-        problems.check(mesh.find("Normals") is not None, "a mesh has no normals")
+        check_normals(mesh, corners, problems)
         influences = [[] for _ in corners]
         bones = mesh.findall("BoneList/Bone")
         for bone in bones:

@@ -12,7 +12,7 @@ import bmesh
 import bpy
 from mathutils import Euler, Matrix, Vector
 
-from fbx_blender_common import build_armature, mirror_name, textured_material, with_right_side
+from fbx_blender_common import build_armature, mirror_name, textured_material, turn_normals_out, with_right_side
 import player_texture
 
 ARMATURE_NAME = "Golem"
@@ -166,8 +166,10 @@ def build_body(collection, armature, material):
         for triangle in rock_triangles:
             a, b, c = (corners[i] for i in triangle)
             normal = (b - a).cross(c - a)
-            triangles.append([first + i for i in triangle])
-            uvs.append([box_uv(corners[i], normal, low, high, window) for i in triangle])
+            # Blender winds the rocks counter-clockwise seen from outside; the game's renderer
+            # takes a front face the other way round.
+            triangles.append([first + i for i in reversed(triangle)])
+            uvs.append([box_uv(corners[i], normal, low, high, window) for i in reversed(triangle)])
 
     data = bpy.data.meshes.new(MESH_NAME)
     data.from_pydata([tuple(p) for p in positions], [], triangles)
@@ -177,6 +179,7 @@ def build_body(collection, armature, material):
     for polygon, corner_uvs in zip(data.polygons, uvs):
         for loop_index, uv in zip(polygon.loop_indices, corner_uvs):
             layer.data[loop_index].uv = uv
+    turn_normals_out(data)
     data.materials.append(material)
     mesh = bpy.data.objects.new(MESH_NAME, data)
     collection.objects.link(mesh)

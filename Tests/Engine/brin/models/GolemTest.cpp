@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -94,6 +95,32 @@ TEST_F(GolemTest, EveryClipLoadsAndPlays)
 			}
 		}
 	}
+}
+
+// A wall through the middle of the golem, facing the camera: the halves of its rocks in front of the
+// wall show, most of the golem's outline. Faces wound the wrong way round would show the rocks' far
+// sides instead, which lie behind the wall, and little of the golem would be left in sight.
+TEST_F(GolemTest, AWallThroughItsMiddleLeavesItsFrontHalfInSight)
+{
+	Vesk::AnimatedModelInstance golem = LoadGolem();
+	Vesk::ModelInstance wall = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured",
+		Vesk::NarrowToWide(std::string(TARNWICK_TEST_DATA) + "/Engine/brin/drawers/Data/checker.dds"), L"", L"");
+	wall.SetTransform(Vesk::Transform({ 0, 60, -5 }, { -90, 0, 0 }, { 3, 1, 3 }));
+	myCamera.SetPosition({ 0.0f, 60.0f, -150.0f });
+	myCamera.SetRotation({ 0.0f, 0.0f, 0.0f });
+	const Platform::Pixels picture = RenderFrame([&](bool aLightPass)
+	{
+		DrawModel(wall, aLightPass);
+		DrawModel(golem, aLightPass);
+	});
+
+	// The wall is grey; the golem's rock is a warm brown.
+	std::size_t rock = 0;
+	for (std::size_t offset = 0; offset + 3 < picture.rgba.size(); offset += 4)
+	{
+		rock += picture.rgba[offset] > picture.rgba[offset + 2] + 6 ? 1u : 0u;
+	}
+	EXPECT_GT(rock, picture.rgba.size() / 4 / 8);
 }
 
 // The raise clip lasts past the 0.63 s at which a re-raise starts.

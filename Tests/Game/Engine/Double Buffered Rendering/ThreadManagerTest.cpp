@@ -110,7 +110,7 @@ namespace
 			for (std::uint32_t x = aRightHalf ? half : 0; x < (aRightHalf ? aPicture.width : half); ++x)
 			{
 				const std::uint8_t* pixel = &aPicture.rgba[(static_cast<std::size_t>(y) * aPicture.width + x) * 4];
-				if (pixel[0] + pixel[1] + pixel[2] > 60)
+				if (pixel[0] + pixel[1] + pixel[2] > 20)
 				{
 					red += pixel[0];
 					green += pixel[1];
