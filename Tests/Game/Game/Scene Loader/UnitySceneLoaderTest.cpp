@@ -1,3 +1,4 @@
+#include "ComponentTypes.h"
 #include "MirroredFolder.h"
 #include "SteppedWorld.h"
 
@@ -51,22 +52,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	std::vector<std::string> ComponentTypes(GameObject& anObject)
-	{
-		std::vector<std::string> types;
-		for (Ptr<Component>& component : anObject.GetAllComponents())
-		{
-			types.push_back(typeid(*component.Raw()).name());
-		}
-		return types;
-	}
-
-	template <typename... TComponents>
-	std::vector<std::string> TypesOf()
-	{
-		return { typeid(TComponents).name()... };
-	}
-
 	// The keys every building tag needs, with its tag and anything else the case adds.
 	std::string Entry(const int aTag, const std::string& someMoreKeys = "", const std::string& aPosition = "[1, 2, 3]")
 	{

@@ -1,3 +1,4 @@
+#include "ComponentTypes.h"
 #include "EnemyFixture.h"
 
 #include "Game/Game/Components/Enemies/Enemy States/EnemyAttackingState.h"
@@ -14,22 +15,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	std::vector<std::string> ComponentTypes(GameObject& anObject)
-	{
-		std::vector<std::string> types;
-		for (Ptr<Component>& component : anObject.GetAllComponents())
-		{
-			types.push_back(typeid(*component.Raw()).name());
-		}
-		return types;
-	}
-
-	template <typename... TComponents>
-	std::vector<std::string> TypesOf()
-	{
-		return { typeid(TComponents).name()... };
-	}
-
 	struct ColliderShape
 	{
 		bool trigger;

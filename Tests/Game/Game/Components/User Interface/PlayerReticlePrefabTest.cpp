@@ -1,3 +1,4 @@
+#include "ComponentTypes.h"
 #include "../Characters/PlayerFixture.h"
 
 #include "Game/Game/Components/Characters/CameraInterestPoint.h"
@@ -31,16 +32,6 @@ namespace
 			myData.Replace(ourModel, std::string(std::istreambuf_iterator<char>(model), {}));
 		}
 	};
-
-	std::vector<std::string> ComponentTypes(GameObject& anObject)
-	{
-		std::vector<std::string> types;
-		for (Ptr<Component>& component : anObject.GetAllComponents())
-		{
-			types.push_back(typeid(*component.Raw()).name());
-		}
-		return types;
-	}
 }
 
 // The attacks find the reticle by name and the camera leans toward it a little; a missing model
