@@ -128,3 +128,18 @@ TEST_F(PlayerRollStateTest, TheRollEndsInWalkOrChainsOneRollAttackHit)
 		EXPECT_NEAR(Position().z, 0.0f, 1e-3f);
 	}
 }
+
+// Under the pause menu the roll neither moves nor ends; back on top it dashes on to its end.
+TEST_F(PlayerRollStateTest, ARollWithoutTheFocusWaitsForItsReturn)
+{
+	RollFacingX();
+	CommonUtilities::InputFocusStack::Push("Pause", false, 0);
+	Step(60);
+	EXPECT_EQ(State(), PlayerStateId::Roll);
+	EXPECT_NEAR(Position().x, 0.0f, 1e-3f);
+
+	CommonUtilities::InputFocusStack::Remove("Pause", 0);
+	Step(1);
+	EXPECT_NEAR(Position().x, 1200.0f * ourStep, 1e-2f);
+	EXPECT_EQ(State(), PlayerStateId::Walk);
+}
