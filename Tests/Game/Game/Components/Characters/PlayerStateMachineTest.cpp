@@ -77,8 +77,8 @@ TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 	const std::map<int, int> outcomes = {
 		{ PlayerStateId::MeleeAttack, PlayerStateId::MeleeAttack },
 		{ PlayerStateId::RangedAttack, PlayerStateId::Walk },
-		{ PlayerStateId::Roll, PlayerStateId::Walk },
-		{ PlayerStateId::RollAttack, PlayerStateId::Walk },
+		{ PlayerStateId::Roll, PlayerStateId::Roll },
+		{ PlayerStateId::RollAttack, PlayerStateId::RollAttack },
 		{ PlayerStateId::Stunned, PlayerStateId::Stunned },
 		{ PlayerStateId::Death, PlayerStateId::Death },
 		{ PlayerStateId::Intro, PlayerStateId::Walk },

@@ -52,6 +52,8 @@ TEST_F(PlayerTest, TakeDamageCostsOneHealthStunsOrKillsAndFlashesUnlessGuarded)
 		{ "no health left", PlayerStateId::Walk, 0, 0, PlayerStateId::Walk, false },
 		{ "swinging", PlayerStateId::MeleeAttack, 2, 1, PlayerStateId::Stunned, true },
 		{ "picking up", PlayerStateId::Pickup, 3, 2, PlayerStateId::Stunned, true },
+		{ "rolling", PlayerStateId::Roll, 3, 3, PlayerStateId::Roll, false },
+		{ "roll attacking", PlayerStateId::RollAttack, 3, 2, PlayerStateId::Stunned, true },
 		{ "stunned", PlayerStateId::Stunned, 3, 3, PlayerStateId::Stunned, false },
 		{ "dead", PlayerStateId::Death, 3, 3, PlayerStateId::Death, false },
 	};

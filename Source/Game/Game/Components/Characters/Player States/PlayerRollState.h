@@ -1,14 +1,18 @@
 #pragma once
 
-// Stand-in: the roll, which for now hands straight back to Walk.
+#include "Game/Engine/GO System/Component.h"
 
-#include "Game/Game/Components/Characters/Player States/PlayerStandInState.h"
-
-class PlayerRollState final : public PlayerStandInState
+// The player's dodge: a dash along the facing for the length of the dash clip, during which
+// Player::TakeDamage ignores every hit. Attack pressed at any time during the roll chains into the
+// roll attack once the clip reaches its seventh frame.
+class PlayerRollState final : public Component
 {
 public:
-	PlayerRollState()
-		: PlayerStandInState(true)
-	{
-	}
+	void Start() override;
+	void Update() override;
+	void OnEnable() override;
+
+private:
+	float myRollSpeed = 1200.0f;
+	bool myAttackQueued = false;
 };

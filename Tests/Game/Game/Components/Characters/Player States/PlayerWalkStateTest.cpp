@@ -258,9 +258,10 @@ TEST_F(PlayerWalkStateTest, ARollNeedsMoreThanSevenTenthsOfASecondOfRunning)
 	for (int frame = 1; frame <= 22; ++frame)
 	{
 		Step(1, delta);
-		if (CameBackToWalk())
+		if (State() == PlayerStateId::Roll)
 		{
 			rolls.push_back(frame);
+			Enter(PlayerStateId::Walk);
 		}
 	}
 	// The first running frame only changes the clip; each later one adds its time unless it rolls.
@@ -321,8 +322,10 @@ TEST_F(PlayerWalkStateTest, AttackRequestsFollowTheirPriorities)
 			EXPECT_EQ(State(), PlayerStateId::MeleeAttack);
 			break;
 		case Outcome::Ranged:
-		case Outcome::Rolled:
 			EXPECT_TRUE(CameBackToWalk());
+			break;
+		case Outcome::Rolled:
+			EXPECT_EQ(State(), PlayerStateId::Roll);
 			break;
 		}
 		Release(testCase.pressed);
