@@ -24,6 +24,8 @@ said; Tools/levels/props.py gives the level pipeline the same sizes.
                                                          centre (pickups spin about it); shown at 0.015
     Models/Props/Upgrade Station/sm_intro_drop.fbx       a capsule 1 tall, origin at its centre; the
                                                          health pickup at scale 80, the intro's at 100
+    Models/3DCursor/3Dcursor.fbx                         the aiming arrow, 50 x 2 x 32 flat on the
+                                                         ground, pointing +X, origin at its centre
 
 The exporter stamps each file with the time and fresh object ids: commit regenerated files only with
 a change to this script."""
@@ -348,6 +350,15 @@ def intro_drop():
     return model.shape
 
 
+def aiming_arrow():
+    """A thin arrow lying on the ground; the reticle turns its +X away from the player."""
+    model = Model()
+    white = point(layout.WHOLE, 0.5, 0.5)
+    model.box((-25.0, 0.0, -6.0), (4.0, 2.0, 6.0), white)
+    model.prism([(4.0, 0.0, -16.0), (25.0, 0.0, 0.0), (4.0, 0.0, 16.0)], (0.0, 2.0, 0.0), white)
+    return model.shape
+
+
 PIECES = {
     "Models/Props/sm_crate.fbx": crate,
     "Models/Props/crystal/sm_Crystal_01.fbx": lambda: crystal(0),
@@ -364,6 +375,7 @@ PIECES = {
     "Models/Props/Healing Station/sm_Healing_Station_Liquid_Small.fbx": lambda: healing_station_liquid(44.0),
     "Models/Pickups/currency.fbx": currency_coin,
     "Models/Props/Upgrade Station/sm_intro_drop.fbx": intro_drop,
+    "Models/3DCursor/3Dcursor.fbx": aiming_arrow,
 }
 
 
