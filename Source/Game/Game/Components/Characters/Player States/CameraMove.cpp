@@ -1,8 +1,7 @@
 #include "Game/Game/Components/Characters/Player States/CameraMove.h"
 
+#include "CommonUtilities/Math/Lerp.h"
 #include "Game/Engine/Components/Transform.h"
-
-#include <algorithm>
 
 void CameraMove::Begin(Transform& aCamera, const CommonUtilities::Vector3f& aTargetPosition,
 	const CommonUtilities::Vector3f& aTargetRotation)
@@ -17,8 +16,7 @@ void CameraMove::Begin(Transform& aCamera, const CommonUtilities::Vector3f& aTar
 void CameraMove::Blend(Transform& aCamera, const float& aDuration, const float& aDelta)
 {
 	myTimer += aDelta;
-	const float progress = std::clamp(myTimer / aDuration, 0.0f, 1.0f);
-	const float eased = progress * progress * (3.0f - 2.0f * progress);
+	const float eased = CommonUtilities::SmoothStep(myTimer / aDuration);
 	aCamera.SetLocalPosition(myStartPosition + (myTargetPosition - myStartPosition) * eased);
 	aCamera.SetLocalRotation(myStartRotation + (myTargetRotation - myStartRotation) * eased);
 }

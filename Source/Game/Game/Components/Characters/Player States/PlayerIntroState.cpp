@@ -275,7 +275,9 @@ void PlayerIntroState::UpdateBlack()
 	}
 	if (myTimer > ourEnd)
 	{
+		// The fade back outlives the intro and goes by itself.
 		myFade->Fade(ourOpaque, ourClear, ourFadeSeconds);
+		myFade = Ptr<ScreenFade>();
 		GetGameObject()->GetComponent<PlayerStateMachine>()->SetState(PlayerStateId::Walk, true);
 	}
 }
@@ -342,9 +344,13 @@ void PlayerIntroState::StartFade(const Color& aFrom, const Color& aTo, const flo
 }
 
 // Whatever the scene still holds of what the intro took is given back, whether the intro ran to
-// its end or was left early; the scripted objects of an unfinished intro go.
+// its end or was left early; the scripted objects and the black of an unfinished intro go.
 void PlayerIntroState::HandBack()
 {
+	if (!myFade.Expired())
+	{
+		myFade->GetGameObject()->Destroy();
+	}
 	if (!myFirstPortal.Expired())
 	{
 		myFirstPortal->SetOpen(true);

@@ -305,18 +305,23 @@ TEST_F(PlayerIntroStateTest, TimeScaleZeroStandsStill)
 }
 
 // Left early, as the pause menu's way back to the main menu leaves it, the intro gives back what it
-// took, and its capsule and keystones go; the intro does not come back.
-TEST_F(PlayerIntroStateTest, WalkForcedEarlyRestoresWhatTheIntroTook)
+// took, and its capsule, keystones and black go: while the capsule falls, and while the screen darkens.
+class PlayerIntroLeftEarlyTest : public PlayerIntroStateTest, public testing::WithParamInterface<float>
+{
+};
+
+TEST_P(PlayerIntroLeftEarlyTest, WalkForcedEarlyRestoresWhatTheIntroTook)
 {
 	BeginIntro();
-	RunTo(1.5f);
-	ASSERT_FALSE(SmokeEnabled());
+	RunTo(GetParam());
+	ASSERT_TRUE(!SmokeEnabled() || FadeAlpha().has_value());
 	Enter(PlayerStateId::Walk);
 	ExpectHeldBack(false);
 	EXPECT_TRUE(SmokeEnabled());
 	Frame();
 	EXPECT_TRUE(Named("Dropp").empty());
 	EXPECT_TRUE(Named("Crystal").empty());
+	EXPECT_EQ(FadeAlpha(), std::nullopt);
 	for (int frame = 0; frame < 30; ++frame)
 	{
 		Frame();
@@ -324,6 +329,8 @@ TEST_F(PlayerIntroStateTest, WalkForcedEarlyRestoresWhatTheIntroTook)
 	EXPECT_EQ(State(), PlayerStateId::Walk);
 	EXPECT_TRUE(myController->IsEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(FallingAndDarkening, PlayerIntroLeftEarlyTest, testing::Values(1.5f, 16.5f));
 
 // Without the capsule's and the keystones' files, which are reported once each, and in a level
 // without portals, the intro still runs on its timer to Walk.
