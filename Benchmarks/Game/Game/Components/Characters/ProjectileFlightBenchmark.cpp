@@ -86,8 +86,11 @@ namespace
 			{
 				shot.behavior->Update();
 			}
+			const double behaviorSeconds = SecondsSince(start);
+			myBehaviorSeconds += behaviorSeconds;
+			start = std::chrono::steady_clock::now();
 			myPhysics.Update();
-			myFlightSeconds += SecondsSince(start);
+			myFlightSeconds += behaviorSeconds + SecondsSince(start);
 
 			start = std::chrono::steady_clock::now();
 			for (Shot& shot : myShots)
@@ -105,6 +108,7 @@ namespace
 		}
 
 		double TakeFlightSeconds() { return Take(myFlightSeconds); }
+		double TakeBehaviorSeconds() { return Take(myBehaviorSeconds); }
 		double TakeTrailSeconds() { return Take(myTrailSeconds); }
 		int GetParticleCount() const { return myParticles.GetParticleCount(); }
 
@@ -160,12 +164,13 @@ namespace
 		std::optional<LevelColliders> myLevel;
 		std::vector<Shot> myShots;
 		double myFlightSeconds = 0.0;
+		double myBehaviorSeconds = 0.0;
 		double myTrailSeconds = 0.0;
 	};
 
 	// Twenty fireballs in flight over a level of 300 static colliders and 60 enemies: each shot's
-	// step with its sweep, and the physics pass, per logic frame. "trails_us" is what their two
-	// trails each cost beside it, "particles" the trails' live particles.
+	// step with its sweep, and the physics pass, per logic frame, of which "behavior_us" are the
+	// steps. "trails_us" is what their trails cost beside it, "particles" the trails' live particles.
 	void TwentyProjectilesInFlight(benchmark::State& aState)
 	{
 		ScopedWorkingDirectory workingDirectory(TARNWICK_DATA_DIR);
@@ -175,12 +180,14 @@ namespace
 			world.Frame();
 		}
 		world.TakeFlightSeconds();
+		world.TakeBehaviorSeconds();
 		world.TakeTrailSeconds();
 		for (auto _ : aState)
 		{
 			world.Frame();
 			aState.SetIterationTime(world.TakeFlightSeconds());
 		}
+		aState.counters["behavior_us"] = world.TakeBehaviorSeconds() * 1e6 / static_cast<double>(aState.iterations());
 		aState.counters["trails_us"] = world.TakeTrailSeconds() * 1e6 / static_cast<double>(aState.iterations());
 		aState.counters["particles"] = static_cast<double>(world.GetParticleCount());
 	}
