@@ -1,6 +1,7 @@
 #include "AudioTesting.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "GameRun.h"
+#include "IntoTheGame.h"
 #include "Game/Engine/Components/AudioListener.h"
 #include "Game/Engine/Components/AudioSource.h"
 #include "Game/Engine/Components/BoxCollider.h"
@@ -12,8 +13,6 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
-#include "Game/Engine/GO System/SceneManager.h"
-#include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "MirroredFolder.h"
 #include "Platform/Graphics/ReadBack.h"
 
@@ -129,6 +128,11 @@ namespace
 
 		void AtBarrier()
 		{
+			// The opening sequence of the player's first activation would take the test's camera.
+			if (!myWay.Next())
+			{
+				return;
+			}
 			++myFrame;
 			if (myFrame == 1)
 			{
@@ -152,13 +156,10 @@ namespace
 		const Readings& GetReadings() const { return myReadings; }
 
 	private:
-		// Built while the first scene gives way straight to the game scene, the last one the start-up
-		// reaches: every object must survive the change.
+		// Built while the menu gives way to the game scene, the last one the start-up reaches: every
+		// object must survive the change.
 		void Build()
 		{
-			NextLevelName = "Hub";
-			ReturnPortalIndex = 0;
-			SceneManager::LoadScene("Game");
 			Ptr<GameObject> camera = CreateKeptObject("Camera", { 0.0f, 0.0f, -400.0f });
 			camera->AddComponent<Camera>()->SetNearPlane(1.0f);
 			camera->AddComponent<AudioListener>();
@@ -201,6 +202,7 @@ namespace
 		}
 
 		const MirroredFolder& myData;
+		IntoTheGame myWay{ "Hub", 0 };
 		int myFrame = 0;
 		Ptr<BoxCollider> myFirstBox;
 		Ptr<BoxCollider> mySecondBox;

@@ -8,6 +8,7 @@
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "PlayerInHub.h"
+#include "PreparedWalk.h"
 #include "VirtualPad.h"
 #include "WayIntoTheGame.h"
 
@@ -222,6 +223,7 @@ TEST(PrerollMenuWholeGame, EscOrPadStartSkipsTheLogosAndPadAPressesTheSelectedPl
 				{
 					return false;
 				}
+				EXPECT_TRUE(PrepareWalk()) << "the menu holds no started player";
 				pad->SetButton(SDL_CONTROLLER_BUTTON_A, true);
 			}
 			if (aMeeting == menuAt + ReadMenuAfter + 1)

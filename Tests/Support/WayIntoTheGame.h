@@ -8,6 +8,7 @@
 #include "Game/Engine/GO System/Scene.h"
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/User Interface/Button.h"
+#include "PreparedWalk.h"
 #include "WindowEvents.h"
 
 #include <algorithm>
@@ -39,6 +40,14 @@ enum class Gesture
 	ReleaseLeft,
 };
 
+// Whether a run into the game scene sees the opening sequence that the player's first activation
+// plays, or has the player walk before Play, as the level select would have it.
+enum class Opening
+{
+	Skipped,
+	Played,
+};
+
 // The way a player goes from the start into the game scene: Esc skips the logos, then the mouse
 // points at the menu's Play button and clicks it once, when it shows hovered. Decides the next
 // gesture from what the game shows; the caller makes it through its own input path, and a key or
@@ -46,6 +55,8 @@ enum class Gesture
 class WayIntoTheGame
 {
 public:
+	explicit WayIntoTheGame(const Opening& anOpening = Opening::Skipped) : myOpening(anOpening) {}
+
 	Gesture Next()
 	{
 		if (myHeld != Gesture::None)
@@ -61,7 +72,7 @@ public:
 			return myHeld;
 		}
 		Ptr<Button> play = FindPlayButton();
-		if (scene != "Menu" || myHasClicked || play.Expired())
+		if (scene != "Menu" || myHasClicked || play.Expired() || (myOpening == Opening::Skipped && !PrepareWalk()))
 		{
 			return Gesture::None;
 		}
@@ -75,6 +86,7 @@ public:
 	}
 
 private:
+	Opening myOpening;
 	Gesture myHeld = Gesture::None;
 	bool myHasClicked = false;
 };

@@ -8,6 +8,7 @@
 #include "Engine/brin/math/Transform.h"
 #include "Game/Engine/Components/Camera.h"
 #include "GameRun.h"
+#include "IntoTheGame.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
@@ -15,7 +16,6 @@
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Engine/GO System/SceneManager.h"
 #include "Platform/Graphics/ReadBack.h"
 #include "Platform/Window/SdlWindow.h"
 #include "Platform/Window/WinUser.h"
@@ -311,22 +311,25 @@ TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
 {
 	constexpr int PictureFrame = 10;
 	int frames = 0;
+	bool built = false;
+	// The logos and the menu are drawn over the whole window: the game scene, with no level, is not.
+	// The player walks before it shows, or its opening sequence would take the test's camera.
+	IntoTheGame way("", 0);
 	Platform::Pixels picture;
 	GameMainHooks hooks;
-	hooks.atBarrier = [&frames] {
-		if (frames == 0)
+	hooks.atBarrier = [&built, &way] {
+		if (!built)
 		{
-			// Kept through the game's own scenes: the camera, woken first, stays the main one, away
-			// from the hub.
+			// Kept through the game's own scenes: the camera, woken first, stays the main one.
 			Ptr<GameObject> camera = GameObjectManager::CreateGameObject("Camera", { 0.0f, 100.0f, -330.0f }, { 5.0f, 0.0f, 0.0f });
 			Ptr<GameObject> golems = GameObjectManager::CreateGameObject("Golems", {}, {});
 			camera->SetDestroyOnSceneChange(false);
 			golems->SetDestroyOnSceneChange(false);
 			camera->AddComponent<Camera>();
 			golems->AddComponent<WoundedPair>();
-			// The logos and the menu are drawn over the whole window.
-			SceneManager::LoadScene("Game");
+			built = true;
 		}
+		way.Next();
 	};
 	hooks.beforePresent = [&] {
 		if (++frames == PictureFrame)

@@ -1,4 +1,5 @@
 #include "MirroredFolder.h"
+#include "PreparedWalk.h"
 #include "SteppedIntoTheHub.h"
 #include "SteppedWorld.h"
 #include "TestYard.h"
@@ -94,6 +95,15 @@ namespace
 			ASSERT_EQ(SceneName(), "Game");
 		}
 
+		// The player as the menu makes it and the level select leaves it: walking before the game
+		// scene first shows it.
+		void MakeTheWalkingPlayer()
+		{
+			SceneManager::LoadScene("Menu");
+			myWorld.Step();
+			ASSERT_TRUE(PrepareWalk());
+		}
+
 		MirroredFolder myData{ TARNWICK_DATA_DIR };
 		SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = { 320, 180 }, .dataFolder = myData.GetPath() } };
 	};
@@ -138,6 +148,7 @@ TEST_F(GameSceneTest, PutsThePlayerBesideThePortalOfTheReturnIndex)
 		{ 5, ourBesideFirstPortal, true },
 		{ ourNoIndex, ourBesideFirstPortal, true },
 	};
+	MakeTheWalkingPlayer();
 	for (const Case& row : cases)
 	{
 		SCOPED_TRACE(row.index);
@@ -152,7 +163,8 @@ TEST_F(GameSceneTest, PutsThePlayerBesideThePortalOfTheReturnIndex)
 }
 
 // Entered without a menu before it, the game scene makes the player, whose machine hides it as it
-// starts; it is shown again and walks, and stays shown when the scene is built again.
+// starts; it is shown again and enters its first state. Built again, the scene keeps the same
+// player shown, walking beside the portal it arrives at.
 TEST_F(GameSceneTest, APlayerTheSceneMakesItselfIsShownAndWalks)
 {
 	ASSERT_TRUE(ThePlayer().Expired());
@@ -160,14 +172,15 @@ TEST_F(GameSceneTest, APlayerTheSceneMakesItselfIsShownAndWalks)
 	myWorld.Step(10);
 	ASSERT_FALSE(ThePlayer().Expired());
 	EXPECT_TRUE(ThePlayer()->GetGameObject()->IsActiveInHierarchy());
-	EXPECT_EQ(ThePlayer()->GetStateMachine()->GetState(), PlayerStateId::Walk);
-	ExpectNear(PlayerPosition(), ourBesidePortalZero);
+	EXPECT_NE(ThePlayer()->GetStateMachine()->GetState(), PlayerStateId::None);
 
 	GameObject* const player = ThePlayer()->GetGameObject().Raw();
 	EnterGame("Portals", 1);
 	myWorld.Step(10);
 	EXPECT_EQ(ThePlayer()->GetGameObject().Raw(), player);
 	EXPECT_TRUE(player->IsActiveInHierarchy());
+	EXPECT_EQ(ThePlayer()->GetStateMachine()->GetState(), PlayerStateId::Walk);
+	ExpectNear(PlayerPosition(), ourBesideFirstPortal);
 	EXPECT_TRUE(GameObjectManager::Find("Player Activator").Expired());
 }
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../../../../../Tests/Support/PreparedWalk.h"
+
 #include "BenchmarkEngine.h"
 #include "FourBoxFloor.h"
 
@@ -70,6 +72,7 @@ namespace
 		{
 			myWorld.Init({ myScene });
 			Frame();
+			PrepareWalk();
 			myScene->GetPlayer()->SetActive(true);
 		}
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../../../../../Tests/Support/PreparedWalk.h"
+
 #include "BenchmarkEngine.h"
 #include "LevelColliders.h"
 
@@ -113,6 +115,7 @@ namespace
 			myWorld.Init({ myScene });
 			Vesk::Time::Update(ourFrame);
 			myWorld.Update();
+			PrepareWalk();
 			myScene->GetPlayer()->SetActive(true);
 			for (Role& role : myScene->GetRoles())
 			{

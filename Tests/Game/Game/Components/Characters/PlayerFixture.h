@@ -42,6 +42,7 @@
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "MirroredFolder.h"
+#include "PreparedWalk.h"
 #include "ScopedWorkingDirectory.h"
 
 #include <limits>
@@ -82,14 +83,19 @@ protected:
 		myPlayer = myPlayerObject->GetComponent<Player>();
 		if (anActivated)
 		{
-			Activate();
+			Activate(true);
 		}
 	}
 
-	// As a level scene leaves the player: started, then activated, and in Walk after its intro.
-	void Activate()
+	// As a level scene leaves the player: started, then activated, and in the state its first
+	// activation asks for; walking at once, with Walk prepared as the level select prepares it.
+	void Activate(const bool& aPreparedWalk = false)
 	{
 		Frame();
+		if (aPreparedWalk)
+		{
+			ASSERT_TRUE(PrepareWalk());
+		}
 		myPlayerObject->SetActive(true);
 		Frame();
 	}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MirroredFolder.h"
+#include "PreparedWalk.h"
 #include "SteppedWorld.h"
 
 #include "Game/Engine/Components/BoxCollider.h"
@@ -20,7 +21,7 @@
 #include <string>
 
 // The stepped world on scenes that build nothing, starting in the first of them, with a level of the
-// given name, a floor whose top is at y 1000 and the game's player standing on it, activated. The
+// given name, a floor whose top is at y 1000 and the game's player walking on it, activated. The
 // data folder is a mirror in which each shipped level is an empty scene document, so that the
 // portals' destinations check out whatever the shipped levels hold.
 class PortalFixture : public testing::Test
@@ -49,6 +50,7 @@ protected:
 		myPlayer = GameObjectManager::Instantiate<PlayerPrefab>({}, {}).StaticCast<GameObject>();
 		StandPlayerAt({ 0.0f, ourFloorTop, 0.0f });
 		myWorld.Step();
+		ASSERT_TRUE(PrepareWalk());
 		myPlayer->SetActive(true);
 		myWorld.Step();
 	}
