@@ -23,12 +23,14 @@ rm -rf "$levels_out"
 build="$root/build/sanitize"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=ON
 cmake --build "$build"
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_init_order=1"
+# LeakSanitizer's tracer walks the dynamic TLS blocks it recorded from __tls_get_addr while it stops the
+# driver's threads at exit, and has crashed there reading an address a few pages above zero (in
+# ScanRangeForPointers), after the test had passed. Those blocks are heap blocks glibc reaches from each
+# thread's descriptor, which LeakSanitizer scans with the static TLS, so nothing they point to is lost.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "$root/Tools/fuzz.sh" 30
-# LeakSanitizer's own tracer, stopping the driver's threads at exit, has been seen to crash on a
-# loaded machine after a test had passed, at times twice running; a failing test gets two more
-# runs, so a fault must show three times to fail the build.
+# A failing test gets two more runs, so a fault must show three times to fail the build.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
 # The frame barrier and loop, the thread manager and the whole game from its start through the menu,

@@ -15,7 +15,8 @@ Seeded, so a re-run writes the same bytes. Needs Debian's python3-numpy and pyth
   data/Textures/T_Keystone.dds                    carved stone and an amber gem
   data/Textures/T_HealthUpgrade.dds               a gold plinth and a glowing red heart
   data/Models/Props/Healing Station/T_Healing_Station.dds   bronze, clear glass (alpha), red liquid
-  data/Models/Props/Upgrade Station/T_Intro_drop.dds        a red glass capsule with bronze caps"""
+  data/Models/Props/Upgrade Station/T_Intro_drop.dds        a drop pod: a red window, a riveted bronze
+                                                            hatch and legs, a glowing heat shield"""
 
 import os
 import sys
@@ -343,17 +344,32 @@ def healing_station(rng):
 
 
 def intro_drop(rng):
+    """The pod's window band (v down the hull), its riveted bronze hatch and legs, and its heat
+    shield, scorched dark and still glowing toward the bottom."""
     metal_painter = brushed_metal(rng, BRONZE)
+    scorch = noise(rng, 8, 3)
 
-    def painter(s, t):
-        metal = metal_painter(s, t)
+    def window(s, t):
         body = mix(np.array((0.7, 0.04, 0.08)), np.array((1.0, 0.42, 0.45)), np.exp(-((s - 0.25) / 0.08) ** 2))
         band = 1.0 - smoothstep(0.025, 0.035, np.abs(t - 0.5))
         body = mix(body, np.array((0.98, 0.95, 0.9)), band)
-        glass = smoothstep(0.26, 0.28, t) * (1.0 - smoothstep(0.72, 0.74, t))
-        return mix(metal, body, glass)
+        glass = smoothstep(0.1, 0.12, t) * (1.0 - smoothstep(0.88, 0.9, t))
+        return mix(metal_painter(s, t), body, glass)
+
+    def metal(s, t):
+        rivets = 1.0 - smoothstep(0.25, 0.4, np.hypot((s * 16.0) % 1.0 - 0.5, (t * 16.0) % 1.0 - 0.5) * 2.0)
+        rows = 1.0 - smoothstep(0.0, 0.04, np.minimum(np.abs(t - 0.1), np.abs(t - 0.9)))
+        return metal_painter(s, t) * (1.0 - 0.45 * (rows * (1.0 - rivets)) + 0.25 * rows * rivets)[..., None]
+
+    def shield(s, t):
+        charred = np.array((0.17, 0.15, 0.14)) * (0.7 + 0.6 * sample(scorch, s, t))[..., None]
+        heat = smoothstep(0.45, 1.0, t + 0.15 * sample(scorch, s, t))
+        return mix(mix(charred, np.array((0.95, 0.36, 0.08)), heat), np.array((1.0, 0.85, 0.45)), smoothstep(0.85, 1.0, t))
+
     picture = Picture()
-    picture.paint(layout.DROP_BODY, painter)
+    picture.paint(layout.DROP_WINDOW, window)
+    picture.paint(layout.DROP_METAL, metal)
+    picture.paint(layout.DROP_SHIELD, shield)
     return picture
 
 

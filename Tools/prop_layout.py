@@ -27,7 +27,9 @@ UPGRADE_HEART_SHADE = (0.5, 0.0, 1.0, 1.0)
 STATION_METAL = (0.0, 0.0, 0.5, 0.5)
 STATION_GLASS = (0.5, 0.0, 1.0, 0.5)
 STATION_LIQUID = (0.0, 0.5, 1.0, 1.0)
-DROP_BODY = WHOLE
+DROP_WINDOW = (0.0, 0.0, 0.5, 1.0)
+DROP_METAL = (0.5, 0.0, 0.75, 1.0)
+DROP_SHIELD = (0.75, 0.0, 1.0, 1.0)
 
 # The currency coin's sprite: the coin's disc fills this fraction of the sprite's width around its
 # centre, and its rim band lies between these fractions of that radius.

@@ -22,8 +22,11 @@ said; Tools/levels/props.py gives the level pipeline the same sizes.
         which turns -Z up, so that it stands inside the glass
     Models/Pickups/currency.fbx                          a coin 2500 across facing Z, origin at its
                                                          centre (pickups spin about it); shown at 0.015
-    Models/Props/Upgrade Station/sm_intro_drop.fbx       a capsule 1 tall, origin at its centre; the
-                                                         health pickup at scale 80, the intro's at 100
+    Models/Props/Upgrade Station/sm_intro_drop.fbx       a drop pod 1 tall on four legs, origin at its
+                                                         centre; the health pickup at scale 80, the
+                                                         intro's at 100
+    Models/3DCursor/3Dcursor.fbx                         the aiming arrow, 50 x 2 x 32 flat on the
+                                                         ground, pointing +X, origin at its centre
 
 The exporter stamps each file with the time and fresh object ids: commit regenerated files only with
 a change to this script."""
@@ -339,12 +342,36 @@ def currency_coin():
     return model.shape
 
 
+# The drop pod's hull, from the top down as (radius, y): a riveted hatch, the red window round its
+# middle, a heat shield below.
+DROP_HATCH = [(0.0, 0.5), (0.08, 0.49), (0.17, 0.42), (0.235, 0.31)]
+DROP_HULL = [(0.235, 0.31), (0.25, 0.26), (0.25, -0.14), (0.235, -0.19)]
+DROP_SHIELD = [(0.235, -0.19), (0.19, -0.33), (0.1, -0.42), (0.0, -0.45)]
+# Each of the four legs as (radius, y) round its edge: from the hull's middle down past the shield.
+DROP_LEG = [(0.2, -0.02), (0.28, -0.2), (0.28, -0.5), (0.24, -0.5), (0.16, -0.38)]
+DROP_LEG_THICKNESS = 0.025
+
+
 def intro_drop():
     model = Model()
-    radius, half_shaft = 0.28, 0.22
-    cap = [(radius * math.sin(math.pi / 2.0 * k / 4.0), half_shaft + radius * math.cos(math.pi / 2.0 * k / 4.0)) for k in range(5)]
-    profile = cap + [(r, -y) for r, y in reversed(cap)]
-    lathe(model, profile, 16, layout.DROP_BODY)
+    lathe(model, DROP_HATCH, 16, layout.DROP_METAL)
+    lathe(model, DROP_HULL, 16, layout.DROP_WINDOW)
+    lathe(model, DROP_SHIELD, 16, layout.DROP_SHIELD)
+    metal = fit(layout.DROP_METAL)
+    for quarter in range(4):
+        angle = math.pi / 2.0 * quarter
+        out, across = Vector((math.cos(angle), 0.0, math.sin(angle))), Vector((-math.sin(angle), 0.0, math.cos(angle)))
+        base = [out * radius + Vector((0.0, y, 0.0)) - across * (DROP_LEG_THICKNESS / 2.0) for radius, y in DROP_LEG]
+        model.prism(base, across * DROP_LEG_THICKNESS, metal)
+    return model.shape
+
+
+def aiming_arrow():
+    """A thin arrow lying on the ground; the reticle turns its +X away from the player."""
+    model = Model()
+    white = point(layout.WHOLE, 0.5, 0.5)
+    model.box((-25.0, 0.0, -6.0), (4.0, 2.0, 6.0), white)
+    model.prism([(4.0, 0.0, -16.0), (25.0, 0.0, 0.0), (4.0, 0.0, 16.0)], (0.0, 2.0, 0.0), white)
     return model.shape
 
 
@@ -364,6 +391,7 @@ PIECES = {
     "Models/Props/Healing Station/sm_Healing_Station_Liquid_Small.fbx": lambda: healing_station_liquid(44.0),
     "Models/Pickups/currency.fbx": currency_coin,
     "Models/Props/Upgrade Station/sm_intro_drop.fbx": intro_drop,
+    "Models/3DCursor/3Dcursor.fbx": aiming_arrow,
 }
 
 

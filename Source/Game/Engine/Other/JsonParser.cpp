@@ -1,6 +1,7 @@
 #include "Game/Engine/Other/JsonParser.h"
 
 #include "Engine/brin/settings/AssetPaths.h"
+#include "Game/Engine/Other/DocumentSchema.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -263,4 +264,14 @@ void JsonParser::Unload(const std::string& aDocumentName)
 {
 	CU_ASSERT(ourInstance != nullptr);
 	ourInstance->myDocuments.erase(aDocumentName);
+}
+
+void JsonParser::Reload(const std::string& aDocumentName, const DocumentSchema& aSchema)
+{
+	CU_ASSERT(ourInstance != nullptr);
+	const std::string key = DocumentKey(aDocumentName);
+	std::unique_ptr<rapidjson::Document> document = ReadFile(key);
+	const std::string fileName = key + ".json";
+	aSchema.Check(*document, Vesk::FindAssetPath(fileName).value_or(fileName));
+	ourInstance->myDocuments.insert_or_assign(key, std::move(document));
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class DocumentSchema;
+
 // The game's JSON documents, each loaded on first use and kept parsed until unloaded. A document is
 // named by its path without extension ("Json/Data/Game"); values are reached by member names joined
 // with "/" ("Physics/Gravity").
@@ -44,6 +46,9 @@ public:
 
 	// Takes the name exactly as the document is stored, without an extension.
 	static void Unload(const std::string& aDocumentName);
+	// Reads the document's file again and keeps it in place of the stored one once it passes the
+	// schema; otherwise throws DocumentError and the stored document stays as it was.
+	static void Reload(const std::string& aDocumentName, const DocumentSchema& aSchema);
 
 private:
 	static JsonParser* ourInstance;

@@ -51,6 +51,7 @@ namespace
 		{ L"Models/Pickups/currency.fbx", "Sprites/UI_currency.dds", { -1250, -1250, -110 }, { 1250, 1250, 110 } },
 		{ L"Models/Props/Upgrade Station/sm_intro_drop.fbx", "Models/Props/Upgrade Station/T_Intro_drop.dds",
 			{ -0.28f, -0.5f, -0.28f }, { 0.28f, 0.5f, 0.28f } },
+		{ L"Models/3DCursor/3Dcursor.fbx", "Textures/Def.dds", { -25, 0, -16 }, { 25, 2, 16 } },
 	};
 
 	Vesk::ModelInstance Load(const wchar_t* aPath, const char* anAlbedo)

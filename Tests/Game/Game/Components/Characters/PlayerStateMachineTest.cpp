@@ -76,7 +76,7 @@ TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 	Activate();
 	const std::map<int, int> outcomes = {
 		{ PlayerStateId::MeleeAttack, PlayerStateId::MeleeAttack },
-		{ PlayerStateId::RangedAttack, PlayerStateId::Walk },
+		{ PlayerStateId::RangedAttack, PlayerStateId::RangedAttack },
 		{ PlayerStateId::Roll, PlayerStateId::Roll },
 		{ PlayerStateId::RollAttack, PlayerStateId::RollAttack },
 		{ PlayerStateId::Stunned, PlayerStateId::Stunned },

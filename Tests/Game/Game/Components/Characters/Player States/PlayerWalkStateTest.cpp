@@ -40,13 +40,6 @@ namespace
 			return GetAnimator()->GetCurrentClip() == PlayerClipId::Run;
 		}
 
-		// The walk state starts its idle clip whenever it is entered, so a roll or a ranged attack,
-		// which hand straight back to it for now, shows as the idle clip while the player runs.
-		bool CameBackToWalk()
-		{
-			return State() == PlayerStateId::Walk && GetAnimator()->GetCurrentClip() == PlayerClipId::Idle;
-		}
-
 		void SetRangedAttackUnlocked(const bool& anUnlocked)
 		{
 			myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = anUnlocked;
@@ -322,7 +315,7 @@ TEST_F(PlayerWalkStateTest, AttackRequestsFollowTheirPriorities)
 			EXPECT_EQ(State(), PlayerStateId::MeleeAttack);
 			break;
 		case Outcome::Ranged:
-			EXPECT_TRUE(CameBackToWalk());
+			EXPECT_EQ(State(), PlayerStateId::RangedAttack);
 			break;
 		case Outcome::Rolled:
 			EXPECT_EQ(State(), PlayerStateId::Roll);
