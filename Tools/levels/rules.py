@@ -18,6 +18,17 @@ HUB_INTRO_SPOT = (-2200, -242)
 HUB_PEDESTAL = (-200, 400)
 HUB_PORTAL_HEADINGS = {0: (-200, 2400), 1: (1600, -400), 2: (1600, 1500)}
 HUB_ROOM_FROM_PORTAL_0 = 600
+# The scripted shots of the hub: where the camera stands and what it must see from there. The intro
+# opens on the player lying at the intro spot under the falling capsule, then shows the keystones
+# bursting from the pedestal; the return of a keystone starts wide over the pedestal.
+HUB_SHOTS = [
+    ("the intro's opening shot", (-1800, 1700, -2600), [(-2200, 1250, -242), (-2200, 1400, -250)]),
+    ("the intro's first move", (-200, 2100, -1350), [(-200, 1340, 400)]),
+    ("the intro's wide shot", (-200, 4000, -5000), [(-200, 1340, 400), (-200, 1300, 2400)]),
+    ("the return of keystone 1", (-1600, 3600, 800), [(-200, 1340, 400), (-200, 1300, 2400)]),
+    ("the return of keystone 2", (0, 3300, -1800), [(-200, 1340, 400)]),
+    ("the return of keystone 3", (-150, 3600, -2100), [(-200, 1340, 400)]),
+]
 # How far a currency gate sinks: any taller, and its top would stay above the floor.
 CURRENCY_GATE_SINK = 410
 ENEMY_LEVELS = range(0, 3)
@@ -189,7 +200,32 @@ def _check_names(aPlaced, aReport):
                     aReport(place, f"\"{key}\" names no {name.kind} '{name.name}'")
 
 
+def _crosses(aStart, anEnd, aLow, aHigh):
+    """Whether the segment passes through the inside of the box."""
+    enter, leave = 0.0, 1.0
+    for start, end, low, high in zip(aStart, anEnd, aLow, aHigh):
+        step = end - start
+        if step == 0:
+            if not low < start < high:
+                return False
+            continue
+        near, far = sorted(((low - start) / step, (high - start) / step))
+        enter, leave = max(enter, near), min(leave, far)
+        if enter >= leave:
+            return False
+    return True
+
+
+def _check_hub_shots(aPlaced, aReport):
+    for shot, camera, subjects in HUB_SHOTS:
+        for place in aPlaced:
+            for low, high, collider in place.boxes():
+                if not collider.trigger and any(_crosses(camera, s, low, high) for s in subjects):
+                    aReport(place, f"stands between {shot} from {camera} and what it shows")
+
+
 def _check_hub(aPlaced, aPortals, aReport):
+    _check_hub_shots(aPlaced, aReport)
     def floor_at(aX, aZ, aWhat):
         if floor_top_at(aPlaced, aX, aZ) != HUB_FLOOR:
             aReport(None, f"the hub's floor must lie at {HUB_FLOOR} under {aWhat} ({aX:g}, {aZ:g})")

@@ -144,6 +144,26 @@ class Rules(unittest.TestCase):
         self.assertIn("Hub: 'p1' (gameObjects[0]): hub portal 0 must come first in the document", problems)
         self.assertIn("Hub: level: hub portal 2 must lead to 'Level 3'", problems)
 
+    def test_nothing_stands_in_the_hubs_scripted_shots(self):
+        kit = Kit("Hub")
+        floor = kit.floor("floor", (-3000, -2000), (2500, 3000), 1200)
+        portals = [kit.portal("p0", 0, "Level 1", (-200, 2400), 1200, 270),
+                   kit.portal("p1", 1, "Level 2", (1600, -400), 1200, 0),
+                   kit.portal("p2", 2, "Level 3", (1600, 1500), 1200, 0)]
+        cases = [("a low rail", kit.railing("rail", (-2800, -1000), (-1000, -1000), 1200), None),
+                 ("a wall before the lying player", kit.wall("wall", (-2800, -1000), (-1000, -1000), 1200),
+                  "the intro's opening shot"),
+                 ("a pillar before the pedestal", kit.prop("pillar", "pillar", (-200, 150), 1200),
+                  "the intro's first move")]
+        for label, piece, shot in cases:
+            with self.subTest(label):
+                problems = check("Hub", document([*portals, floor, piece])[1])
+                blocking = [p for p in problems if "stands between" in p]
+                if shot is None:
+                    self.assertEqual(blocking, [])
+                else:
+                    self.assertTrue(any(p.startswith(f"Hub: '{piece.name}'") and shot in p for p in blocking), problems)
+
 
 class Document(unittest.TestCase):
     def test_quarter_turns_match_the_loader(self):

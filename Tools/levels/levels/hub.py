@@ -21,7 +21,6 @@ def build():
     ])
     walls = group("walls", [
         kit.wall("west court west", (-2800, -1000), (-2800, 1000), FLOOR),
-        kit.wall("west court south", (-2800, -1000), (-1000, -1000), FLOOR),
         kit.wall("west court north", (-2800, 1000), (-1000, 1000), FLOOR),
         kit.wall("plaza west", (-1000, 1000), (-1000, 1400), FLOOR),
         kit.wall("north walk south", (-1200, 1400), (-1000, 1400), FLOOR),
@@ -34,6 +33,8 @@ def build():
         kit.wall("south court west", (-1000, -2000), (-1000, -1000), FLOOR),
         kit.wall("south court south", (-1000, -2000), (600, -2000), FLOOR),
         kit.wall("south court east", (600, -2000), (600, -1000), FLOOR),
+        # Low, so that the intro's opening shot sees over it onto the lying player.
+        kit.railing("west court rail south", (-2800, -1000), (-1000, -1000), FLOOR),
         kit.railing("terrace rail south", (620, -1000), (620, 250), TERRACE),
         kit.railing("terrace rail north", (620, 550), (620, 2000), TERRACE),
     ])

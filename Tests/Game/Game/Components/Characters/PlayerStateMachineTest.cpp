@@ -52,7 +52,7 @@ namespace
 	};
 }
 
-TEST_F(PlayerStateMachineTest, PlayerStaysInactiveWithoutAStateUntilActivatedThenIntroHandsOverToWalk)
+TEST_F(PlayerStateMachineTest, PlayerStaysInactiveWithoutAStateUntilActivatedThenPlaysTheIntro)
 {
 	for (int frame = 0; frame < 3; ++frame)
 	{
@@ -65,12 +65,12 @@ TEST_F(PlayerStateMachineTest, PlayerStaysInactiveWithoutAStateUntilActivatedThe
 
 	myPlayerObject->SetActive(true);
 	Frame();
-	EXPECT_EQ(myMachine->GetState(), PlayerStateId::Walk);
-	EXPECT_EQ(EnabledStates(), std::vector<int>{ PlayerStateId::Walk });
+	EXPECT_EQ(myMachine->GetState(), PlayerStateId::Intro);
+	EXPECT_EQ(EnabledStates(), std::vector<int>{ PlayerStateId::Intro });
 }
 
 // Whatever a state does once entered, exactly one state is enabled, the one the machine names. The
-// states that are not built yet hand straight back to Walk; the others stay until their clip ends.
+// states that are not built yet hand straight back to Walk; the others stay until they are over.
 TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 {
 	Activate();
@@ -81,7 +81,7 @@ TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 		{ PlayerStateId::RollAttack, PlayerStateId::RollAttack },
 		{ PlayerStateId::Stunned, PlayerStateId::Stunned },
 		{ PlayerStateId::Death, PlayerStateId::Death },
-		{ PlayerStateId::Intro, PlayerStateId::Walk },
+		{ PlayerStateId::Intro, PlayerStateId::Intro },
 		{ PlayerStateId::NextLevel, PlayerStateId::Walk },
 		{ PlayerStateId::Pickup, PlayerStateId::Pickup },
 	};
@@ -97,13 +97,16 @@ TEST_F(PlayerStateMachineTest, EachIdEntersItsOwnState)
 	}
 }
 
-// A scene change in the frame the player was made asks for Walk before the machine has its table.
+// A scene change in the frame the player was made asks for Walk before the machine has its table:
+// nothing switches then, and the first activation still plays the intro.
 TEST_F(PlayerStateMachineTest, AnImmediateRequestBeforeStartWaitsForTheFirstSwitch)
 {
 	myMachine->SetState(PlayerStateId::Walk, true);
 	EXPECT_EQ(myMachine->GetState(), PlayerStateId::None);
 
-	Activate();
-	EXPECT_EQ(myMachine->GetState(), PlayerStateId::Walk);
-	EXPECT_EQ(EnabledStates(), std::vector<int>{ PlayerStateId::Walk });
+	Frame();
+	myPlayerObject->SetActive(true);
+	Frame();
+	EXPECT_EQ(myMachine->GetState(), PlayerStateId::Intro);
+	EXPECT_EQ(EnabledStates(), std::vector<int>{ PlayerStateId::Intro });
 }
