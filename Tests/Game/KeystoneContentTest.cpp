@@ -1,6 +1,7 @@
 #include "Engine/Components/EngineObjectsFixture.h"
 
 #include "Engine/brin/Time.h"
+#include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/models/Animation.h"
 #include "Engine/brin/models/Model.h"
 #include "Engine/brin/settings/AssetPaths.h"
@@ -183,6 +184,8 @@ TEST_F(KeystoneContentTest, EachKeystoneSamplesItsOwnColouredBandOfTheAtlas)
 	EXPECT_EQ(atlas.image->mips.back().width, 1u);
 	EXPECT_EQ(atlas.image->mips.back().height, 1u);
 	const Platform::MipLevel& level = atlas.image->mips.front();
+	// The model factory sets the importer up, which reads the UVs here.
+	Vesk::ModelFactory::GetInstance();
 
 	for (int band = 0; band < ourClipCount; ++band)
 	{

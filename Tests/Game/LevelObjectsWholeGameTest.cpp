@@ -2,6 +2,7 @@
 #include "FightYardFolder.h"
 #include "GameRun.h"
 #include "IntoTheFightYard.h"
+#include "ReticleAim.h"
 #include "Steering.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -137,7 +138,8 @@ namespace
 			return myIsBeside && Approach(aThing, ourStrikingDistance, ourTurnFrames);
 		}
 
-		// A swing starts only while the player walks with the button up.
+		// A swing starts only while the player walks with the button up. It turns the player to the
+		// reticle, which the pointer keeps on what the player faces.
 		void Swing(const bool aCharged)
 		{
 			if (IsBusy())
@@ -146,7 +148,7 @@ namespace
 			}
 			mySteering.Stop();
 			++mySwings;
-			PushMouseButton(SDL_BUTTON_LEFT, true);
+			PushMouseButton(SDL_BUTTON_LEFT, true, myPointer);
 			myHeldFrames = 0;
 			myIsCharging = aCharged;
 			myIsHeld = true;
@@ -156,10 +158,11 @@ namespace
 
 		bool IsBusy() const { return myIsHeld || PlayerState() != PlayerStateId::Walk; }
 
-		// Once a meeting: lets go of the button, at once for a quick swing, once the charged swing
-		// has begun for a charged one.
+		// Once a meeting: points at what the player faces; lets go of the button, at once for a quick
+		// swing, once the charged swing has begun for a charged one.
 		void Update()
 		{
+			PointAhead();
 			if (!myIsHeld)
 			{
 				return;
@@ -168,7 +171,7 @@ namespace
 			const bool charged = Player::GetInstance()->GetAnimator()->GetCurrentClip() == PlayerClipId::ChargeAttack;
 			if (!myIsCharging || charged || myHeldFrames > 2 * ourFramesASecond)
 			{
-				PushMouseButton(SDL_BUTTON_LEFT, false);
+				PushMouseButton(SDL_BUTTON_LEFT, false, myPointer);
 				myIsHeld = false;
 			}
 		}
@@ -178,14 +181,28 @@ namespace
 			mySteering.Stop();
 			if (myIsHeld)
 			{
-				PushMouseButton(SDL_BUTTON_LEFT, false);
+				PushMouseButton(SDL_BUTTON_LEFT, false, myPointer);
 				myIsHeld = false;
 			}
 			myBeside = Vector3f(std::numeric_limits<float>::max(), 0.0f, 0.0f);
 		}
 
 	private:
+		// A hand on the mouse follows the player's facing, so that the reticle stays a swing's reach
+		// ahead; the pointer moves only when it changes pixel.
+		void PointAhead()
+		{
+			const Vector3f ahead = PlayerPosition() + Player::GetInstance()->GetTransform()->GetForward() * ourStrikingDistance;
+			const CommonUtilities::Vector2f pointer = GetPointerOverSpot(PlayerPosition(), ahead);
+			if (static_cast<int>(pointer.x) != static_cast<int>(myPointer.x) || static_cast<int>(pointer.y) != static_cast<int>(myPointer.y))
+			{
+				myPointer = pointer;
+				PushMouseMotion(myPointer);
+			}
+		}
+
 		Steering mySteering;
+		CommonUtilities::Vector2f myPointer;
 		Vector3f myBeside = Vector3f(std::numeric_limits<float>::max(), 0.0f, 0.0f);
 		bool myIsBeside = false;
 		int myStillFrames = 0;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 struct GameRunResult
@@ -63,4 +64,19 @@ inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainH
 					  << result.presentedFrames << " frames.";
 	}
 	return result;
+}
+
+// What a run wrote to the error stream beyond the notes every run on the offscreen platform writes:
+// the graphics debug layer it lacks and the cursors it cannot show.
+inline std::string UnexpectedErrors(const GameRunResult& aRun)
+{
+	std::istringstream stream(aRun.errors);
+	std::string unexpected;
+	for (std::string line; std::getline(stream, line);)
+	{
+		const bool platformNote = line == "Failed to get ID3D11InfoQueue interface. Make sure the debug layer is enabled." ||
+			(line.starts_with("Cannot load the cursor ") && line.ends_with(": Cursors are not currently supported."));
+		unexpected += platformNote ? "" : line + "\n";
+	}
+	return unexpected;
 }

@@ -38,7 +38,7 @@ class Colouring:
 
 # Keystone 1, 2 and 3 in order, top band first.
 COLOURINGS = [
-    Colouring((36, 70, 196), (70, 166, 255), (214, 246, 255)),
+    Colouring((48, 96, 220), (96, 186, 255), (220, 248, 255)),
     Colouring((132, 36, 168), (232, 102, 236), (255, 220, 252)),
     Colouring((196, 66, 16), (255, 148, 36), (255, 240, 180)),
 ]
@@ -98,7 +98,7 @@ def facet(u, v, colouring, noise, fractures, brightness):
     rim = 1.0 - smoothstep(0.0, 0.12, np.minimum(u, 1.0 - u))
     colour = mix(colour, colouring.glow, 0.7 * rim)
     colour = mix(colour, np.ones(3), 0.55 * fractures)
-    return np.clip(colour * (0.85 + 0.25 * noise[..., None]) * brightness, 0.0, 1.0)
+    return np.clip(colour * (0.95 + 0.25 * noise[..., None]) * brightness, 0.0, 1.0)
 
 
 def paint():
