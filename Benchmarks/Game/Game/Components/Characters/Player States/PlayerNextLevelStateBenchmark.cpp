@@ -63,6 +63,8 @@ namespace
 		{
 			myWorld.Init({ myScene });
 			Frame();
+			// As the level select leaves it: the opening sequence has played.
+			myScene->GetPlayer()->GetComponent<PlayerStateMachine>()->SetState(PlayerStateId::Walk, false);
 			myScene->GetPlayer()->SetActive(true);
 			Frame();
 		}

@@ -158,20 +158,19 @@ void PlayerNextLevelState::BuildPedestalKeystones(const int& aWon, const int& aJ
 void PlayerNextLevelState::SetUpSequence()
 {
 	myTimer = 0.0f;
-	myBlendTimer = 0.0f;
 	myFirstUpdateDone = false;
 	myDip = Dip::None;
 	myRunning = true;
 	ShowPlayer(false);
 	SetReticleActive(false);
 	const Homecoming& homecoming = ourHomecomings[static_cast<std::size_t>(myJustCollected - 1)];
-	myCameraStartPosition = homecoming.myCameraPosition;
-	myCameraStartRotation = homecoming.myCameraRotation;
 	myKeystoneStart = homecoming.myKeystoneStart;
 	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
 	{
-		camera->GetTransform()->SetWorldPosition(myCameraStartPosition);
-		camera->GetTransform()->SetLocalRotation(myCameraStartRotation);
+		Transform& transform = *camera->GetTransform().Raw();
+		transform.SetWorldPosition(homecoming.myCameraPosition);
+		transform.SetLocalRotation(homecoming.myCameraRotation);
+		myCameraMove.Begin(transform, ourCameraTargetPosition, ourCameraTargetRotation);
 	}
 	myReturningKeystone = CreateKeystone("Crystal", myJustCollected, myKeystoneStart);
 	myReturningKeystone->AddComponent<Animator>()->PlayCrystalClip(myJustCollected - 1, 0.0f, false, true);
@@ -200,7 +199,10 @@ void PlayerNextLevelState::FlyIn()
 		return;
 	}
 	keystone->SetLocalPosition(CommonUtilities::Lerp(myKeystoneStart, ourPedestal, (myTimer - ourFlightStart) * 0.5f));
-	BlendCamera(ourCameraMove);
+	if (Ptr<Camera> camera = Camera::GetMainCamera(); !camera.Expired())
+	{
+		myCameraMove.Blend(*camera->GetTransform().Raw(), ourCameraMove, Vesk::Time::GetDeltaTime());
+	}
 }
 
 // The clip runs backwards into its resting pose on the pedestal and is held there. A backwards clip
@@ -247,19 +249,6 @@ void PlayerNextLevelState::Finish()
 	ReplaceFade(ourOpaque, ourClear, ourFade);
 	Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(PlayerStatsKey::CollectedKeystone) = 0;
 	Player::GetInstance()->GetStateMachine()->SetState(PlayerStateId::Walk, false);
-}
-
-void PlayerNextLevelState::BlendCamera(const float& aDuration)
-{
-	Ptr<Camera> camera = Camera::GetMainCamera();
-	if (camera.Expired())
-	{
-		return;
-	}
-	myBlendTimer += Vesk::Time::GetDeltaTime();
-	const float eased = CommonUtilities::SmoothStep(myBlendTimer / aDuration);
-	camera->GetTransform()->SetLocalPosition(CommonUtilities::Lerp(myCameraStartPosition, ourCameraTargetPosition, eased));
-	camera->GetTransform()->SetLocalRotation(CommonUtilities::Lerp(myCameraStartRotation, ourCameraTargetRotation, eased));
 }
 
 void PlayerNextLevelState::ShowPlayer(const bool& aShown)

@@ -3,6 +3,7 @@
 #include "CommonUtilities/Math/Color.h"
 #include "CommonUtilities/Math/Vector3.h"
 #include "Game/Engine/GO System/Component.h"
+#include "Game/Game/Components/Characters/Player States/CameraMove.h"
 #include "Game/Engine/Other/Ptr.h"
 
 class GameObject;
@@ -37,20 +38,17 @@ private:
 	void StopClipOnItsFirstPose();
 	void DipToBlack();
 	void Finish();
-	void BlendCamera(const float& aDuration);
 	void ShowPlayer(const bool& aShown);
 	void GiveBack();
 	// Only one fade of the dip is on screen at a time: each replaces the one before.
 	void ReplaceFade(const CommonUtilities::Color& aFrom, const CommonUtilities::Color& aTo, const float& aDuration);
 
-	CommonUtilities::Vector3f myCameraStartPosition;
-	CommonUtilities::Vector3f myCameraStartRotation;
+	CameraMove myCameraMove;
 	CommonUtilities::Vector3f myKeystoneStart;
 	bool myFirstUpdateDone = false;
 	bool myRunning = false;
 	int myJustCollected = 0;
 	float myTimer = 0.0f;
-	float myBlendTimer = 0.0f;
 	Dip myDip = Dip::None;
 	Ptr<GameObject> myReturningKeystone;
 	Ptr<ScreenFade> myFade;
