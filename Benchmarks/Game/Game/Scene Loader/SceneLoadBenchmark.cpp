@@ -1,19 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
+#include "HeadlessServices.h"
 
-#include "CommonUtilities/Input/ActionManager.h"
-#include "CommonUtilities/Input/InputFocusStack.h"
-#include "CommonUtilities/Input/InputHandler.h"
-#include "CommonUtilities/Input/XInputManager.h"
-#include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/Other/Debugger.h"
-#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Scene Loader/Grid.h"
 #include "Game/Game/Scene Loader/UnitySceneLoader.h"
@@ -57,14 +50,7 @@ namespace
 		}
 
 	private:
-		Debugger myDebugger;
-		JsonParser myParser;
-		CommonUtilities::InputHandler myInput{ nullptr };
-		CommonUtilities::XInputManager myPads;
-		CommonUtilities::ActionManager myActions;
-		CommonUtilities::InputFocusStack myFocus;
-		RenderBuffer myRenderBuffer;
-		WindowManager myWindowManager;
+		HeadlessServices myServices;
 		GameWorld myWorld;
 	};
 

@@ -1,24 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
+#include "HeadlessServices.h"
 #include "FourBoxFloor.h"
 
-#include "CommonUtilities/Input/ActionManager.h"
-#include "CommonUtilities/Input/InputFocusStack.h"
-#include "CommonUtilities/Input/InputHandler.h"
-#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/AudioManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
 #include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/Other/Debugger.h"
-#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Components/Characters/InputSourceResolver.h"
 #include "Game/Game/Components/Characters/Player.h"
@@ -96,10 +90,10 @@ namespace
 			{
 				myKitObjects.insert(object.Raw());
 			}
-			myInput.HandleMessage(WM_KEYDOWN, static_cast<WPARAM>('W'), 0);
+			myServices.GetInput().HandleMessage(WM_KEYDOWN, static_cast<WPARAM>('W'), 0);
 			if (myState == PlayerStateId::RangedAttack)
 			{
-				myInput.HandleMessage(WM_RBUTTONDOWN, 0, 0);
+				myServices.GetInput().HandleMessage(WM_RBUTTONDOWN, 0, 0);
 			}
 		}
 
@@ -108,10 +102,7 @@ namespace
 		{
 			Steer();
 			Vesk::Time::Update(ourFrame);
-			myInput.Update();
-			myPads.Update();
-			CommonUtilities::ActionManager::Update();
-			CommonUtilities::InputFocusStack::Update();
+			myServices.ReadInput();
 			std::vector<Ptr<GameObject>> objects = GameObjectManager::GetGameObjects();
 			for (Ptr<GameObject>& object : objects)
 			{
@@ -140,7 +131,7 @@ namespace
 			ParticleEngine::GetInstance()->Update();
 			GameObjectManager::GetInstance()->DestroyMarked();
 			AudioManager::GetInstance()->Update();
-			myRenderBuffer.Swap();
+			myServices.GetRenderBuffer().Swap();
 			KeepState();
 			return kitSeconds;
 		}
@@ -163,14 +154,14 @@ namespace
 			const float angle = 0.05f * static_cast<float>(myFrame);
 			const int x = 640 + static_cast<int>(200.0f * std::cos(angle));
 			const int y = 360 + static_cast<int>(200.0f * std::sin(angle));
-			myInput.HandleMessage(WM_MOUSEMOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+			myServices.GetInput().HandleMessage(WM_MOUSEMOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
 			if (myState == PlayerStateId::RangedAttack && myFrame % ourClickInterval == 0)
 			{
-				myInput.HandleMessage(WM_LBUTTONDOWN, 0, 0);
+				myServices.GetInput().HandleMessage(WM_LBUTTONDOWN, 0, 0);
 			}
 			else if (myState == PlayerStateId::RangedAttack && myFrame % ourClickInterval == 1)
 			{
-				myInput.HandleMessage(WM_LBUTTONUP, 0, 0);
+				myServices.GetInput().HandleMessage(WM_LBUTTONUP, 0, 0);
 			}
 			++myFrame;
 		}
@@ -191,15 +182,7 @@ namespace
 			}
 		}
 
-		Debugger myDebugger;
-		JsonParser myParser;
-		CommonUtilities::InputHandler myInput{ nullptr };
-		CommonUtilities::XInputManager myPads;
-		CommonUtilities::ActionManager myActions;
-		CommonUtilities::InputFocusStack myFocus;
-		RenderBuffer myRenderBuffer;
-		// The game world sets the windowed size the game asks for.
-		WindowManager myWindowManager;
+		HeadlessServices myServices;
 		std::shared_ptr<KitScene> myScene = std::make_shared<KitScene>();
 		GameWorld myWorld;
 		std::unordered_set<const GameObject*> myKitObjects;

@@ -3,22 +3,16 @@
 #include "../../../../../Tests/Support/PreparedWalk.h"
 
 #include "BenchmarkEngine.h"
+#include "HeadlessServices.h"
 #include "FourBoxFloor.h"
 
-#include "CommonUtilities/Input/ActionManager.h"
-#include "CommonUtilities/Input/InputFocusStack.h"
-#include "CommonUtilities/Input/InputHandler.h"
-#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/Other/Debugger.h"
-#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Game/Components/Characters/Animator.h"
 #include "Game/Game/Components/Level Flow/CameraPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
@@ -82,12 +76,9 @@ namespace
 		{
 			Steer();
 			Vesk::Time::Update(ourFrame);
-			myInput.Update();
-			myPads.Update();
-			CommonUtilities::ActionManager::Update();
-			CommonUtilities::InputFocusStack::Update();
+			myServices.ReadInput();
 			myWorld.Update();
-			myRenderBuffer.Swap();
+			myServices.GetRenderBuffer().Swap();
 		}
 
 		Ptr<Animator> GetAnimator() { return myScene->GetPlayer()->GetComponent<Animator>(); }
@@ -102,8 +93,8 @@ namespace
 			if (myFrame % ourSideFrames == 0)
 			{
 				const int side = myFrame / ourSideFrames % 4;
-				myInput.HandleMessage(WM_KEYUP, static_cast<WPARAM>(ourKeys[(side + 3) % 4]), 0);
-				myInput.HandleMessage(WM_KEYDOWN, static_cast<WPARAM>(ourKeys[side]), 0);
+				myServices.GetInput().HandleMessage(WM_KEYUP, static_cast<WPARAM>(ourKeys[(side + 3) % 4]), 0);
+				myServices.GetInput().HandleMessage(WM_KEYDOWN, static_cast<WPARAM>(ourKeys[side]), 0);
 				if (side == 0)
 				{
 					myScene->GetPlayer()->GetTransform()->SetWorldPosition(ourStart);
@@ -111,24 +102,16 @@ namespace
 			}
 			if (myFrame % ourSwingInterval == 0)
 			{
-				myInput.HandleMessage(WM_LBUTTONDOWN, 0, 0);
+				myServices.GetInput().HandleMessage(WM_LBUTTONDOWN, 0, 0);
 			}
 			else if (myFrame % ourSwingInterval == 1)
 			{
-				myInput.HandleMessage(WM_LBUTTONUP, 0, 0);
+				myServices.GetInput().HandleMessage(WM_LBUTTONUP, 0, 0);
 			}
 			++myFrame;
 		}
 
-		Debugger myDebugger;
-		JsonParser myParser;
-		CommonUtilities::InputHandler myInput{ nullptr };
-		CommonUtilities::XInputManager myPads;
-		CommonUtilities::ActionManager myActions;
-		CommonUtilities::InputFocusStack myFocus;
-		RenderBuffer myRenderBuffer;
-		// The game world sets the windowed size the game asks for.
-		WindowManager myWindowManager;
+		HeadlessServices myServices;
 		std::shared_ptr<SquareScene> myScene = std::make_shared<SquareScene>();
 		GameWorld myWorld;
 		int myFrame = 0;

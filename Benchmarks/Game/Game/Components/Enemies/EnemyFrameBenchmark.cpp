@@ -3,23 +3,19 @@
 #include "../../../../../Tests/Support/PreparedWalk.h"
 
 #include "BenchmarkEngine.h"
+#include "HeadlessServices.h"
 #include "LevelColliders.h"
 
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
-#include "CommonUtilities/Input/InputHandler.h"
-#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/AudioManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/Other/Debugger.h"
-#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
@@ -159,7 +155,7 @@ namespace
 			myPhysicsSeconds += SecondsSince(physicsStart);
 			GameObjectManager::GetInstance()->DestroyMarked();
 			AudioManager::GetInstance()->Update();
-			myRenderBuffer.Swap();
+			myServices.GetRenderBuffer().Swap();
 			KeepRoles();
 			return enemySeconds;
 		}
@@ -193,14 +189,7 @@ namespace
 			statistics.Get<int>(PlayerStatsKey::Health) = statistics.Get<int>(PlayerStatsKey::MaxHealth);
 		}
 
-		Debugger myDebugger;
-		JsonParser myParser;
-		CommonUtilities::InputHandler myInput{ nullptr };
-		CommonUtilities::XInputManager myPads;
-		CommonUtilities::ActionManager myActions;
-		CommonUtilities::InputFocusStack myFocus;
-		RenderBuffer myRenderBuffer;
-		WindowManager myWindowManager;
+		HeadlessServices myServices;
 		std::shared_ptr<EnemyScene> myScene = std::make_shared<EnemyScene>();
 		GameWorld myWorld;
 		std::unordered_set<const GameObject*> myEnemyObjects;

@@ -1,20 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
+#include "HeadlessServices.h"
 
-#include "CommonUtilities/Input/ActionManager.h"
-#include "CommonUtilities/Input/InputFocusStack.h"
-#include "CommonUtilities/Input/InputHandler.h"
-#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/Other/Debugger.h"
-#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Game/Components/Level Flow/CameraPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
@@ -67,23 +61,13 @@ namespace
 		void Frame()
 		{
 			Vesk::Time::Update(ourFrame);
-			myInput.Update();
-			myPads.Update();
-			CommonUtilities::ActionManager::Update();
-			CommonUtilities::InputFocusStack::Update();
+			myServices.ReadInput();
 			myWorld.Update();
-			myRenderBuffer.Swap();
+			myServices.GetRenderBuffer().Swap();
 		}
 
 	private:
-		Debugger myDebugger;
-		JsonParser myParser;
-		CommonUtilities::InputHandler myInput{ nullptr };
-		CommonUtilities::XInputManager myPads;
-		CommonUtilities::ActionManager myActions;
-		CommonUtilities::InputFocusStack myFocus;
-		RenderBuffer myRenderBuffer;
-		WindowManager myWindowManager;
+		HeadlessServices myServices;
 		std::shared_ptr<HubScene> myScene = std::make_shared<HubScene>();
 		GameWorld myWorld;
 	};

@@ -1,22 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
+#include "HeadlessServices.h"
 #include "FourBoxFloor.h"
 
-#include "CommonUtilities/Input/ActionManager.h"
-#include "CommonUtilities/Input/InputFocusStack.h"
-#include "CommonUtilities/Input/InputHandler.h"
-#include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/Other/Debugger.h"
-#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
@@ -72,12 +66,9 @@ namespace
 		void Frame()
 		{
 			Vesk::Time::Update(ourFrame);
-			myInput.Update();
-			myPads.Update();
-			CommonUtilities::ActionManager::Update();
-			CommonUtilities::InputFocusStack::Update();
+			myServices.ReadInput();
 			myWorld.Update();
-			myRenderBuffer.Swap();
+			myServices.GetRenderBuffer().Swap();
 		}
 
 		// The third keystone just carried home, its earlier returns cleared away.
@@ -95,14 +86,7 @@ namespace
 		}
 
 	private:
-		Debugger myDebugger;
-		JsonParser myParser;
-		CommonUtilities::InputHandler myInput{ nullptr };
-		CommonUtilities::XInputManager myPads;
-		CommonUtilities::ActionManager myActions;
-		CommonUtilities::InputFocusStack myFocus;
-		RenderBuffer myRenderBuffer;
-		WindowManager myWindowManager;
+		HeadlessServices myServices;
 		std::shared_ptr<HubScene> myScene = std::make_shared<HubScene>();
 		GameWorld myWorld;
 	};
