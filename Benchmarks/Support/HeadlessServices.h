@@ -4,8 +4,10 @@
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
+#include "Engine/brin/Time.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
+#include "Game/Engine/GO System/GameWorld.h"
 #include "Game/Engine/Other/Debugger.h"
 #include "Game/Engine/Other/JsonParser.h"
 
@@ -21,6 +23,15 @@ public:
 		myPads.Update();
 		CommonUtilities::ActionManager::Update();
 		CommonUtilities::InputFocusStack::Update();
+	}
+
+	// One whole logic frame of the world, its input read first and its drawing lists handed over last.
+	void StepWorld(GameWorld& aWorld, const float& aDelta)
+	{
+		Vesk::Time::Update(aDelta);
+		ReadInput();
+		aWorld.Update();
+		myRenderBuffer.Swap();
 	}
 
 	CommonUtilities::InputHandler& GetInput() { return myInput; }

@@ -6,7 +6,6 @@
 #include "HeadlessServices.h"
 #include "FourBoxFloor.h"
 
-#include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -75,10 +74,7 @@ namespace
 		void Frame()
 		{
 			Steer();
-			Vesk::Time::Update(ourFrame);
-			myServices.ReadInput();
-			myWorld.Update();
-			myServices.GetRenderBuffer().Swap();
+			myServices.StepWorld(myWorld, ourFrame);
 		}
 
 		Ptr<Animator> GetAnimator() { return myScene->GetPlayer()->GetComponent<Animator>(); }

@@ -3,7 +3,6 @@
 #include "BenchmarkEngine.h"
 #include "HeadlessServices.h"
 
-#include "Engine/brin/Time.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
@@ -60,10 +59,7 @@ namespace
 
 		void Frame()
 		{
-			Vesk::Time::Update(ourFrame);
-			myServices.ReadInput();
-			myWorld.Update();
-			myServices.GetRenderBuffer().Swap();
+			myServices.StepWorld(myWorld, ourFrame);
 		}
 
 	private:

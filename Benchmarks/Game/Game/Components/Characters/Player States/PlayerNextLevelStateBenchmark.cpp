@@ -4,7 +4,6 @@
 #include "HeadlessServices.h"
 #include "FourBoxFloor.h"
 
-#include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -65,10 +64,7 @@ namespace
 
 		void Frame()
 		{
-			Vesk::Time::Update(ourFrame);
-			myServices.ReadInput();
-			myWorld.Update();
-			myServices.GetRenderBuffer().Swap();
+			myServices.StepWorld(myWorld, ourFrame);
 		}
 
 		// The third keystone just carried home, its earlier returns cleared away.
