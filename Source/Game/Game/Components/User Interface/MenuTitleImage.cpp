@@ -1,4 +1,4 @@
-#include "Game/Game/Components/User Interface/MenuTitle.h"
+#include "Game/Game/Components/User Interface/MenuTitleImage.h"
 
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -6,7 +6,7 @@
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/MenuLayout.h"
 
-Ptr<Image> CreateMenuTitle(GameObject& aMenu)
+Ptr<Image> CreateMenuTitleImage(GameObject& aMenu)
 {
 	const CommonUtilities::Vector2f window = MenuWindowSize();
 	Ptr<GameObject> title = GameObjectManager::CreateGameObject("Title", { window.x * 0.5f, window.y * 0.7f, 0.0f }, {});
