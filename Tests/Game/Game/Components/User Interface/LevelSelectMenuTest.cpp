@@ -129,6 +129,26 @@ TEST(LevelSelectMenuTest, AChoiceSetsTheProgressAtOnceAndOpensThePlaceAfterTheFa
 	}
 }
 
+// Two choices within one fade each change the player at their release, and the game goes on into
+// one of the two places.
+TEST(LevelSelectMenuTest, TwoChoicesWithinTheFadeBothApplyAndTheGameGoesOn)
+{
+	SteppedWorld world({ .delta = ourStep, .windowSize = { 1280, 720 } });
+	OpenLevelSelect(world);
+	Statistics().Get<int>(PlayerStatsKey::KeystoneProgress) = 3;
+	Click(world, "Level 1 Button");
+	EXPECT_EQ(Statistics().Get<int>(PlayerStatsKey::KeystoneProgress), 3);
+	EXPECT_FALSE(Statistics().Get<bool>(PlayerStatsKey::RangedAttackUnlocked));
+	Click(world, "Level 3 Button");
+	EXPECT_EQ(Statistics().Get<int>(PlayerStatsKey::KeystoneProgress), 2);
+	EXPECT_TRUE(Statistics().Get<bool>(PlayerStatsKey::RangedAttackUnlocked));
+	EXPECT_EQ(SceneName(), "Menu");
+	world.Step(30);
+	ASSERT_EQ(SceneName(), "Game");
+	EXPECT_TRUE(Level::GetName() == "Level 1" || Level::GetName() == "Level 3") << Level::GetName();
+	EXPECT_EQ(PlayerState(), static_cast<int>(PlayerStateId::Walk));
+}
+
 // A place whose document fails its check is refused with the file named: no fade, the player and
 // its progress as they were, and the menu still answers.
 TEST(LevelSelectMenuTest, ADamagedDocumentRefusesTheChoiceAndKeepsTheMenu)

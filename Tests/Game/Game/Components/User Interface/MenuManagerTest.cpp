@@ -187,6 +187,24 @@ TEST(MenuManagerTest, TheMainMenuButtonsOpenTheirScreensAndPauseOrBackReturns)
 	EXPECT_EQ(SceneName(), "Menu");
 }
 
+// With a pad the selection starts on Play; Down and A open the level select with its first place
+// selected, and B brings the main menu back with the same button still selected.
+TEST(MenuManagerTest, APadWalksTheMainMenuAndOpensAScreen)
+{
+	MenuWorld world(true);
+	Ptr<Button> levelSelect = GameObjectManager::Find("Level Select Button")->GetComponent<Button>();
+	EXPECT_TRUE(GameObjectManager::Find("Play Button")->GetComponent<Button>()->IsSelected());
+	world.PressPad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+	EXPECT_TRUE(levelSelect->IsSelected());
+	world.PressPad(SDL_CONTROLLER_BUTTON_A);
+	EXPECT_EQ(ShownScreen(), "Level Select Menu");
+	EXPECT_TRUE(GameObjectManager::Find("Hub Button")->GetComponent<Button>()->IsSelected());
+	world.PressPad(SDL_CONTROLLER_BUTTON_B);
+	EXPECT_EQ(ShownScreen(), "Main Menu");
+	EXPECT_TRUE(levelSelect->IsSelected());
+	EXPECT_EQ(SceneName(), "Menu");
+}
+
 // On the main menu Pause, Back and Quit end the game at once, without a fade.
 TEST(MenuManagerTest, PauseBackAndQuitEndTheGameFromTheMainMenu)
 {
