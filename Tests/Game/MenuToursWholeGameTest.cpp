@@ -16,6 +16,7 @@
 #include "Game/Game/Components/User Interface/Text.h"
 #include "IntoTheGame.h"
 #include "MirroredFolder.h"
+#include "Platform/Window/WinUser.h"
 #include "PlayerInHub.h"
 #include "ShownUi.h"
 #include "Tour.h"
@@ -24,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_mouse.h>
 
 #include <cmath>
 #include <numeric>
@@ -156,9 +156,14 @@ namespace
 		return count;
 	}
 
+	// Whether the game shows the mouse cursor, from the window layer's display counter (shown from 0
+	// up), read with the layer's own call and undone at once. The offscreen display draws no cursor
+	// at all, so the window library cannot tell.
 	bool IsCursorShown()
 	{
-		return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+		const int count = ShowCursor(TRUE) - 1;
+		ShowCursor(FALSE);
+		return count >= 0;
 	}
 
 	bool IsGamePaused()
@@ -238,7 +243,7 @@ namespace
 // from the resolution list rebuilds the menu at that size on the options, showing the settings in
 // force; the toggle brings full screen back; every screen is left with Esc, and Quit ends the game
 // at once.
-TEST(MenuToursWholeGame, DISABLED_TheMouseSetsTheVolumeAndTheWindowAndVisitsEveryScreen)
+TEST(MenuToursWholeGame, TheMouseSetsTheVolumeAndTheWindowAndVisitsEveryScreen)
 {
 	const ScopedAudioOutput output(ourLoopbackOutput);
 	const ToneFolder data(ToneFolder::Tone::Music);
@@ -312,7 +317,7 @@ TEST(MenuToursWholeGame, DISABLED_TheMouseSetsTheVolumeAndTheWindowAndVisitsEver
 // stands still under a held W, the cursor shows, and the sound slider halves the portal's hum;
 // resuming gives the player back the keys, and the pause menu's layer goes a frame later; the main
 // menu and Quit leave after their fades, the menu running on normal time without the layer.
-TEST(MenuToursWholeGame, DISABLED_ThePauseMenuStopsTheLevelSetsTheSoundAndLeaves)
+TEST(MenuToursWholeGame, ThePauseMenuStopsTheLevelSetsTheSoundAndLeaves)
 {
 	const ScopedAudioOutput output(ourLoopbackOutput);
 	const ToneFolder data(ToneFolder::Tone::PortalHum);
@@ -374,7 +379,10 @@ TEST(MenuToursWholeGame, DISABLED_ThePauseMenuStopsTheLevelSetsTheSoundAndLeaves
 	tour.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE).WaitFor("back on the pause menu", [] {
 		return IsShown("Pause Menu") && !IsShown("Settings Menu");
 	});
-	tour.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE).WaitFor("resumed", [&] {
+	// Read at the meeting of the frame that resumes, which the usual wait after a key would miss.
+	tour.Do("Esc down", [] { PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true); });
+	tour.Do("Esc up", [] { PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, false); });
+	tour.WaitFor("resumed", [&] {
 		if (IsShown("Pause Menu"))
 		{
 			return false;
@@ -395,7 +403,7 @@ TEST(MenuToursWholeGame, DISABLED_ThePauseMenuStopsTheLevelSetsTheSoundAndLeaves
 		layerInMenu = CommonUtilities::InputFocusStack::Contains("Pause Menu");
 		return true;
 	});
-	tour.ClickNamed("Play Button").WaitFor("the hub", IsPlayerWalkingInHub, 300);
+	tour.ClickNamed("Play Button").WaitFor("the hub", [] { return IntoTheGame::IsPlaying("Hub"); }, 300);
 	tour.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE).WaitFor("the pause menu", [] { return IsShown("Pause Menu"); });
 	tour.Click("\"Quit\"", [] { return FindShownButton("Quit").StaticCast<UiElement>(); }, false);
 	tour.Do("note the quit", [&] { quitAt = tour.GetMeeting(); });
@@ -487,7 +495,7 @@ namespace
 // shows hovered, the D-pad moves it, A presses, a held direction moves the sound slider, A switches
 // the window mode and picks a size from the opened list, B goes back, Start pauses and B resumes,
 // and Quit in the pause menu ends the game after its fade.
-TEST(MenuToursWholeGame, DISABLED_APadWorksEveryMenuWithoutTheMouse)
+TEST(MenuToursWholeGame, APadWorksEveryMenuWithoutTheMouse)
 {
 	std::optional<VirtualPad> pad;
 	const PadGestures gestures(AttachPadInSlotZero(pad));
@@ -543,7 +551,7 @@ TEST(MenuToursWholeGame, DISABLED_APadWorksEveryMenuWithoutTheMouse)
 	gestures.Press(tour, "B", SDL_CONTROLLER_BUTTON_B);
 	tour.WaitFor("the main menu with Play selected", [] { return IsSelectedAndHovered("Play Button"); });
 	gestures.Press(tour, "A", SDL_CONTROLLER_BUTTON_A);
-	tour.WaitFor("the hub", IsPlayerWalkingInHub, 300);
+	tour.WaitFor("the hub", [] { return IntoTheGame::IsPlaying("Hub"); }, 300);
 	gestures.Press(tour, "Start", SDL_CONTROLLER_BUTTON_START);
 	tour.WaitFor("the pause menu", [&] { return pausedByStart = IsShown("Pause Menu") && IsGamePaused(); });
 	gestures.Press(tour, "B", SDL_CONTROLLER_BUTTON_B);

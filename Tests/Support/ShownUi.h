@@ -33,12 +33,24 @@ inline bool IsShown(const std::string& aName)
 	return !FindShown(aName).Expired();
 }
 
-// The element of the first shown object of that name: a button, a slider, a toggle.
+// The element of the first shown object of that name that takes input (a button, a slider, a
+// toggle), passing over the pictures that are elements too; else its first element.
 template <typename T = UiElement>
 Ptr<T> FindShownElement(const std::string& aName)
 {
 	Ptr<GameObject> object = FindShown(aName);
-	return object.Expired() ? Ptr<T>() : object->GetComponent<T>();
+	if (object.Expired())
+	{
+		return {};
+	}
+	for (Ptr<T>& element : object->GetComponents<T>())
+	{
+		if (element->IsInteractable())
+		{
+			return element;
+		}
+	}
+	return object->GetComponent<T>();
 }
 
 // The state of a shown element (0 normal, 1 hovered, 2 pressed), or -1 while none is shown.
