@@ -9,7 +9,7 @@
 // Every screen of the menu scene at 1280 by 720 once the menu has faded in, the mouse parked off
 // every element: the main menu and the screens its buttons open, the options with the resolution
 // list closed and open; then the options rebuilt after a smaller window was chosen from the list.
-TEST(MenuManagerPictures, DISABLED_EveryMenuScreenAndTheOptionsAfterAResize)
+TEST(MenuManagerPictures, EveryMenuScreenAndTheOptionsAfterAResize)
 {
 	const std::filesystem::path outputFolder = std::filesystem::current_path();
 	MenuPictureWalk walk({ 1280, 720 });

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-// The pause menu over the stopped hub at 1280 by 720, the mouse parked off every element, and the
-// options it opens.
-TEST(PauseManagerPictures, DISABLED_ThePauseMenuAndItsOptionsOverTheHub)
+// The pause menu over the stopped hub in the smallest window offered, 854 by 480, the mouse parked
+// off every element, and the options it opens.
+TEST(PauseManagerPictures, ThePauseMenuAndItsOptionsOverTheHub)
 {
 	const std::filesystem::path outputFolder = std::filesystem::current_path();
-	MenuPictureWalk walk({ 1280, 720 });
+	MenuPictureWalk walk({ 854, 480 });
 	ASSERT_TRUE(walk.EnterMenu());
 	ASSERT_TRUE(walk.EnterHub());
 	walk.PressEsc();
