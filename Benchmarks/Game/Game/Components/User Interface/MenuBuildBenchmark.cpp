@@ -30,19 +30,26 @@ namespace
 			myServices.StepWorld(myWorld, 1.0f / 60.0f);
 		}
 
-		// Seconds the prefab's build takes; the tree goes in a destroy sweep afterwards, outside the time.
+		// Seconds the prefab's build takes. As in a rebuild after a resize, the tree built before goes
+		// in a destroy sweep only after the new one stands, outside the time: the fonts and textures
+		// both use stay loaded.
 		template <typename TPrefab>
 		double Build(const CommonUtilities::Vector3f& aPosition)
 		{
 			const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-			Ptr<TPrefab> built = GameObjectManager::Instantiate<TPrefab>(aPosition, {});
+			Ptr<GameObject> built = GameObjectManager::Instantiate<TPrefab>(aPosition, {}).template StaticCast<GameObject>();
 			const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-			built->Destroy();
-			GameObjectManager::GetInstance()->DestroyMarked();
+			if (!myPrevious.Expired())
+			{
+				myPrevious->Destroy();
+				GameObjectManager::GetInstance()->DestroyMarked();
+			}
+			myPrevious = built;
 			return seconds;
 		}
 
 	private:
+		Ptr<GameObject> myPrevious;
 		HeadlessServices myServices;
 		GameWorld myWorld;
 	};
