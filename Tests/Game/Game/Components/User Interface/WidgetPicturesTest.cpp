@@ -34,6 +34,8 @@ namespace
 // and an empty box; an open list whose second option is under the mouse.
 TEST(WidgetPictures, ASliderTwoTogglesAndAnOpenDropdown)
 {
+	// The world works in the data folder: a failing picture goes where the test was started.
+	const std::filesystem::path outputFolder = std::filesystem::current_path();
 	SteppedWorld world({ .windowSize = { ourWidth, ourHeight }, .emptyScenes = true });
 	GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
 	Ptr<Image> backdrop = GameObjectManager::CreateGameObject("Backdrop", { 200.0f, 120.0f, 5.0f }, {})->AddComponent<Image>();
@@ -72,5 +74,5 @@ TEST(WidgetPictures, ASliderTwoTogglesAndAnOpenDropdown)
 	const int third = Brightness(PixelAt(picture, x, rowOf(2)));
 	EXPECT_EQ(first, third);
 	EXPECT_LT(hovered, first - 30) << "the hover tint shows on the option";
-	EXPECT_TRUE(MatchesReference(picture, "ui_slider_toggles_dropdown", std::filesystem::current_path()));
+	EXPECT_TRUE(MatchesReference(picture, "ui_slider_toggles_dropdown", outputFolder));
 }
