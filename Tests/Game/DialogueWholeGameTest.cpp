@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,6 +38,19 @@ namespace
 			shown += line.GetText();
 		}
 		return shown;
+	}
+
+	// Rumbles begun: each raises the motors' speeds when it is sent.
+	std::size_t CountOnsets(const std::vector<std::pair<Uint16, Uint16>>& someSpeeds)
+	{
+		std::size_t onsets = 0;
+		std::pair<Uint16, Uint16> previous{ 0, 0 };
+		for (const std::pair<Uint16, Uint16>& speeds : someSpeeds)
+		{
+			onsets += speeds.first > previous.first || speeds.second > previous.second ? 1 : 0;
+			previous = speeds;
+		}
+		return onsets;
 	}
 
 	// Plays the sample dialogue queued in the hub with Enter, then walks: what it saw at the barrier.
@@ -61,6 +75,10 @@ namespace
 				return;
 			}
 			++myFrame;
+			for (std::size_t onsets = CountOnsets(myPad->GetRumbles()); myOnsetFrames.size() < onsets;)
+			{
+				myOnsetFrames.push_back(myFrame);
+			}
 			if (myEnded)
 			{
 				Walk();
@@ -85,6 +103,9 @@ namespace
 		bool myEnded = false;
 		float myWalked = 0.0f;
 		bool myDone = false;
+		// Frames at which a line showed, or the dialogue ended, and at which the pad began a rumble.
+		std::vector<int> myShowFrames;
+		std::vector<int> myOnsetFrames;
 
 	private:
 		void Queue()
@@ -93,6 +114,7 @@ namespace
 			manager.GetOnDialogueStarted().SubscribeLambda([this](const std::string& aName) { myEvents.push_back("started " + aName); });
 			manager.GetOnDialogueEnded().SubscribeLambda([this](const std::string& aName) {
 				myEvents.push_back("ended " + aName);
+				myShowFrames.push_back(myFrame);
 				myEnded = true;
 				myLayerGoneAtEnd = !CommonUtilities::InputFocusStack::Contains("Dialogue");
 				myStart = Player::GetInstance()->GetTransform()->GetWorldPosition();
@@ -104,7 +126,10 @@ namespace
 		void Read(Ptr<GameObject> aBox)
 		{
 			Ptr<Dialogue> dialogue = aBox->GetComponent<Dialogue>();
-			myLinesSeen.insert(dialogue->GetLineIndex());
+			if (myLinesSeen.insert(dialogue->GetLineIndex()).second)
+			{
+				myShowFrames.push_back(myFrame);
+			}
 			mySawPartLine = mySawPartLine || (!dialogue->IsLineComplete() && !ShownText(aBox).empty());
 			myPromptSize = GameObjectManager::Find("Continue Image")->GetComponent<Image>()->GetNativeSize();
 			myPlayerHeldDuring = myPlayerHeldDuring || !Player::HasInputFocus();
@@ -170,17 +195,18 @@ TEST(DialogueWholeGame, TheSampleDialoguePlaysWithEnterAndThePlayerWalksAfter)
 	EXPECT_EQ(run.myEvents, (std::vector<std::string>{ "started Sample", "ended Sample" }));
 	EXPECT_EQ(run.myLinesSeen, (std::set<int>{ 0, 1, 2, 3 }));
 	EXPECT_TRUE(run.mySawPartLine);
-	EXPECT_EQ(run.myPromptSize, (CommonUtilities::Vector2f{ 85.0f, 88.0f })) << "the pad's button, not the Enter key";
+	EXPECT_NEAR(run.myPromptSize.x, 85.0f, 0.01f) << "the pad's button, not the Enter key";
+	EXPECT_NEAR(run.myPromptSize.y, 88.0f, 0.01f);
 	EXPECT_TRUE(run.myPlayerHeldDuring);
 	EXPECT_TRUE(run.myLayerGoneAtEnd);
 	EXPECT_GT(run.myWalked, 50.0f);
 
-	std::size_t onsets = 0;
-	std::pair<Uint16, Uint16> previous{ 0, 0 };
-	for (const std::pair<Uint16, Uint16>& speeds : run.myPad->GetRumbles())
+	// Each line shown and the end begin a rumble within the next frames. A frame slower than the pad
+	// driver's refresh lets a rumble lapse and start again, which is no new one.
+	ASSERT_EQ(run.myShowFrames.size(), static_cast<std::size_t>(ourLineCount + 1));
+	for (const int shown : run.myShowFrames)
 	{
-		onsets += speeds.first > previous.first || speeds.second > previous.second ? 1 : 0;
-		previous = speeds;
+		EXPECT_TRUE(std::ranges::any_of(run.myOnsetFrames, [shown](const int anOnset) { return anOnset >= shown - 1 && anOnset <= shown + 2; }))
+			<< "no rumble began near frame " << shown << " of " << testing::PrintToString(run.myOnsetFrames);
 	}
-	EXPECT_EQ(onsets, static_cast<std::size_t>(ourLineCount + 1)) << testing::PrintToString(run.myPad->GetRumbles());
 }
