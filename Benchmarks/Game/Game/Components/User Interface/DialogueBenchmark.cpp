@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -50,7 +51,9 @@ namespace
 		Ptr<TextBox> box = GameObjectManager::Instantiate<DialoguePrefab>({}, {})->GetComponentInChildren<TextBox>();
 		const std::string line = MakeLine();
 		std::size_t typed = 0;
-		double worst = 0.0;
+		// The worst character of each line typed: the median of them leaves out a frame that the
+		// machine, not the typing, made slow.
+		std::vector<double> worsts{ 0.0 };
 		for (auto _ : aState)
 		{
 			if (typed == line.size())
@@ -58,14 +61,17 @@ namespace
 				aState.PauseTiming();
 				box->SetText("");
 				typed = 0;
+				worsts.push_back(0.0);
 				aState.ResumeTiming();
 			}
 			const Clock::time_point start = Clock::now();
 			box->AppendText(line.substr(typed++, 1));
-			worst = std::max(worst, Microseconds(Clock::now() - start));
+			worsts.back() = std::max(worsts.back(), Microseconds(Clock::now() - start));
 			benchmark::ClobberMemory();
 		}
-		aState.counters["worst_us"] = worst;
+		std::ranges::sort(worsts);
+		aState.counters["worst_us_median_line"] = worsts[worsts.size() / 2];
+		aState.counters["worst_us"] = worsts.back();
 		aState.counters["rows"] = static_cast<double>(box->GetLines().size());
 	}
 
