@@ -47,6 +47,12 @@ namespace
 		return 0.2126f * aColor.r + 0.7152f * aColor.g + 0.0722f * aColor.b;
 	}
 
+	Color Over(const Color& aTop, const Color& aBottom)
+	{
+		const auto mix = [&aTop](const float anUpper, const float aLower) { return anUpper * aTop.a + aLower * (1.0f - aTop.a); };
+		return Color(mix(aTop.r, aBottom.r), mix(aTop.g, aBottom.g), mix(aTop.b, aBottom.b), 1.0f);
+	}
+
 	class MenuSceneTest : public testing::Test
 	{
 	protected:
@@ -86,8 +92,8 @@ namespace
 	};
 }
 
-// The player first, then the 2D camera, the menu over its backdrop with its Play button where the
-// full menu's first button goes, and the fade in from the backdrop that the logos end on.
+// The player first, then the 2D camera, the menu over its backdrop starting with the main menu, and
+// last the fade in from the backdrop that the logos end on.
 TEST_F(MenuSceneTest, BuildsThePlayerTheMenuAndTheFadeInOrder)
 {
 	EnterMenu();
@@ -95,25 +101,17 @@ TEST_F(MenuSceneTest, BuildsThePlayerTheMenuAndTheFadeInOrder)
 	ASSERT_FALSE(contents.empty());
 	EXPECT_EQ(contents.front().name, "Player");
 	const std::vector<BuiltObject> expected = { Built<Camera2D>("Camera UI"), Built<MenuManager>("Menu Manager"),
-		Built<Image>("Menu Background"), Built<Button>("Play Button"), Built<Image>("Button Image"),
-		Built<Text>("Button Text"), Built<ScreenFade, Image>("Screen Fade") };
+		Built<Image>("Menu Background"), Built<>("Main Menu") };
 	const auto camera = std::find(contents.begin(), contents.end(), expected.front());
-	ASSERT_NE(camera, contents.end());
-	EXPECT_EQ(std::vector<BuiltObject>(camera, contents.end()), expected);
+	ASSERT_GE(contents.end() - camera, static_cast<std::ptrdiff_t>(expected.size()));
+	EXPECT_EQ(std::vector<BuiltObject>(camera, camera + static_cast<std::ptrdiff_t>(expected.size())), expected);
+	EXPECT_EQ(contents.back(), (Built<ScreenFade, Image>("Screen Fade")));
 
 	Ptr<GameObject> background = GameObjectManager::Find("Menu Background");
 	EXPECT_EQ(background->GetTransform()->GetWorldPosition(), Vector3f(640.0f, 360.0f, 10.0f));
 	EXPECT_EQ(background->GetComponent<Image>()->GetDrawnSize(), Vector2f(1280.0f, 720.0f));
-
-	Ptr<Button> play = PlayButton();
-	EXPECT_EQ(play->GetTransform()->GetWorldPosition(), ourPlayPosition);
-	EXPECT_NEAR(play->GetMax().x - play->GetMin().x, 220.0f, 1e-3f);
-	EXPECT_NEAR(play->GetMax().y - play->GetMin().y, 100.0f / 3.0f, 1e-3f);
-	EXPECT_FALSE(play->GetImage()->GetGameObject()->IsActiveInHierarchy()) << "a menu button shows its label only";
-	EXPECT_EQ(play->GetText()->GetText(), "Play");
-	EXPECT_EQ(play->GetText()->GetFontPath(), "Fonts/Bremen Regular.ttf");
-	EXPECT_EQ(play->GetText()->GetFontSize(), 30u);
-	EXPECT_EQ(play->GetText()->GetPivot(), Vector2f(0.5f, 0.5f));
+	ExpectColor(background->GetComponent<Image>()->GetColor(), ourBackdrop);
+	EXPECT_EQ(PlayButton()->GetTransform()->GetWorldPosition(), ourPlayPosition);
 
 	Ptr<Image> fade = GameObjectManager::Find("Screen Fade")->GetComponent<Image>();
 	ExpectColor(fade->GetColor(), ourBackdrop);
@@ -124,13 +122,16 @@ TEST_F(MenuSceneTest, BuildsThePlayerTheMenuAndTheFadeInOrder)
 	EXPECT_TRUE(fade.Expired()) << "the fade is over after a second";
 }
 
-// The label is dark at rest, white under the mouse and green while held down.
+// The label is dark at rest, white under the mouse and teal while held down, and reads in each
+// state on the menu's tint laid over its backdrop.
 TEST_F(MenuSceneTest, ThePlayLabelFollowsTheButtonsState)
 {
 	EnterMenu();
 	Ptr<Button> play = PlayButton();
 	const Color colors[] = { Color(12, 19, 17, 255), Color(255, 255, 255, 255), Color(120, 190, 170, 255) };
-	const Color background = GameObjectManager::Find("Menu Background")->GetComponent<Image>()->GetColor();
+	Ptr<Transform> tint = GameObjectManager::Find("Main Menu")->GetTransform()->FindChild("Tint");
+	const Color background = Over(tint->GetGameObject()->GetComponent<Image>()->GetColor(),
+		GameObjectManager::Find("Menu Background")->GetComponent<Image>()->GetColor());
 	for (std::uint32_t state = 0; state < 3; ++state)
 	{
 		ExpectColor(play->GetTextStyle(state).color, colors[state]);

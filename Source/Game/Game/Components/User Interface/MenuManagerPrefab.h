@@ -1,16 +1,15 @@
 #pragma once
 
-// Stand-in: the main menu holds only its Play button, where the full menu's first button will be,
-// over the menu's backdrop.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "Menu Manager": the menu scene's dark background over the whole window, its five screens with only
+// the main menu shown, and the MenuManager wired to the main menu's buttons.
 class MenuManagerPrefab : public GameObject
 {
 public:
 	void Build() override;
 
 private:
-	void CreateBackground(const float& aWidth, const float& aHeight);
-	void CreatePlayButton();
+	void CreateBackground();
+	void WireMainMenu(const Ptr<GameObject>& aMainMenu);
 };
