@@ -149,6 +149,11 @@ void UiElement::SetRight(const Ptr<UiElement>& anElement)
 	myRight = anElement;
 }
 
+const Ptr<UiElement>& UiElement::GetDown() const
+{
+	return myDown;
+}
+
 void UiElement::CenterOnObject()
 {
 	const CommonUtilities::Vector3f position = GetTransform()->GetWorldPosition();

@@ -47,6 +47,7 @@ public:
 	void SetDown(const Ptr<UiElement>& anElement);
 	void SetLeft(const Ptr<UiElement>& anElement);
 	void SetRight(const Ptr<UiElement>& anElement);
+	const Ptr<UiElement>& GetDown() const;
 
 	virtual void OnPress() {}
 	virtual void OnRelease() {}
