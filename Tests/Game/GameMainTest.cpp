@@ -149,7 +149,7 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"Json/Data/Game.json: \"/Text/DefaultFont\" must be present" },
 		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"DefaultFontSize\": 20", "\"DefaultFontSize\": 20.5"), 1,
 			"Json/Data/Game.json: \"/Text/DefaultFontSize\" must be a whole number of pixels from 1 to 1024, but is 20.5" },
-		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[0, 0, 0, 0.3]", "[0, 0, 0]"), 1,
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[0.5, 0.58, 0.54, 0.9]", "[0.5, 0.58, 0.54]"), 1,
 			"Json/Data/Game.json: \"/UI/MenuTint\" must be an array of exactly 4 items, but is an array of 3 items" },
 		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[0, 0, 0, 0.6]", "[0, 0, \"0\", 0.6]"), 1,
 			"Json/Data/Game.json: \"/UI/GameTint/2\" must be a number from -3.4028235e+38 to 3.4028235e+38" },

@@ -133,4 +133,35 @@ namespace
 			}
 		}
 	}
+
+	// The dialogue's typing loop: a completed line lets the loop finish its pass before it stops, so a
+	// pass is short and holds several blips; it sits under the music, about 12 dB below full scale.
+	TEST_F(SoundContentTest, TheTypingLoopIsShortQuietAndBlipsSeveralTimesAPass)
+	{
+		Platform::DecodedSound sound;
+		ASSERT_EQ(Platform::DecodeSoundFile((ourData / "SoundEffects/UI/Dialogue.wav").string(), sound), BASS_OK);
+		const double seconds = static_cast<double>(sound.samples.size()) / (sound.format.channels * sound.format.frequency);
+		EXPECT_GE(seconds, 0.2);
+		EXPECT_LE(seconds, 0.4);
+		double peak = 0.0;
+		for (const std::int16_t sample : sound.samples)
+		{
+			peak = std::max(peak, Level(sample));
+		}
+		EXPECT_NEAR(peak, 0.25, 0.03) << "about -12 dBFS";
+		// A blip starts where the loudest sample of a 5 ms window rises past half the peak after a
+		// window near silence.
+		constexpr std::size_t window = 220;
+		int blips = 0;
+		bool quiet = true;
+		for (std::size_t start = 0; start < sound.samples.size(); start += window)
+		{
+			const auto end = sound.samples.begin() + static_cast<std::ptrdiff_t>(std::min(start + window, sound.samples.size()));
+			const auto [quietest, loudest] = std::minmax_element(sound.samples.begin() + static_cast<std::ptrdiff_t>(start), end);
+			const double level = std::max(Level(*quietest), Level(*loudest));
+			blips += quiet && level > 0.5 * peak ? 1 : 0;
+			quiet = level > 0.5 * peak ? false : quiet || level < 0.05 * peak;
+		}
+		EXPECT_GE(blips, 2);
+	}
 }

@@ -168,10 +168,11 @@ namespace
 	}
 }
 
-// The logos, the screens and the currency's coin and price of the interface: their stored size is their size on screen, so it is
-// checked exactly. Each is sRGB with alpha and a full mip chain for the smaller resolutions, clear
-// at its corners, where the colour carries on rather than falling to black (which would fringe
-// every edge once filtered), and solid somewhere.
+// The logos, the screens, the menus' title, panel and controls, the display's icons, the popup, the
+// dialogue's box, speakers and prompts, and the currency's coin and price: the interface's stored
+// size is its size on screen, so it is checked exactly. Each is sRGB with alpha and a full mip
+// chain for the smaller resolutions, clear at its corners, where the colour carries on rather than
+// falling to black (which would fringe every edge once filtered), and solid somewhere.
 TEST(TextureContent, TheInterfaceSpritesAreClearAroundSolidMarks)
 {
 	struct Case
@@ -182,7 +183,16 @@ TEST(TextureContent, TheInterfaceSpritesAreClearAroundSolidMarks)
 	};
 	for (const Case& testCase : { Case{ "Sprites/vesk_logo.dds", 1200, 400 }, Case{ "Sprites/Logo/group_logo.dds", 800, 400 },
 			 Case{ "Sprites/UI_controls.dds", 1600, 1100 }, Case{ "Sprites/UI_credits.dds", 1600, 1100 },
-			 Case{ "Sprites/UI_currency.dds", 128, 128 }, Case{ "Sprites/UI_currency_unlock.dds", 600, 120 } })
+			 Case{ "Sprites/UI_currency.dds", 56, 56 }, Case{ "Sprites/UI_currency_unlock.dds", 600, 120 },
+			 Case{ "Sprites/UI_heartFull.dds", 60, 60 }, Case{ "Sprites/UI_heartEmpty.dds", 60, 60 },
+			 Case{ "Sprites/UI_energyFull.dds", 60, 60 }, Case{ "Sprites/UI_energyEmpty.dds", 60, 60 },
+			 Case{ "Sprites/UI_magic_missile.dds", 1000, 800 }, Case{ "Sprites/UI/Dialogue/dialogue_background.dds", 1000, 256 },
+			 Case{ "Sprites/UI/Dialogue/golem_left.dds", 256, 256 }, Case{ "Sprites/UI/Dialogue/golem_right.dds", 256, 256 },
+			 Case{ "Sprites/UI/Dialogue/keeper_left.dds", 256, 256 }, Case{ "Sprites/UI/Dialogue/keeper_right.dds", 256, 256 },
+			 Case{ "Sprites/UI/ui_spritesheet_2.dds", 1280, 1040 },
+			 Case{ "Sprites/UI_Title.dds", 1600, 600 }, Case{ "Sprites/UI_BG_01.dds", 620, 300 }, Case{ "Sprites/UI_sliderBG.dds", 230, 20 },
+			 Case{ "Sprites/UI_slider.dds", 30, 30 }, Case{ "Sprites/UI_settings_tickboxFull.dds", 40, 40 },
+			 Case{ "Sprites/UI_settings_tickboxEmpty.dds", 40, 40 } })
 	{
 		const Platform::DecodedImage image = Read(testCase.file, false);
 		EXPECT_EQ(image.format, DXGI_FORMAT_BC3_UNORM_SRGB) << testCase.file;
@@ -211,6 +221,52 @@ TEST(TextureContent, TheInterfaceSpritesAreClearAroundSolidMarks)
 		}
 		EXPECT_TRUE(isSolidSomewhere) << testCase.file;
 	}
+}
+
+// The dialogue box cuts its continue prompt from this sheet by rectangles counted from the top row:
+// the pad's A from (1020, 938) to (1105, 1026), the Enter key from (1020, 533) to (1200, 643). Each
+// holds a solid icon, and nothing lies outside them, where a rectangle counted from the bottom row
+// or shifted would land.
+TEST(TextureContent, TheContinuePromptsFillTheirRectanglesOfTheSheet)
+{
+	struct Rectangle
+	{
+		std::uint32_t left;
+		std::uint32_t top;
+		std::uint32_t right;
+		std::uint32_t bottom;
+
+		bool Overlaps(const std::uint32_t aBlockX, const std::uint32_t aBlockY) const
+		{
+			return aBlockX * 4 < right && aBlockX * 4 + 4 > left && aBlockY * 4 < bottom && aBlockY * 4 + 4 > top;
+		}
+
+		bool Holds(const std::uint32_t aBlockX, const std::uint32_t aBlockY) const
+		{
+			return aBlockX * 4 >= left && aBlockX * 4 + 4 <= right && aBlockY * 4 >= top && aBlockY * 4 + 4 <= bottom;
+		}
+	};
+	const Rectangle prompts[] = { { 1020, 938, 1105, 1026 }, { 1020, 533, 1200, 643 } };
+	const Platform::DecodedImage image = Read("Sprites/UI/ui_spritesheet_2.dds", false);
+	ASSERT_FALSE(image.mips.empty());
+	const Platform::MipLevel& level = image.mips.front();
+	std::size_t strayBlocks = 0;
+	std::vector<bool> solid(std::size(prompts), false);
+	for (std::uint32_t y = 0; y < level.height / 4; ++y)
+	{
+		for (std::uint32_t x = 0; x < level.width / 4; ++x)
+		{
+			const bool inAny = std::any_of(std::begin(prompts), std::end(prompts), [&](const Rectangle& aPrompt) { return aPrompt.Overlaps(x, y); });
+			strayBlocks += inAny || HasUniformAlpha(level, x, y, 0) ? 0 : 1;
+			for (std::size_t prompt = 0; prompt < std::size(prompts); ++prompt)
+			{
+				solid[prompt] = solid[prompt] || (prompts[prompt].Holds(x, y) && HasUniformAlpha(level, x, y, 255));
+			}
+		}
+	}
+	EXPECT_EQ(strayBlocks, 0u);
+	EXPECT_TRUE(solid[0]) << "the pad's A";
+	EXPECT_TRUE(solid[1]) << "the Enter key";
 }
 
 namespace
