@@ -49,6 +49,11 @@ namespace Platform
 		SDL_Window* window = aState.sdlWindow;
 		if (IsFullScreen(aState))
 		{
+			// Full screen is a request to the window manager; on a display without one nobody acts on
+			// it, so the window covers the screen itself first.
+			const SDL_Rect screen = GetPrimaryScreenBounds();
+			SDL_SetWindowPosition(window, screen.x, screen.y);
+			SDL_SetWindowSize(window, screen.w, screen.h);
 			SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 		}
 		else

@@ -18,6 +18,8 @@ namespace
 	constexpr std::uint32_t ourFontSize = 16;
 	constexpr float ourOptionSpacing = 5.0f;
 	const CommonUtilities::Vector2f ourHeaderSize{ 180.0f, 35.0f };
+	// As wide as the list, so that the options' tints stay on it.
+	const CommonUtilities::Vector2f ourOptionSize{ 180.0f, 30.0f };
 	// The label's colour when normal, hovered and pressed, as on the menu buttons.
 	const Color ourLabelColors[] = { Color(12, 19, 17, 255), Color(255, 255, 255, 255), Color(120, 190, 170, 255) };
 	const Color ourHeaderColor(0.0f, 0.0f, 0.0f, 0.4f);
@@ -52,7 +54,10 @@ void DropdownPrefab::Build()
 
 	Ptr<Dropdown> dropdown = AddComponent<Dropdown>();
 	dropdown->SetHeaderButton(header);
-	Ptr<Text> templateLabel = dropdown->GetOptionTemplate()->GetComponent<Button>()->GetText();
+	Ptr<Button> optionTemplate = dropdown->GetOptionTemplate()->GetComponent<Button>();
+	optionTemplate->SetSize(ourOptionSize);
+	optionTemplate->GetImage()->SetSize(ourOptionSize);
+	Ptr<Text> templateLabel = optionTemplate->GetText();
 	templateLabel->SetFont(ourFont, ourFontSize);
 	templateLabel->SetPivot({ 0.5f, 0.5f });
 	templateLabel->GetTransform()->SetLocalPosition({});

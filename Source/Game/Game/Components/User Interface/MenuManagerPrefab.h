@@ -12,5 +12,5 @@ public:
 
 private:
 	void CreateBackground(const float& aWidth, const float& aHeight);
-	void CreatePlayButton(const float& aWidth, const float& aHeight);
+	void CreatePlayButton();
 };

@@ -1,11 +1,11 @@
 #include "Game/Game/Components/User Interface/MenuTint.h"
 
 #include "Game/Engine/Components/Transform.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/User Interface/Image.h"
+#include "Game/Game/Components/User Interface/MenuLayout.h"
 #include "Game/Game/Components/User Interface/ReadColorFromJson.h"
 
 namespace
@@ -19,13 +19,11 @@ namespace
 
 Ptr<Image> CreateMenuTint(GameObject& aMenu, const float& aDepth)
 {
-	const Vesk::PixelSize resolution = WindowManager::GetResolution();
-	const float width = static_cast<float>(resolution.width);
-	const float height = static_cast<float>(resolution.height);
-	Ptr<GameObject> tint = GameObjectManager::CreateGameObject("Tint", { width * 0.5f, height * 0.5f, aDepth }, {});
+	const CommonUtilities::Vector2f window = MenuWindowSize();
+	Ptr<GameObject> tint = GameObjectManager::CreateGameObject("Tint", { window.x * 0.5f, window.y * 0.5f, aDepth }, {});
 	tint->GetTransform()->SetParent(aMenu.GetTransform());
 	Ptr<Image> image = tint->AddComponent<Image>();
-	image->SetSize({ width, height });
+	image->SetSize(window);
 	image->SetColor(ReadColorFromJson("Json/Data/Game", TintKey()));
 	return image;
 }

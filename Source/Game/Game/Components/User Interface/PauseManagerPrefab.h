@@ -1,10 +1,9 @@
 #pragma once
 
-// Stand-in: the pause menu comes later; the game scene already makes its object, which holds
-// nothing yet.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "Pause Manager": the game scene's pause, with its three screens built hidden beneath it: the pause
+// menu, the controls and the options.
 class PauseManagerPrefab : public GameObject
 {
 public:

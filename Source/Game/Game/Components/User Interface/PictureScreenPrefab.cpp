@@ -5,14 +5,9 @@
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/MenuTint.h"
-#include "Game/Game/Components/User Interface/Text.h"
+#include "Game/Game/Components/User Interface/MenuTitle.h"
 
 #include <algorithm>
-
-namespace
-{
-	constexpr unsigned int ourTitleFontSize = 50;
-}
 
 // The picture is drawn at half its pixel size on 1080 lines and above, smaller on fewer lines; the
 // title keeps its size.
@@ -23,13 +18,7 @@ void PictureScreenPrefab::BuildScreen(const std::string& aName, const std::strin
 	const float width = static_cast<float>(resolution.width);
 	const float height = static_cast<float>(resolution.height);
 	CreateMenuTint(*this, 0.0f);
-
-	Ptr<GameObject> title = GameObjectManager::CreateGameObject("Title", { width * 0.5f, height * 0.85f, 0.0f }, {});
-	title->GetTransform()->SetParent(GetTransform());
-	Ptr<Text> text = title->AddComponent<Text>();
-	text->SetText(aTitle);
-	text->SetFont("Fonts/Bremen Regular.ttf", ourTitleFontSize);
-	text->SetPivot({ 0.5f, 0.5f });
+	CreateMenuTitle(*this, aTitle);
 
 	Ptr<GameObject> picture = GameObjectManager::CreateGameObject("Image", { width * 0.5f, height * 0.45f, 0.0f }, {});
 	picture->GetTransform()->SetParent(GetTransform());

@@ -111,8 +111,8 @@ TEST_F(DropdownTest, OptionsHangBelowTheHeaderAndTheFirstIsChosenSilently)
 	{
 		SCOPED_TRACE(ourLabels[index]);
 		EXPECT_FLOAT_EQ(myDropdown->GetOption(index)->GetTransform()->GetLocalPosition().y, expectedY[index]);
-		EXPECT_EQ(Option(index)->GetImage()->GetNativeSize(), Vector2f(200.0f, 30.0f));
-		EXPECT_EQ(Option(index)->GetMax() - Option(index)->GetMin(), Vector2f(200.0f, 30.0f));
+		EXPECT_EQ(Option(index)->GetImage()->GetNativeSize(), Vector2f(180.0f, 30.0f));
+		EXPECT_EQ(Option(index)->GetMax() - Option(index)->GetMin(), Vector2f(180.0f, 30.0f));
 		EXPECT_EQ(Option(index)->GetText()->GetText(), ourLabels[index]);
 		EXPECT_EQ(Option(index)->GetText()->GetFontSize(), 16u);
 	}
@@ -128,7 +128,7 @@ TEST_F(DropdownTest, TheHeaderOpensAndClosesTheListAndTheTemplateNeverDraws)
 		int count = 0;
 		for (const SpriteCommand& sprite : RenderBuffer::GetSprites())
 		{
-			count += sprite.mySize == Vector2f(200.0f, 30.0f) ? 1 : 0;
+			count += sprite.mySize == Vector2f(180.0f, 30.0f) ? 1 : 0;
 		}
 		return count;
 	};
