@@ -2,8 +2,11 @@
 
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
 #include "Game/Game/Components/User Interface/Image.h"
+#include "Game/Game/Components/User Interface/PauseManager.h"
+#include "Game/Game/Components/User Interface/PauseManagerPrefab.h"
 #include "Game/Game/Components/User Interface/RangedAttackUnlockedUiPrefab.h"
 #include "Platform/Window/WinMessages.h"
+#include "Platform/Window/WinUser.h"
 #include "VirtualPad.h"
 
 #include <optional>
@@ -254,4 +257,29 @@ TEST_F(RangedAttackPopupTest, WithoutPortalZeroItShowsAtOnce)
 	EXPECT_TRUE(HoldsTheGame());
 	EXPECT_NE(messages.find("\"Hub\" has no portal 0"), std::string::npos) << messages;
 	EXPECT_EQ(messages.find("portal 0"), messages.rfind("portal 0")) << messages;
+}
+
+// Escape is any key to the popup and the Pause action to the pause manager: the press that closes
+// the popup opens no pause menu, in its frame or the next; the next Escape pauses.
+TEST_F(RangedAttackPopupTest, TheEscapeThatClosesItOpensNoPauseMenu)
+{
+	Ptr<PauseManager> pause = GameObjectManager::Instantiate<PauseManagerPrefab>({ 0.0f, 0.0f, -10.0f }, {})->GetComponent<PauseManager>();
+	Show();
+	for (int frame = 0; frame < 21; ++frame)
+	{
+		Frame(ourTenth);
+	}
+	for (const bool closes : { true, false })
+	{
+		Key(VK_ESCAPE, true);
+		Frame(ourTenth);
+		Key(VK_ESCAPE, false);
+		EXPECT_TRUE(Popup().Expired());
+		EXPECT_NE(pause->IsPaused(), closes) << (closes ? "the closing Escape paused" : "a later Escape did not pause");
+		if (closes)
+		{
+			Frame(ourTenth);
+			EXPECT_FALSE(pause->IsPaused());
+		}
+	}
 }
