@@ -21,7 +21,7 @@ namespace
 {
 	// Only ever appended to: a seed's first byte keeps choosing the same schema. A scene document is
 	// checked by its own walk over the entries, against parts of its schema.
-	constexpr const char* ourSchemaNames[] = { "ParticleSystem", "Game", "PlayerBase", "Scene", "EnemyStats" };
+	constexpr const char* ourSchemaNames[] = { "ParticleSystem", "Game", "PlayerBase", "Scene", "EnemyStats", "Dialogue" };
 	constexpr std::size_t ourSceneIndex = 3;
 
 	const std::vector<std::unique_ptr<DocumentSchema>>& Schemas()

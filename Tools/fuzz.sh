@@ -62,4 +62,7 @@ done
 for document in "$root/data/Json/Data/EnemyFlying.json" "$root/data/Json/Data/EnemyGrounded.json" "$root/Fuzz/Seeds/EnemyStats/"*.json; do
   seed 04 "$document"
 done
+for document in "$root/data/Json/Dialogues/"*.json "$root/Fuzz/Seeds/Dialogue/"*.json; do
+  seed 05 "$document"
+done
 fuzz DocumentFuzzer $((seconds / 2)) 16384 "$seeds"

@@ -153,6 +153,11 @@ TEST(GameMain, MissingOrDamagedDataIsReportedClearly)
 			"Json/Data/Game.json: \"/UI/MenuTint\" must be an array of exactly 4 items, but is an array of 3 items" },
 		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "[0, 0, 0, 0.6]", "[0, 0, \"0\", 0.6]"), 1,
 			"Json/Data/Game.json: \"/UI/GameTint/2\" must be a number from -3.4028235e+38 to 3.4028235e+38" },
+		// The dialogues' typing speed and rumble.
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"PrintSpeed\": 40", "\"PrintSpeed\": 0"), 1,
+			"Json/Data/Game.json: \"/Dialogue/PrintSpeed\" must be a number of characters per second from 0.001 to 1000000, but is 0" },
+		{ "Json/Data/Game.json", ShippedWith("Json/Data/Game.json", "\"LeftMotorSpeed\": 0.3", "\"LeftMotorSpeed\": 1.5"), 1,
+			"Json/Data/Game.json: \"/Dialogue/Vibration/LeftMotorSpeed\" must be a number from 0 to 1, but is 1.5" },
 		// The player's document: whole numbers as whole numbers, and no more icons than a row shows.
 		{ "Json/Data/PlayerBase.json", std::nullopt, 1, "JSON document \"Json/Data/PlayerBase\" (file \"Json/Data/PlayerBase.json\") was not found" },
 		{ "Json/Data/PlayerBase.json", "{ \"stats\": ", 1, "Json/Data/PlayerBase" },

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ namespace
 		EXPECT_NEAR(anActual.g, anExpected.g, 1e-6f);
 		EXPECT_NEAR(anActual.b, anExpected.b, 1e-6f);
 		EXPECT_NEAR(anActual.a, anExpected.a, 1e-6f);
+	}
+
+	float Lightness(const Color& aColor)
+	{
+		return 0.2126f * aColor.r + 0.7152f * aColor.g + 0.0722f * aColor.b;
+	}
+
+	Color Over(const Color& aTop, const Color& aBottom)
+	{
+		const auto mix = [&aTop](const float anUpper, const float aLower) { return anUpper * aTop.a + aLower * (1.0f - aTop.a); };
+		return Color(mix(aTop.r, aBottom.r), mix(aTop.g, aBottom.g), mix(aTop.b, aBottom.b), 1.0f);
 	}
 
 	class MenuSceneTest : public testing::Test
@@ -110,15 +122,20 @@ TEST_F(MenuSceneTest, BuildsThePlayerTheMenuAndTheFadeInOrder)
 	EXPECT_TRUE(fade.Expired()) << "the fade is over after a second";
 }
 
-// The label is dark at rest, white under the mouse and teal while held down.
+// The label is dark at rest, white under the mouse and teal while held down, and reads in each
+// state on the menu's tint laid over its backdrop.
 TEST_F(MenuSceneTest, ThePlayLabelFollowsTheButtonsState)
 {
 	EnterMenu();
 	Ptr<Button> play = PlayButton();
 	const Color colors[] = { Color(12, 19, 17, 255), Color(255, 255, 255, 255), Color(120, 190, 170, 255) };
+	Ptr<Transform> tint = GameObjectManager::Find("Main Menu")->GetTransform()->FindChild("Tint");
+	const Color background = Over(tint->GetGameObject()->GetComponent<Image>()->GetColor(),
+		GameObjectManager::Find("Menu Background")->GetComponent<Image>()->GetColor());
 	for (std::uint32_t state = 0; state < 3; ++state)
 	{
 		ExpectColor(play->GetTextStyle(state).color, colors[state]);
+		EXPECT_GT(std::abs(Lightness(colors[state]) - Lightness(background)), 0.1f) << "the label reads in state " << state;
 	}
 	EXPECT_EQ(play->GetState(), 0u);
 	myWorld.MoveMouse({ ourPlayPosition.x, ourPlayPosition.y });

@@ -1,10 +1,9 @@
 #pragma once
 
-// Stand-in: the heads-up display (hearts, energy, currency) comes later; the game scene already
-// makes its object, which holds nothing yet.
-
 #include "Game/Engine/GO System/GameObject.h"
 
+// "In-Game UI": the heads-up display, laid out for the window's resolution at build time. Its
+// InGameUiManager grows the icon rows; the prefab builds the currency display at the bottom left.
 class InGameUiPrefab : public GameObject
 {
 public:

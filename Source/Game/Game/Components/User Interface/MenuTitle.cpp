@@ -1,9 +1,9 @@
 #include "Game/Game/Components/User Interface/MenuTitle.h"
 
 #include "Game/Engine/Components/Transform.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/User Interface/MenuLayout.h"
 #include "Game/Game/Components/User Interface/Text.h"
 
 namespace
@@ -13,8 +13,8 @@ namespace
 
 Ptr<Text> CreateMenuTitle(GameObject& aMenu, const std::string& aTitle)
 {
-	const Vesk::PixelSize resolution = WindowManager::GetResolution();
-	const CommonUtilities::Vector3f position(static_cast<float>(resolution.width) * 0.5f, static_cast<float>(resolution.height) * 0.85f, 0.0f);
+	const CommonUtilities::Vector2f window = MenuWindowSize();
+	const CommonUtilities::Vector3f position(window.x * 0.5f, window.y * 0.85f, 0.0f);
 	Ptr<GameObject> title = GameObjectManager::CreateGameObject("Title", position, {});
 	title->GetTransform()->SetParent(aMenu.GetTransform());
 	Ptr<Text> text = title->AddComponent<Text>();

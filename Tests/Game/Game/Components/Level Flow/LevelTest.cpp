@@ -5,6 +5,7 @@
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Game/Engine/Components/Transform.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/Other/JsonParser.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
@@ -17,9 +18,11 @@
 namespace
 {
 	constexpr const char* ourPopupName = "Ranged Attack Unlocked UI";
+	// Near enough to portal 0 that the popup stays hidden.
+	const CommonUtilities::Vector3f ourPlayerPosition(0.0f, 1200.0f, 0.0f);
 
 	// A player that lasts across the game scenes of one run, as the menu makes it, standing on a
-	// floor well above the height at which it would respawn.
+	// floor well above the height at which it would respawn, among the level's portals.
 	class LevelTest : public ObjectModelTest
 	{
 	protected:
@@ -28,7 +31,7 @@ namespace
 			Vesk::ourAssetPaths.engineAbsolute = TARNWICK_DATA_DIR "/";
 			Ptr<GameObject> player = Create("Player");
 			player->SetDestroyOnSceneChange(false);
-			player->GetTransform()->SetWorldPosition({ 0.0f, 1200.0f, 0.0f });
+			player->GetTransform()->SetWorldPosition(ourPlayerPosition);
 			myStatistics = &player->AddComponent<PlayerStats>()->GetBlackboard();
 			player->AddComponent<Player>();
 		}
@@ -49,6 +52,7 @@ namespace
 			for (const std::uint32_t index : someIndices)
 			{
 				Ptr<GameObject> portal = Create("PortalLevel");
+				portal->GetTransform()->SetWorldPosition(ourPlayerPosition);
 				Create("")->GetTransform()->SetParent(portal->GetTransform());
 				Ptr<LevelPortal> levelPortal = portal->AddComponent<LevelPortal>();
 				levelPortal->SetDestination("Level " + std::to_string(index + 1), index);
@@ -70,6 +74,7 @@ namespace
 
 		CommonUtilities::InputFocusStack myFocus;
 		JsonParser myParser;
+		WindowManager myWindowManager;
 		PlayerStats::Statistics* myStatistics = nullptr;
 
 	private:
