@@ -2,6 +2,7 @@
 
 #include "../../Tests/Support/WindowEvents.h"
 #include "BenchmarkGameRun.h"
+#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/Scene.h"
 #include "Game/Engine/GO System/SceneManager.h"
@@ -31,17 +32,27 @@ namespace
 		}
 	}
 
-	// Whole frames of the menu at rest, once Esc has skipped the logos and the menu's fade-in is over.
+	// Whole frames of the main menu at rest in a 1280 by 720 window, asked for at the first meeting as
+	// the options' resolution list would, once Esc has skipped the logos and the menu's fade-in is
+	// over. Esc is pressed once, and again only if the logos still show long after: on the main menu
+	// it would end the game.
 	void GameFrameMenu(benchmark::State& aState)
 	{
+		constexpr int EscRetryMeetings = 30;
+		int meeting = 0;
 		bool escDown = false;
 		GameMainHooks hooks;
-		hooks.atBarrier = [&escDown] {
-			if (escDown || IsSceneShown("Preroll"))
+		hooks.atBarrier = [&meeting, &escDown] {
+			if (meeting == 0)
+			{
+				WindowManager::SetResolution(1280, 720);
+			}
+			if (escDown || (IsSceneShown("Preroll") && meeting % EscRetryMeetings == 0))
 			{
 				escDown = !escDown;
 				PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, escDown);
 			}
+			++meeting;
 		};
 		RunGameFrames(aState, hooks, TARNWICK_DATA_DIR,
 			[] { return IsSceneShown("Menu") && GameObjectManager::Find("Screen Fade").Expired(); });

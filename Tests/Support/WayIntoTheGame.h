@@ -51,7 +51,9 @@ enum class Opening
 // The way a player goes from the start into the game scene: Esc skips the logos, then the mouse
 // points at the menu's Play button and clicks it once, when it shows hovered. Decides the next
 // gesture from what the game shows; the caller makes it through its own input path, and a key or
-// button pressed is let go at the next call. Logic thread, or while it waits: once a frame.
+// button pressed is let go at the next call. Esc is pressed once and again only if the logos still
+// show long after: a second press that reached the menu would end the game. Logic thread, or while
+// it waits: once a frame.
 class WayIntoTheGame
 {
 public:
@@ -68,6 +70,10 @@ public:
 		const std::string scene = SceneManager::GetCurrentScene()->GetName();
 		if (scene == "Preroll")
 		{
+			if (myCallsSinceEsc++ % ourEscRetryCalls != 0)
+			{
+				return Gesture::None;
+			}
 			myHeld = Gesture::PressEsc;
 			return myHeld;
 		}
@@ -86,7 +92,12 @@ public:
 	}
 
 private:
+	// Far longer than an Esc takes to reach the pre-roll and bring the menu up, through either the
+	// whole game's threads or a stepped world.
+	static constexpr int ourEscRetryCalls = 30;
+
 	Opening myOpening;
+	int myCallsSinceEsc = 0;
 	Gesture myHeld = Gesture::None;
 	bool myHasClicked = false;
 };
