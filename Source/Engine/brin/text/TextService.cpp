@@ -58,10 +58,10 @@ namespace Vesk
 		}
 		const std::wstring key = MakeFontKey(aPath, aSize, anOutline);
 		const std::lock_guard lock(myFontCacheMutex);
-		std::weak_ptr<InternalTextAndFontData>& entry = myFontCache[key];
-		if (std::shared_ptr<InternalTextAndFontData> font = entry.lock())
+		std::shared_ptr<InternalTextAndFontData>& entry = myFontCache[key];
+		if (entry)
 		{
-			return font;
+			return entry;
 		}
 		std::shared_ptr<InternalTextAndFontData> font = LoadFont(aPath, aSize, anOutline);
 		if (font)

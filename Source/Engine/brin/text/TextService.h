@@ -16,8 +16,9 @@ namespace Vesk
 	class Text;
 	struct InternalTextAndFontData;
 
-	// Loads fonts, measures and draws texts. Fonts are shared by path, size and outline while some
-	// text holds them; a font no text holds any more is loaded afresh when next asked for.
+	// Loads fonts, measures and draws texts. Fonts are shared by path, size and outline and stay loaded
+	// for the run: a game uses a handful, and a menu rebuilt after a resize would otherwise make every
+	// glyph atlas again, one per text that passes through the default font on its way to its own.
 	class TextService
 	{
 	public:
@@ -46,7 +47,7 @@ namespace Vesk
 		// Scene loads ask for fonts on the logic thread while the render thread makes its own texts;
 		// FreeType's library must not be used by both at once either.
 		std::mutex myFontCacheMutex;
-		std::unordered_map<std::wstring, std::weak_ptr<InternalTextAndFontData>> myFontCache;
+		std::unordered_map<std::wstring, std::shared_ptr<InternalTextAndFontData>> myFontCache;
 		std::unordered_set<std::wstring> myReportedFailures;
 	};
 }

@@ -44,7 +44,7 @@ namespace
 	};
 }
 
-TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineWhileSomeTextHoldsThem)
+TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineAndStayLoaded)
 {
 	const Font regular = myService->GetOrLoadFont(ourRegularFont, 20, 0);
 	ASSERT_NE(regular, nullptr);
@@ -68,10 +68,9 @@ TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineWhileSomeTextHoldsThem
 		EXPECT_EQ(copy.GetFont(), text.GetFont());
 		EXPECT_EQ(Vesk::Text(ourBlackFont, 30, 0).GetFont(), text.GetFont());
 	}
-	EXPECT_TRUE(held.expired());
-	const Font again = myService->GetOrLoadFont(ourBlackFont, 30, 0);
-	ASSERT_NE(again, nullptr);
-	EXPECT_NE(again->myAtlasView, nullptr);
+	// A font no text holds any more stays loaded, so that rebuilt texts do not make its atlas again.
+	ASSERT_FALSE(held.expired());
+	EXPECT_EQ(myService->GetOrLoadFont(ourBlackFont, 30, 0), held.lock());
 }
 
 // A broken file is reported once, however many texts ask for it in whatever sizes and outlines.
