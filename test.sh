@@ -35,7 +35,7 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:
 
 # The frame barrier and loop, the thread manager and the whole game from its start through the menu,
 # the window manager's hand-over and the file watcher's worker.
-threading_tests='^((FrameBarrier|FrameLoop|ThreadManagerTest|WindowManagerTest|GameMain|GameMainDeathTest|GameSeams|ComponentsWholeGame|PrerollMenuWholeGame|PortalsWholeGame|LevelObjectsWholeGame|IntroWholeGame|KeystoneHomeWholeGame|FileWatcherTest)\.|PlayerWholeGame\.SwingsQuickAndCharged)'
+threading_tests='^((FrameBarrier|FrameLoop|ThreadManagerTest|WindowManagerTest|GameMain|GameMainDeathTest|GameSeams|ComponentsWholeGame|PrerollMenuWholeGame|PortalsWholeGame|LevelObjectsWholeGame|IntroWholeGame|KeystoneHomeWholeGame|MenuToursWholeGame|DialogueWholeGame|HeadsUpDisplayWholeGame|RangedAttackPopupWholeGame|FileWatcherTest)\.|PlayerWholeGame\.SwingsQuickAndCharged)'
 thread_build="$root/build/thread-sanitize"
 cmake -S "$root" -B "$thread_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=thread
 cmake --build "$thread_build" --target GameTests EngineTests
