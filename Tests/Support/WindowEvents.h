@@ -83,10 +83,3 @@ inline void PushMouseButton(const std::uint8_t aButton, const bool aDown,
 	event.button.y = point.y;
 	SDL_PushEvent(&event);
 }
-
-// What the player does dragging the window's frame to a new client size: the window library tells
-// the game through its queue, as it would for the window manager.
-inline void ResizeTheWindow(const int aWidth, const int aHeight)
-{
-	SDL_SetWindowSize(GetGameWindow(), aWidth, aHeight);
-}
