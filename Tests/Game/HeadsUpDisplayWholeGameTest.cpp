@@ -12,13 +12,18 @@
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/Text.h"
 #include "IntoTheFightYard.h"
+#include "IntoTheGame.h"
 #include "ReticleAim.h"
+#include "ShownUi.h"
 #include "Steering.h"
+#include "Tour.h"
 #include "WindowEvents.h"
+#include "WindowSizes.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -274,4 +279,110 @@ TEST(HeadsUpDisplayWholeGame, FollowsTheCurrencyTheShotsAndTheBlows)
 	}
 	EXPECT_LT(readings[4].ammo, 3);
 	EXPECT_LT(readings[6].health, 5);
+}
+
+namespace
+{
+	int CountObjectsNamed(const std::string& aName)
+	{
+		int count = 0;
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			count += !object.Expired() && object->GetName() == aName ? 1 : 0;
+		}
+		return count;
+	}
+
+	// How far the display's hearts stand from where the layout puts them for the render size: the
+	// n-th centred at (m + n * 65 * s, H - m), with s = W / 1920 and the margin m = W / 20.
+	float WorstHeartOffset()
+	{
+		const Vesk::PixelSize size = MeasureWindowSizes().render;
+		const float width = static_cast<float>(size.width);
+		const float margin = 0.05f * width;
+		Ptr<Transform> root = GameObjectManager::Find("In-Game UI")->GetTransform();
+		float worst = 0.0f;
+		int column = 0;
+		for (int child = 0; child < root->GetChildCount(); ++child)
+		{
+			Ptr<GameObject> icon = root->GetChild(child)->GetGameObject();
+			if (icon->GetName() != "Heart Image")
+			{
+				continue;
+			}
+			const Vector3f at = icon->GetTransform()->GetWorldPosition();
+			const float x = margin + static_cast<float>(column++) * 65.0f * width / 1920.0f;
+			const float y = static_cast<float>(size.height) - margin;
+			worst = std::max({ worst, std::fabs(at.x - x), std::fabs(at.y - y) });
+		}
+		return column == 0 ? INFINITY : worst;
+	}
+}
+
+// A smaller window chosen on the pause menu's options in the hub leaves one display, its hearts laid
+// out for the new width, and the game on the options; back on the pause menu, Continue resumes and W
+// moves the player.
+TEST(HeadsUpDisplayWholeGame, ANewWindowSizeRebuildsOneDisplayAndContinueResumes)
+{
+	IntoTheGame way{ "Hub", 0 };
+	WindowSizes small;
+	int displays = 0;
+	int oldDisplays = -1;
+	float heartOffset = INFINITY;
+	int hearts = 0;
+	Vector3f heldFrom;
+	float moved = -1.0f;
+
+	Tour tour;
+	tour.WaitFor("the way into the hub", [&] { return way.Next(); }, 300)
+		.WaitFor("the hub", [] { return IntoTheGame::IsPlaying("Hub"); }, 300)
+		.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)
+		.WaitFor("the pause menu", [] { return IsShown("Pause Menu"); })
+		.ClickLabelled("Options")
+		.WaitFor("the options", [] { return IsShown("Settings Menu"); })
+		.ClickNamed("Resolution Dropdown")
+		.WaitFor("the list open", [] { return IsShown("854x480"); })
+		.ClickNamed("854x480")
+		.WaitFor("the options in a small window", [] {
+			return MeasureWindowSizes().AreAll({ 854, 480 }) && IsShown("Settings Menu") && CountObjectsNamed("Pause Manager Old") == 0 &&
+				CountObjectsNamed("In-Game UI Old") == 0;
+		})
+		.Do("read the display", [&] {
+			small = MeasureWindowSizes();
+			displays = CountObjectsNamed("In-Game UI");
+			oldDisplays = CountObjectsNamed("In-Game UI Old");
+			heartOffset = WorstHeartOffset();
+			hearts = Statistic(PlayerStatsKey::MaxHealth);
+		})
+		.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)
+		.WaitFor("back on the pause menu", [] { return IsShown("Pause Menu") && !IsShown("Settings Menu"); })
+		.ClickLabelled("Continue")
+		.WaitFor("the game running", [] { return !IsShown("Pause Menu") && Vesk::Time::GetDeltaTime() > 0.0f; })
+		.Idle(2)
+		.Do("hold W", [&] {
+			heldFrom = PlayerPosition();
+			PushKey(SDL_SCANCODE_W, SDLK_w, true);
+		})
+		.Idle(15)
+		.Do("let go of W", [&] {
+			PushKey(SDL_SCANCODE_W, SDLK_w, false);
+			moved = (PlayerPosition() - heldFrom).Length();
+			CloseTheWindow();
+		});
+
+	GameMainHooks hooks;
+	hooks.fixedStep = ourStep;
+	hooks.randomSeed = 11;
+	hooks.atBarrier = [&] { tour.AtBarrier(); };
+	const GameRunResult result = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::seconds(300));
+
+	EXPECT_EQ(result.exitCode, 0);
+	EXPECT_EQ(UnexpectedErrors(result), "");
+	ASSERT_TRUE(tour.IsFinished());
+	EXPECT_TRUE(small.AreAll({ 854, 480 })) << small;
+	EXPECT_EQ(displays, 1);
+	EXPECT_EQ(oldDisplays, 0);
+	EXPECT_GT(hearts, 0);
+	EXPECT_LT(heartOffset, 0.5f) << "the hearts are not laid out for the new width";
+	EXPECT_GT(moved, 50.0f) << "W did not move the player after Continue";
 }
