@@ -10,6 +10,7 @@
 #include "Game/Game/Components/User Interface/DropdownPrefab.h"
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/MenuTint.h"
+#include "Game/Game/Components/User Interface/MenuPanel.h"
 #include "Game/Game/Components/User Interface/MenuTitle.h"
 #include "Game/Game/Components/User Interface/Slider.h"
 #include "Game/Game/Components/User Interface/SliderPrefab.h"
@@ -55,7 +56,7 @@ void OptionsMenuPrefab::Build()
 	myWidth = static_cast<float>(resolution.width);
 	myHeight = static_cast<float>(resolution.height);
 	CreateMenuTint(*this, 0.0f);
-	CreatePanel();
+	CreateMenuPanel(*this);
 	CreateMenuTitle(*this, "Options");
 	int row = -1;
 	for (const char* label : { "Sound", "Music", "Fullscreen", "Resolution" })
@@ -103,15 +104,6 @@ void OptionsMenuPrefab::AddResolutionOption(const Vesk::PixelSize& aDesktop, con
 	{
 		dropdown->Select(dropdown->GetOptionCount() - 1, false);
 	}
-}
-
-void OptionsMenuPrefab::CreatePanel()
-{
-	Ptr<GameObject> panel = GameObjectManager::CreateGameObject("Panel", { myWidth * 0.5f, myHeight * 0.5f, 0.0f }, {});
-	panel->GetTransform()->SetParent(GetTransform());
-	Ptr<Image> image = panel->AddComponent<Image>();
-	image->SetSprite("Sprites/UI_BG_01.dds");
-	image->UpdateSize();
 }
 
 void OptionsMenuPrefab::CreateRowLabel(const std::string& aLabel, const int& aRow)

@@ -25,7 +25,6 @@ public:
 		const Vesk::PixelSize& aSize, const bool& anIsDesktop);
 
 private:
-	void CreatePanel();
 	void CreateRowLabel(const std::string& aLabel, const int& aRow);
 	Ptr<UiElement> CreateVolumeSlider(const std::string& aName, const int& aRow, const SoundCategory& aCategory);
 	Ptr<UiElement> CreateFullscreenToggle();
