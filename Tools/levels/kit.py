@@ -21,22 +21,49 @@ MESHES = {
     "pillar": ("Models/Kit/sm_kit_pillar.fbx", (80, 300, 80)),
     "block": ("Models/Kit/sm_kit_block.fbx", (100, 100, 100)),
     "railing": ("Models/Kit/sm_kit_railing.fbx", (100, 100, 10)),
+    # Rough rock hanging from a floor's edge down into the void; origin at the centre of its top, runs
+    # along x, rough on both faces. No collider: the floor beside it is what stops a body.
+    "cliff": ("Models/Kit/sm_kit_cliff.fbx", (200, 600, 80)),
+    "rock_small": ("Models/Kit/sm_kit_rock_small.fbx", (100, 70, 90)),
+    "rock_medium": ("Models/Kit/sm_kit_rock_medium.fbx", (180, 130, 160)),
+    "rock_large": ("Models/Kit/sm_kit_rock_large.fbx", (300, 240, 260)),
+    # A doorway across x: two posts 50 wide beside an opening 240 wide and 300 high, an arch over it.
+    "arch": ("Models/Kit/sm_kit_arch.fbx", (340, 380, 60)),
+    # A distant ridge of peaks along x, drawn with "Fog" so the world's edge fades into the dark.
+    "backdrop": ("Models/Kit/sm_kit_backdrop.fbx", (2400, 1600, 400)),
+    # Each level's own decoration, in its own texture (DECO_TEXTURES).
+    "tree": ("Models/Kit/sm_deco_tree.fbx", (240, 480, 240)),
+    "bush": ("Models/Kit/sm_deco_bush.fbx", (140, 90, 140)),
+    "ice_spike": ("Models/Kit/sm_deco_ice_spike.fbx", (120, 260, 120)),
+    "brazier": ("Models/Kit/sm_deco_brazier.fbx", (70, 140, 70)),
+    "crystal_spire": ("Models/Kit/sm_deco_crystal_spire.fbx", (160, 300, 160)),
+    "basalt_column": ("Models/Kit/sm_deco_basalt_column.fbx", (140, 260, 140)),
 }
+
+# What of a decoration blocks a body, centred on its foot (x, y, z); None: nothing, it is walked through.
+DECO_COLLIDERS = {"tree": (70, 300, 70), "bush": None, "ice_spike": (80, 260, 80), "brazier": (70, 140, 70),
+                  "crystal_spire": (100, 300, 100), "basalt_column": (120, 260, 120)}
+DECO_TEXTURES = {"tree": "Hub", "bush": "Hub", "ice_spike": "Level1", "brazier": "Level1",
+                 "crystal_spire": "Level2", "basalt_column": "Level3"}
 
 # One palette per level (Tools/make-kit-textures.py): the texture each kind of mesh wears there.
 PALETTES = {
-    name: {part: f"Textures/Kit/T_Kit_{folder}_{part.capitalize()}.dds" for part in ("floor", "wall", "trim")}
+    name: {part: f"Textures/Kit/T_Kit_{folder}_{part.capitalize()}.dds" for part in ("floor", "path", "wall", "trim", "rock")}
     for name, folder in (("Hub", "Hub"), ("Level 1", "Level1"), ("Level 2", "Level2"), ("Level 3", "Level3"))
 }
 _SURFACE = {"floor": "floor", "floor_1000": "floor", "steps": "wall", "wall": "wall", "railing": "trim",
-            "pillar": "wall", "block": "wall", "pedestal": "wall", "portal_small": "trim", "portal_big": "trim"}
+            "pillar": "wall", "block": "wall", "pedestal": "wall", "portal_small": "trim", "portal_big": "trim",
+            "cliff": "rock", "rock_small": "rock", "rock_medium": "rock", "rock_large": "rock", "arch": "trim",
+            "backdrop": "rock"}
+ROCK_SIZES = ("small", "medium", "large")
 
 # Floor tiles are 100 thick; their colliders reach deeper, so that a falling body (up to about 170 a
 # frame) is pushed back up rather than through.
 FLOOR_THICKNESS = 100
 FLOOR_COLLIDER_DEPTH = 250
-# The steps mesh: four stairs of 25 (what a character steps up), 40 deep each.
-STAIRS, STAIR_RISE, STAIR_RUN = 4, 25, 40
+# The steps mesh: five stairs of 20 (a character steps up 25, so there is margin), 32 deep each.
+STAIRS, STAIR_RISE, STAIR_RUN = 5, 20, 32
+ARCH = {"opening": 240, "post": 50}
 # Portals face along X at yaw 0, their opening across Z, so the player arrives 100 in front of the
 # opening (to the portal's left) and walks straight back in. The trigger fills the opening; the
 # posts beside it are solid.
@@ -50,14 +77,18 @@ class Kit:
     def __init__(self, aLevel):
         self.palette = PALETTES[aLevel]
 
-    def _mesh(self, aKey, aSize=None):
+    def _mesh(self, aKey, aSize=None, aSurface=None):
         path, native = MESHES[aKey]
         size = aSize or native
-        return Mesh(path, self.palette[_SURFACE[aKey]], tuple(s / n for s, n in zip(size, native)))
+        if aKey in DECO_TEXTURES:
+            texture = f"Textures/Kit/T_Deco_{DECO_TEXTURES[aKey]}.dds"
+        else:
+            texture = self.palette[aSurface or _SURFACE[aKey]]
+        return Mesh(path, texture, tuple(s / n for s, n in zip(size, native)))
 
-    def floor(self, aName, aCorner, anOtherCorner, aTop):
+    def floor(self, aName, aCorner, anOtherCorner, aTop, aSurface="floor"):
         """A slab whose walkable top lies at aTop, between two (x, z) corners: one collider, shown as
-        tiles near their own size."""
+        tiles near their own size, in the palette's "floor" or "path" texture."""
         (x0, z0), (x1, z1) = aCorner, anOtherCorner
         width, depth = abs(x1 - x0), abs(z1 - z0)
         key = "floor_1000" if min(width, depth) >= 500 else "floor"
@@ -66,7 +97,7 @@ class Kit:
         size = (width / columns, FLOOR_THICKNESS, depth / rows)
         tiles = [Piece(f"{aName} tile {row}.{column}", DEFAULT,
                        ((column + 0.5) * size[0] - width / 2, 0, (row + 0.5) * size[2] - depth / 2),
-                       mesh=self._mesh(key, size), kind="tile")
+                       mesh=self._mesh(key, size, aSurface), kind="tile")
                  for row in range(rows) for column in range(columns)]
         return Piece(aName, DEFAULT, ((x0 + x1) / 2, aTop, (z0 + z1) / 2), 0, None,
                      [Collider((0, -FLOOR_COLLIDER_DEPTH / 2, 0), (width, FLOOR_COLLIDER_DEPTH, depth))],
@@ -91,7 +122,7 @@ class Kit:
         return self.wall(aName, aStart, anEnd, aBase, 100, 10, "railing")
 
     def steps(self, aName, aFoot, aYaw, aBase, aWidth=300):
-        """Four stairs rising 100 from aBase along the yaw's facing, the first riser centred on (x, z)."""
+        """Five stairs rising 100 from aBase along the yaw's facing, the first riser centred on (x, z)."""
         colliders = [Collider((0, STAIR_RISE * (i + 1) / 2, STAIR_RUN * (i + 0.5)),
                               (aWidth, STAIR_RISE * (i + 1), STAIR_RUN)) for i in range(STAIRS)]
         return Piece(aName, DEFAULT, (aFoot[0], aBase, aFoot[1]), aYaw,
@@ -114,6 +145,44 @@ class Kit:
         """A kit mesh at scale 1 standing on aBase at (x, z), with a box collider of its size."""
         size = MESHES[aKey][1]
         colliders = [Collider((0, size[1] / 2, 0), size)] if aSolid else []
+        return Piece(aName, DEFAULT, (aSpot[0], aBase, aSpot[1]), aYaw, self._mesh(aKey), colliders)
+
+    def cliff(self, aName, aStart, anEnd, aTop, aDepth=600):
+        """Rock under a floor's edge along X or Z from one (x, z) end to the other, its top at aTop and
+        reaching aDepth down, shown as segments of about 200; nothing to collide with."""
+        (x0, z0), (x1, z1) = aStart, anEnd
+        if x0 != x1 and z0 != z1:
+            raise ValueError(f"cliff '{aName}' runs neither along X nor along Z")
+        length = abs(x1 - x0) + abs(z1 - z0)
+        count = max(1, round(length / 200))
+        size = (length / count, aDepth, MESHES["cliff"][1][2])
+        segments = [Piece(f"{aName} segment {index}", DEFAULT, ((index + 0.5) * size[0] - length / 2, 0, 0),
+                          mesh=self._mesh("cliff", size), kind="tile") for index in range(count)]
+        return Piece(aName, DEFAULT, ((x0 + x1) / 2, aTop, (z0 + z1) / 2), 0 if z0 == z1 else 90, None,
+                     children=segments, kind="cliff")
+
+    def rock(self, aName, aSize, aSpot, aBase, aYaw=0):
+        """A boulder, "small", "medium" or "large", solid as its box; aYaw a quarter turn."""
+        return self.prop(aName, f"rock_{aSize}", aSpot, aBase, aYaw)
+
+    def arch(self, aName, aSpot, aBase, aYaw=0):
+        """A doorway standing on aBase at (x, z), its opening across X at yaw 0; its posts are solid."""
+        width, height, depth = MESHES["arch"][1]
+        post_x = ARCH["opening"] / 2 + ARCH["post"] / 2
+        colliders = [Collider((side * post_x, height / 2, 0), (ARCH["post"], height, depth)) for side in (-1, 1)]
+        return Piece(aName, DEFAULT, (aSpot[0], aBase, aSpot[1]), aYaw, self._mesh("arch"), colliders)
+
+    def backdrop(self, aName, aSpot, aBase, aYaw=0, aScale=1.0):
+        """Far peaks beyond the play space, fading into the dark; never reached, so nothing to collide with."""
+        size = tuple(aScale * s for s in MESHES["backdrop"][1])
+        mesh = self._mesh("backdrop", size)
+        mesh.shader, mesh.shadows = "Fog", False
+        return Piece(aName, DEFAULT, (aSpot[0], aBase, aSpot[1]), aYaw, mesh, kind="backdrop")
+
+    def deco(self, aName, aKey, aSpot, aBase, aYaw=0):
+        """One of the level's decorations (DECO_COLLIDERS), solid where it blocks a body."""
+        blocking = DECO_COLLIDERS[aKey]
+        colliders = [Collider((0, blocking[1] / 2, 0), blocking)] if blocking else []
         return Piece(aName, DEFAULT, (aSpot[0], aBase, aSpot[1]), aYaw, self._mesh(aKey), colliders)
 
 
