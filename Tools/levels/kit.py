@@ -86,6 +86,12 @@ class Kit:
             texture = self.palette[aSurface or _SURFACE[aKey]]
         return Mesh(path, texture, tuple(s / n for s, n in zip(size, native)))
 
+    def _unshadowed(self, aKey, aSize):
+        """Below or beyond the play space, casting no shadow that anyone could see."""
+        mesh = self._mesh(aKey, aSize)
+        mesh.shadows = False
+        return mesh
+
     def floor(self, aName, aCorner, anOtherCorner, aTop, aSurface="floor"):
         """A slab whose walkable top lies at aTop, between two (x, z) corners: one collider, shown as
         tiles near their own size, in the palette's "floor" or "path" texture."""
@@ -157,7 +163,7 @@ class Kit:
         count = max(1, round(length / 200))
         size = (length / count, aDepth, MESHES["cliff"][1][2])
         segments = [Piece(f"{aName} segment {index}", DEFAULT, ((index + 0.5) * size[0] - length / 2, 0, 0),
-                          mesh=self._mesh("cliff", size), kind="tile") for index in range(count)]
+                          mesh=self._unshadowed("cliff", size), kind="tile") for index in range(count)]
         return Piece(aName, DEFAULT, ((x0 + x1) / 2, aTop, (z0 + z1) / 2), 0 if z0 == z1 else 90, None,
                      children=segments, kind="cliff")
 
@@ -175,8 +181,8 @@ class Kit:
     def backdrop(self, aName, aSpot, aBase, aYaw=0, aScale=1.0):
         """Far peaks beyond the play space, fading into the dark; never reached, so nothing to collide with."""
         size = tuple(aScale * s for s in MESHES["backdrop"][1])
-        mesh = self._mesh("backdrop", size)
-        mesh.shader, mesh.shadows = "Fog", False
+        mesh = self._unshadowed("backdrop", size)
+        mesh.shader = "Fog"
         return Piece(aName, DEFAULT, (aSpot[0], aBase, aSpot[1]), aYaw, mesh, kind="backdrop")
 
     def deco(self, aName, aKey, aSpot, aBase, aYaw=0):
