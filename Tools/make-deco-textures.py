@@ -158,12 +158,15 @@ def cave_rock(atlas, s, t):
 # --- Level 3 ---
 
 def basalt_side(atlas, s, t):
-    """Near-black columns crossed by joints, hot orange seeping from them near the foot."""
+    """Near-black columns with pale worn edges where the faces of a hexagon meet (every sixth of the
+    way across), crossed by joints, hot orange seeping from them near the foot."""
     grain = sample(atlas.noise(16, 3), s, t)
-    colour = np.array((0.20, 0.19, 0.19)) * (0.7 + 0.5 * grain)[..., None]
+    colour = np.array((0.22, 0.21, 0.21)) * (0.7 + 0.5 * grain)[..., None]
+    edge = 1.0 - smoothstep(0.0, 0.03, np.abs(s * 6.0 - np.round(s * 6.0)) / 6.0)
+    colour = mix(colour, (0.50, 0.47, 0.45), 0.7 * edge)
     joints = np.zeros_like(t)
     for height in np.sort(atlas.rng.uniform(0.05, 0.95, 7)):
-        wobble = 0.01 * np.sin(2.0 * np.pi * (s * 2.0 + height * 7.0))
+        wobble = 0.004 * np.sin(2.0 * np.pi * (s * 2.0 + height * 7.0))
         joints = np.maximum(joints, 1.0 - smoothstep(0.002, 0.008, np.abs(t - height - wobble)))
     heat = smoothstep(0.7, 1.0, t)
     colour = mix(colour, (0.08, 0.07, 0.07), joints)

@@ -143,10 +143,10 @@ def fitted(model, size):
 
 # The canopy's lumps: centre, radii.
 CANOPY = [
-    ((0.0, 350.0, 0.0), (100.0, 95.0, 100.0)),
+    ((0.0, 350.0, 0.0), (112.0, 95.0, 112.0)),
     ((-62.0, 285.0, 28.0), (62.0, 55.0, 62.0)),
-    ((58.0, 295.0, -30.0), (62.0, 58.0, 60.0)),
-    ((16.0, 275.0, 62.0), (55.0, 48.0, 52.0)),
+    ((48.0, 295.0, -48.0), (62.0, 58.0, 60.0)),
+    ((10.0, 275.0, 58.0), (55.0, 48.0, 52.0)),
     ((-14.0, 425.0, -12.0), (62.0, 55.0, 62.0)),
 ]
 
@@ -154,7 +154,7 @@ CANOPY = [
 def tree():
     model = Model()
     rings = [ring(6, radius, y, (dx, dz), 0.2) for radius, y, dx, dz in
-             ((30.0, 0.0, 0.0, 0.0), (19.0, 40.0, 0.0, 0.0), (15.0, 170.0, 4.0, -2.0), (12.0, 300.0, 0.0, 0.0))]
+             ((34.0, 0.0, 0.0, 0.0), (23.0, 36.0, 0.0, 0.0), (18.0, 170.0, 4.0, -2.0), (14.0, 300.0, 0.0, 0.0))]
     tube(model, rings, wrap(layout.BARK, upright((0.0, 0.0)), 0.0, 300.0))
     # Two boughs reaching into the side lumps.
     for x, y, z in ((-50.0, 275.0, 24.0), (46.0, 285.0, -24.0)):
@@ -177,9 +177,9 @@ def bush():
 # Spikes: foot (x, z), radius, lean (x, z) per unit of height, shaft, point.
 ICE_SPIKES = [
     ((0.0, 0.0), 24.0, (0.03, 0.02), 185.0, 75.0),
-    ((30.0, 10.0), 16.0, (0.24, 0.06), 105.0, 42.0),
-    ((-28.0, 14.0), 17.0, (-0.2, 0.12), 125.0, 46.0),
-    ((6.0, -30.0), 14.0, (0.04, -0.24), 85.0, 36.0),
+    ((26.0, 12.0), 16.0, (0.2, 0.08), 105.0, 42.0),
+    ((-26.0, 18.0), 17.0, (-0.18, 0.16), 125.0, 46.0),
+    ((6.0, -32.0), 14.0, (0.04, -0.3), 85.0, 36.0),
     ((-20.0, -22.0), 11.0, (-0.16, -0.14), 55.0, 26.0),
 ]
 
@@ -192,26 +192,26 @@ def ice_spike():
     return fitted(model, (120.0, 260.0, 120.0))
 
 
+def octagon(radius, y):
+    return ring(8, radius, y, phase=math.pi / 8.0)
+
+
 # Flames over the coals: foot (x, z), radius, lean (x, z), shaft, point; the middle one reaches the top.
-BRAZIER_FLAMES = [((0.0, 0.0), 13.0, (0.02, 0.0), 12.0, 24.0), ((-12.0, 6.0), 9.0, (-0.15, 0.1), 8.0, 14.0),
-                  ((11.0, -5.0), 9.0, (0.14, -0.08), 9.0, 16.0)]
+BRAZIER_FLAMES = [((0.0, 0.0), 15.0, (0.02, 0.0), 16.0, 32.0), ((-13.0, 7.0), 10.0, (-0.18, 0.1), 12.0, 18.0),
+                  ((12.0, -6.0), 10.0, (0.16, -0.08), 14.0, 20.0)]
 
 
 def brazier():
     model = Model()
-    iron = wrap(layout.IRON, upright((0.0, 0.0)), 0.0, 106.0)
-    octagon = math.pi / 8.0
-    tube(model, [ring(8, 30.0, 0.0, phase=octagon), ring(8, 26.0, 8.0, phase=octagon)], iron)
-    tube(model, [ring(8, 9.0, 8.0, phase=octagon), ring(8, 9.0, 36.0, phase=octagon), ring(8, 14.0, 40.0, phase=octagon),
-                 ring(8, 14.0, 46.0, phase=octagon), ring(8, 8.0, 50.0, phase=octagon), ring(8, 9.0, 72.0, phase=octagon)], iron)
-    bed = planar(layout.COALS, (0.0, 0.0), 34.0)
-    rim = [ring(8, 14.0, 70.0, phase=octagon), ring(8, 31.0, 88.0, phase=octagon), ring(8, 35.0, 100.0, phase=octagon),
-           ring(8, 35.0, 104.0, phase=octagon)]
-    tube(model, rim, by_normal({"top": bed, "other": iron}))
-    for seed, (x, z) in enumerate(((-14.0, -8.0), (12.0, -12.0), (4.0, 14.0), (-10.0, 16.0), (18.0, 8.0))):
-        lump(model, (x, 106.0, z), (11.0, 7.0, 11.0), 40 + seed, layout.COALS, sides=5, bands=3, roughness=0.2)
+    iron = wrap(layout.IRON, upright((0.0, 0.0)), 0.0, 92.0)
+    tube(model, [octagon(30.0, 0.0), octagon(26.0, 8.0)], iron)
+    tube(model, [octagon(9.0, 8.0), octagon(9.0, 30.0), octagon(14.0, 34.0), octagon(14.0, 40.0), octagon(9.0, 62.0)], iron)
+    bowl = [octagon(14.0, 60.0), octagon(31.0, 78.0), octagon(35.0, 88.0), octagon(35.0, 92.0)]
+    tube(model, bowl, by_normal({"top": planar(layout.COALS, (0.0, 0.0), 35.0), "other": iron}))
+    for seed, (x, z) in enumerate(((-16.0, -8.0), (12.0, -14.0), (4.0, 16.0), (-12.0, 14.0), (20.0, 6.0))):
+        lump(model, (x, 94.0, z), (11.0, 7.0, 11.0), 40 + seed, layout.COALS, sides=5, bands=3, roughness=0.2)
     for (x, z), radius, lean, height, tip in BRAZIER_FLAMES:
-        spike(model, (x, 104.0, z), radius, lean, height, tip, layout.FLAME, 4, 140.0, phase=0.0)
+        spike(model, (x, 92.0, z), radius, lean, height, tip, layout.FLAME, 4, 140.0, phase=0.0)
     return fitted(model, (70.0, 140.0, 70.0))
 
 

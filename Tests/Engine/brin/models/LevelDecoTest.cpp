@@ -73,7 +73,7 @@ TEST_F(LevelDecoTest, EachLevelsDecorationsInTheirAtlas)
 		float myPitch;
 	};
 	const Scene scenes[] = {
-		{ "level_deco_hub", "Textures/Kit/T_Kit_Hub_Floor.dds", { &ourTree, &ourBush }, { 0, 330, -420 }, 20 },
+		{ "level_deco_hub", "Textures/Kit/T_Kit_Hub_Floor.dds", { &ourTree, &ourBush }, { 0, 260, -420 }, 10 },
 		{ "level_deco_level1", "Textures/Kit/T_Kit_Level1_Floor.dds", { &ourIceSpike, &ourBrazier }, { 0, 200, -220 }, 25 },
 		{ "level_deco_level2", "Textures/Kit/T_Kit_Level2_Floor.dds", { &ourCrystalSpire }, { 0, 240, -260 }, 25 },
 		{ "level_deco_level3", "Textures/Kit/T_Kit_Level3_Floor.dds", { &ourBasaltColumn }, { 0, 220, -240 }, 25 },
