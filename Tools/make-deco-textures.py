@@ -117,8 +117,8 @@ def iron(atlas, s, t):
     hammered = sample(atlas.noise(12, 3), s, t)
     colour = np.array((0.24, 0.24, 0.27)) * (0.75 + 0.45 * hammered)[..., None]
     colour = mix(colour, (0.72, 0.36, 0.12), 0.6 * (1.0 - smoothstep(0.0, 0.3, t)))
-    rivets = np.maximum.reduce([1.0 - smoothstep(0.02, 0.035, np.hypot(s - x, (t - 0.2) * 0.5)) for x in np.arange(0.0625, 1.0, 0.125)])
-    return mix(colour, (0.62, 0.60, 0.58), rivets)
+    rivets = np.maximum.reduce([1.0 - smoothstep(0.012, 0.02, np.hypot(s - x, (t - 0.25) * 0.5)) for x in np.arange(0.0625, 1.0, 0.125)])
+    return mix(colour, (0.46, 0.45, 0.44), rivets)
 
 
 def coals(atlas, s, t):
@@ -144,7 +144,7 @@ def crystal(tip, middle, root):
         base = ramp([(0.0, tip), (0.4, middle), (1.0, root)], t)
         bands = 0.5 + 0.5 * np.sin(2.0 * np.pi * (4.0 * s + 6.0 * t + sample(atlas.noise(4, 2), s, t)))
         colour = base * (0.85 + 0.25 * bands)[..., None]
-        return mix(colour, (1.0, 1.0, 1.0), 0.8 * speckles(atlas.rng, s, t, 30, 0.02))
+        return mix(colour, (1.0, 1.0, 1.0), 0.7 * speckles(atlas.rng, s, t, 12, 0.012))
     return painter
 
 
@@ -168,9 +168,9 @@ def basalt_side(atlas, s, t):
     for height in np.sort(atlas.rng.uniform(0.05, 0.95, 7)):
         wobble = 0.004 * np.sin(2.0 * np.pi * (s * 2.0 + height * 7.0))
         joints = np.maximum(joints, 1.0 - smoothstep(0.002, 0.008, np.abs(t - height - wobble)))
-    heat = smoothstep(0.7, 1.0, t)
+    heat = smoothstep(0.6, 1.0, t)
     colour = mix(colour, (0.08, 0.07, 0.07), joints)
-    colour = mix(colour, (1.0, 0.42, 0.10), joints * (0.3 + 0.7 * heat))
+    colour = mix(colour, (1.0, 0.42, 0.10), joints * heat)
     return mix(colour, (0.62, 0.18, 0.06), 0.5 * heat * (0.5 + 0.5 * grain))
 
 
