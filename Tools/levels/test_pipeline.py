@@ -246,17 +246,52 @@ class FightYard(unittest.TestCase):
 
 
 class Grid(unittest.TestCase):
-    def test_cells_whose_centre_lies_on_a_floor_hold_its_height(self):
-        kit = Kit("Level 2")
-        _, placed = document([kit.floor("low", (-5000, -5000), (-4950, -4950), 10),
-                              kit.floor("high", (-4950, -4950), (-4900, -4900), 2600),
-                              kit.floor("over", (-100, -100), (100, 100), 500),
-                              kit.floor("under", (-100, -100), (0, 0), 300)])
-        cells = grid_bytes(placed)
-        self.assertEqual(len(cells), 40000)
-        self.assertEqual((cells[0], cells[201]), (1, 255))
-        self.assertEqual(cells[98 * 200 + 98: 98 * 200 + 102], bytes([50] * 4))
-        self.assertEqual(sum(1 for cell in cells if cell), 2 + 16)
+    @staticmethod
+    def cell(aCells, aX, aZ):
+        return aCells[int((aZ + 5000) // 50) * 200 + int((aX + 5000) // 50)]
+
+    def test_cells_hold_the_floor_a_character_stands_on(self):
+        """Each small level and the cells written at some (x, z): cells are 50 wide, from -5000."""
+        kit = Objects("Level 2")
+        cases = [
+            ("a floor", [kit.floor("floor", (0, 0), (200, 100), 500)],
+             {(25, 25): 50, (175, 75): 50, (-25, 25): 0, (225, 25): 0, (25, 125): 0}),
+            ("a wall across it", [kit.floor("floor", (0, 0), (400, 200), 500),
+                                  kit.wall("wall", (200, 0), (200, 200), 500)],
+             {(125, 75): 50, (175, 75): 0, (225, 75): 0, (275, 75): 50}),
+            ("a stair of 20-unit steps", [kit.floor("low", (0, 0), (200, 200), 500),
+                                          kit.steps("stairs", (100, 200), 0, 500, 200),
+                                          kit.floor("high", (0, 360), (200, 600), 600)],
+             {(75, 175): 50, (75, 225): 52, (75, 275): 56, (75, 325): 58, (75, 375): 60}),
+            ("a 40-unit ledge", [kit.floor("low", (0, 0), (200, 200), 500),
+                                 kit.floor("ledge", (0, 200), (200, 400), 540)],
+             {(75, 175): 50, (75, 225): 54}),
+            ("a prop on a floor", [kit.floor("floor", (0, 0), (400, 400), 500),
+                                   kit.rock("rock", "medium", (200, 200), 500)],
+             {(75, 75): 50, (125, 125): 0, (275, 275): 0, (325, 325): 50, (225, 325): 50}),
+            ("a rail beside the cell's centre", [kit.floor("floor", (0, 0), (200, 200), 500),
+                                                 kit.railing("rail", (0, 90), (200, 90), 500)],
+             {(75, 75): 0, (75, 125): 50, (75, 25): 50}),
+            ("a beam far overhead", [kit.floor("floor", (0, 0), (200, 200), 500),
+                                     kit.prop("beam", "block", (100, 100), 800)],
+             {(75, 75): 50, (125, 125): 50}),
+            ("level objects are not burnt in", [kit.floor("floor", (0, 0), (400, 200), 500),
+                                                kit.crate("crate", (75, 75), 500),
+                                                kit.gate("gate", (200, 0), (200, 200), 500),
+                                                kit.portal("portal", 1, "Hub", (325, 100), 500, 0)],
+             {(75, 75): 50, (175, 75): 50, (225, 75): 50, (325, 75): 50, (325, 175): 0}),
+            ("the highest floor wins", [kit.floor("under", (0, 0), (100, 100), 300),
+                                        kit.floor("over", (0, 0), (200, 200), 500)],
+             {(25, 25): 50, (125, 125): 50}),
+            ("heights clamp to 1 and 255", [kit.floor("low", (0, 0), (50, 50), 4),
+                                            kit.floor("high", (50, 0), (100, 50), 2600)],
+             {(25, 25): 1, (75, 25): 255}),
+        ]
+        for label, pieces, expected in cases:
+            with self.subTest(label):
+                cells = grid_bytes(document(pieces)[1])
+                self.assertEqual(len(cells), 40000)
+                self.assertEqual({spot: self.cell(cells, *spot) for spot in expected}, expected)
 
 
 if __name__ == "__main__":
