@@ -8,7 +8,7 @@ from kit import FLOOR_THICKNESS
 from objects import (BLOW_HEIGHT, CRATE, CURRENCY_CRYSTAL, CURRENCY_GATE, ENEMY_FLYING, ENEMY_GROUNDED, GATE,
                      HEALING_STATION, HEALTH_UPGRADE, KEYSTONE, SPAWNER, SWITCH)
 from scene import PORTAL_BIG, PORTAL_LEVEL, WAVE_ROOM, Name, left_of, reads_colliders, reads_steps
-from way import CELL, CLIMB, SWING_REACH, Way
+from way import CELL, CLIMB, SWING_REACH, Way, floor_cells
 
 SHIPPED = ("Hub", "Level 1", "Level 2", "Level 3")
 HUB_PORTALS = {0: "Level 1", 1: "Level 2", 2: "Level 3"}
@@ -338,26 +338,37 @@ def _targets(aName, aPlaced, aPortals):
     return targets
 
 
+def _starts(aName, aPortals):
+    """(what, spot) for each place a player starts walking from: in a level, portal 0's arrival; in the
+    hub also the intro spot and each portal's arrival, where a player comes back from its level."""
+    portals = aPortals if aName == "Hub" else [p for p in aPortals if p.piece.own.get("portalIndex") == 0][:1]
+    starts = [(f"portal {p.piece.own.get('portalIndex')}'s arrival", arrival_spot(p)) for p in portals]
+    if aName == "Hub":
+        starts.append(("the intro spot", (HUB_INTRO_SPOT[0], HUB_FLOOR, HUB_INTRO_SPOT[1])))
+    return starts
+
+
 def _check_way(aName, aPlaced, aPortals, aReport):
-    """From portal 0's arrival, a player walks to every portal's arrival, the keystone, the upgrade, the
-    big portal and into every wave room, climbing at most CLIMB a step, opening gates on the way."""
-    start = _start_of(aPortals)
-    if start is None or floor_top_at(aPlaced, start[0], start[2]) is None:
-        return
-    way = Way(aPlaced, start)
-    shut = [p.piece.name for p in aPlaced if p.piece.tag == GATE and id(p) not in way.open]
-    for place, what, reached in _targets(aName, aPlaced, aPortals):
-        if reached(way):
+    """From where a player starts, it walks to every portal's arrival, the keystone, the upgrade, the big
+    portal and into every wave room, climbing at most CLIMB a step and opening gates on the way."""
+    floor = floor_cells(aPlaced)
+    for start, spot in _starts(aName, aPortals):
+        if floor_top_at(aPlaced, spot[0], spot[2]) is None:
             continue
-        point = place.position if place is not None else (HUB_INTRO_SPOT[0], HUB_FLOOR, HUB_INTRO_SPOT[1])
-        climb = way.first_climb_toward(point, KEYSTONE_REACH)
-        if climb is not None:
-            rise, piece, (x, z) = climb
-            why = f"the way climbs {rise:g} onto '{piece.name}' at ({x:g}, {z:g}); a step rises at most {CLIMB}"
-        else:
-            why = "no floor joins them" + (f" while {', '.join(repr(n) for n in shut)} {'stays' if len(shut) == 1 else 'stay'} shut"
-                                           if shut else "")
-        aReport(place, f"a player cannot get from portal 0's arrival to {what}: {why}")
+        way = Way(aPlaced, spot, aFloor=floor)
+        shut = [p.piece.name for p in aPlaced if p.piece.tag == GATE and id(p) not in way.open]
+        for place, what, reached in _targets(aName, aPlaced, aPortals):
+            if reached(way):
+                continue
+            point = place.position if place is not None else (HUB_INTRO_SPOT[0], HUB_FLOOR, HUB_INTRO_SPOT[1])
+            climb = way.first_climb_toward(point, KEYSTONE_REACH)
+            if climb is not None:
+                rise, piece, (x, z) = climb
+                why = f"the way climbs {rise:g} onto '{piece.name}' at ({x:g}, {z:g}); a step rises at most {CLIMB}"
+            else:
+                why = "no floor joins them" + (f" while {', '.join(repr(n) for n in shut)} {'stays' if len(shut) == 1 else 'stay'} shut"
+                                               if shut else "")
+            aReport(place, f"a player cannot get from {start} to {what}: {why}")
 
 
 def _check_keystone(aPlaced, aPortals, aReport):

@@ -216,6 +216,23 @@ class Way(unittest.TestCase):
                     self.assertTrue(any(p.startswith(f"Level 2: {text}") for p in problems), problems)
                 self.assertEqual(len(problems), len(expected), problems)
 
+    def test_in_the_hub_a_player_gets_back_from_every_portal(self):
+        kit = Kit("Hub")
+        plateau = [kit.portal("p0", 0, "Level 1", (-200, 2400), 1200, 270),
+                   kit.floor("plateau", (-3000, -2000), (150, 3000), 1200)]
+        pit = [kit.floor("pit", (150, -1000), (1000, 0), 1100), kit.portal("p1", 1, "Level 2", (700, -400), 1100, 0)]
+        cases = [("a pit dropped into", pit,
+                  ["Hub: 'p0' (gameObjects[0]): a player cannot get from portal 1's arrival to its arrival spot: "
+                   "the way climbs 100 onto 'plateau'",
+                   "Hub: level: a player cannot get from portal 1's arrival to the intro spot (-2200, -242): the way climbs 100"]),
+                 ("stairs back out of it", [*pit, kit.steps("stairs", (310, -500), 270, 1100, 300)], [])]
+        for label, pieces, expected in cases:
+            with self.subTest(label):
+                problems = [p for p in check("Hub", document([*plateau, *pieces])[1]) if "cannot get" in p]
+                self.assertEqual(len(problems), len(expected), problems)
+                for text in expected:
+                    self.assertTrue(any(p.startswith(text) for p in problems), problems)
+
     def test_a_level_keeps_one_keystone_with_the_way_home_beside_it(self):
         objects = Objects("Level 2")
         level = corridor(objects)

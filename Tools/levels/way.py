@@ -20,13 +20,18 @@ SWING_REACH = 250
 _NEIGHBOURS = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
 
+def floor_cells(aPlaced):
+    """The cells a character stands on, out of an obstacle's way by its radius."""
+    return standing(aPlaced, Cells(CELL), BODY)
+
+
 class Way:
     """Where a player gets from a start (x, y, z); aShut lists pieces that stay shut (a currency gate
-    while the currency is counted)."""
+    while the currency is counted). aFloor: the level's floor_cells(), when already worked out."""
 
-    def __init__(self, aPlaced, aStart, aShut=()):
+    def __init__(self, aPlaced, aStart, aShut=(), aFloor=None):
         self.cells = Cells(CELL)
-        self.floor = standing(aPlaced, self.cells, BODY)
+        self.floor = aFloor if aFloor is not None else floor_cells(aPlaced)
         self._barriers = {id(p): p for p in aPlaced if p.piece.tag == GATE}
         self._barriers.update({id(p): p for p in aShut})
         self._closes = {key: self._closed_by(place) for key, place in self._barriers.items()}
@@ -83,10 +88,15 @@ class Way:
     def _walk(self, aBlocked):
         if self._start is None or self._start in aBlocked:
             return set()
-        reached, queue = {self._start}, deque([self._start])
+        floor, reached, queue = self.floor, {self._start}, deque([self._start])
         while queue:
-            for other, rise in self._steps(queue.popleft(), aBlocked):
-                if other not in reached and rise <= CLIMB + 0.01:
+            x, z = cell = queue.popleft()
+            highest = floor[cell][0] + CLIMB + 0.01
+            for other in ((x + 1, z), (x - 1, z), (x, z + 1), (x, z - 1)):
+                if other in reached or other in aBlocked:
+                    continue
+                here = floor.get(other)
+                if here is not None and here[0] <= highest:
                     reached.add(other)
                     queue.append(other)
         return reached
