@@ -130,12 +130,14 @@ def _objects(kit):
 
 
 def _far(kit):
-    """Far ridges on every side, their feet well below the plateau."""
+    """Ridges all around, their feet far below the plateau and their peaks above it, near enough to show
+    through the haze."""
     return group("far ridges", [
-        kit.backdrop("ridge north", (-400, 4700), 0, 0, 1.5),
-        kit.backdrop("ridge north-east", (3200, 3600), -200, 90, 1.3),
-        kit.backdrop("ridge east", (4600, 300), -200, 90, 1.5),
-        kit.backdrop("ridge south-east", (2600, -3800), -200, 0, 1.3),
-        kit.backdrop("ridge south", (-1200, -4700), 0, 0, 1.5),
-        kit.backdrop("ridge west", (-4700, 0), 0, 90, 1.5),
+        kit.backdrop("ridge north", (-400, 4200), -600, 0, 1.6),
+        kit.backdrop("ridge north-east", (2600, 3000), -600, 90, 1.4),
+        kit.backdrop("ridge east", (3600, 300), -600, 90, 1.6),
+        kit.backdrop("ridge south-east", (2200, -3000), -600, 0, 1.4),
+        kit.backdrop("ridge south", (-1000, -3900), -600, 0, 1.6),
+        kit.backdrop("ridge west", (-4300, -200), -600, 90, 1.6),
+        kit.backdrop("ridge north-west", (-3400, 2900), -600, 0, 1.4),
     ])

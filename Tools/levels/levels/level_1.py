@@ -151,11 +151,12 @@ def _enemies(kit):
 
 
 def _far(kit):
+    """Ridges on every side of the mountain top, their peaks level with the halls."""
     return group("far ridges", [
-        kit.backdrop("ridge north", (0, 4800), -400, 0, 1.5),
-        kit.backdrop("ridge east", (4600, 0), -400, 90, 1.5),
-        kit.backdrop("ridge west", (-4600, 500), -400, 90, 1.5),
-        kit.backdrop("ridge south", (0, -4800), -400, 0, 1.5),
-        kit.backdrop("ridge north-west", (-3300, 3600), -400, 0, 1.2),
-        kit.backdrop("ridge south-east", (3300, -3600), -400, 90, 1.2),
+        kit.backdrop("ridge north", (0, 4900), -800, 0, 1.6),
+        kit.backdrop("ridge north-east", (3500, 2200), -800, 90, 1.4),
+        kit.backdrop("ridge south-east", (3500, -1800), -800, 90, 1.5),
+        kit.backdrop("ridge north-west", (-3500, 1800), -800, 90, 1.5),
+        kit.backdrop("ridge south-west", (-3500, -2200), -800, 90, 1.4),
+        kit.backdrop("ridge south", (0, -4900), -800, 0, 1.6),
     ])
