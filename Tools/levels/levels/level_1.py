@@ -21,7 +21,7 @@ def build():
     kit = Objects(NAME)
     return [
         kit.portal("portal to Hub", 0, "Hub", (0, -3150), FLOOR, 90),
-        kit.portal("portal home", 1, "Hub", (500, 3250), SANCTUM, 0),
+        kit.portal("portal home", 1, "Hub", (350, 3250), SANCTUM, 0),
         _floors(kit), _walls(kit), _cliffs(kit), _props(kit), _objects(kit), _enemies(kit), _far(kit),
     ]
 
@@ -91,7 +91,7 @@ def _cliffs(kit):
 
 def _props(kit):
     spikes = [(-1250, -1150), (-1250, 750), (1250, -1150), (1250, 750), (-550, -3250), (550, -3250),
-              (-1450, 1350), (850, 2000), (-650, 3550), (650, 3550)]
+              (-1450, 1350), (880, 1000), (-650, 3550), (650, 3550)]
     braziers = [((-400, -2300), FLOOR), ((400, -2300), FLOOR), ((-400, 650), FLOOR), ((400, 650), FLOOR),
                 ((-400, 2000), GALLERY), ((400, 2000), GALLERY), ((-350, 3000), SANCTUM), ((250, 3000), SANCTUM),
                 ((-1100, -1200), FLOOR), ((1100, -1200), FLOOR)]
@@ -128,7 +128,7 @@ def _objects(kit):
         kit.crate("entry crate", (-550, -2400), FLOOR),
         kit.crate("courtyard crate", (1200, -1000), FLOOR),
         *_cluster(kit, "entry crystal", (-500, -2750), FLOOR, 3),
-        *_cluster(kit, "courtyard crystal west", (-1200, -850), FLOOR),
+        *_cluster(kit, "courtyard crystal west", (-1150, -520), FLOOR),
         *_cluster(kit, "courtyard crystal east", (1000, -300), FLOOR, 3),
         *_cluster(kit, "gallery crystal", (650, 1750), GALLERY),
         kit.healing_station("healing station", (-750, 1050), GALLERY),
