@@ -158,11 +158,11 @@ def _far(kit):
     """Ridges all around, their feet far below the plateau and their peaks above it, near enough to show
     through the haze."""
     return group("far ridges", [
-        kit.backdrop("ridge north", (-400, 4200), -600, 0, 1.6),
+        kit.backdrop("ridge north", (-400, 4700), -600, 0, 1.6),
         kit.backdrop("ridge north-east", (2600, 3000), -600, 90, 1.4),
         kit.backdrop("ridge east", (3600, 300), -600, 90, 1.6),
-        kit.backdrop("ridge south-east", (2200, -3000), -600, 0, 1.4),
+        kit.backdrop("ridge south-east", (3300, -2600), -600, 90, 1.4),
         kit.backdrop("ridge south", (-1000, -3900), -600, 0, 1.6),
         kit.backdrop("ridge west", (-4300, -200), -600, 90, 1.6),
-        kit.backdrop("ridge north-west", (-3400, 2900), -600, 0, 1.4),
+        kit.backdrop("ridge north-west", (-3400, 3400), -600, 0, 1.4),
     ])
