@@ -148,6 +148,8 @@ def _objects(kit):
         kit.crate("crate west", (-1600, 650), FLOOR),
         kit.crate("crate west 2", (-1480, 700), FLOOR),
         kit.crate("crate south", (-800, -1000), FLOOR),
+        kit.crate("lookout crate", (200, 2780), TERRACE),
+        kit.crate("lookout crate 2", (320, 2600), TERRACE),
         *_cluster(kit, "west crystal", (-1900, 400)),
         *_cluster(kit, "north crystal", (-800, 1700)),
         *_cluster(kit, "south crystal", (300, -1300)),
