@@ -5,7 +5,7 @@ the entry gate of the wave room; the room shuts it behind the player and sends i
 waves, then opens its exit gate onto the steps up to the sanctum, where the keystone lies before the
 exit portal."""
 
-from kit import group
+from kit import STAIR_RUN, STAIRS, group
 from objects import FLYING, GROUNDED, Objects
 from layout import RAILING, SHORT, TALL, cliffs, crystal_cluster, enclose
 from scene import Piece
@@ -14,12 +14,15 @@ NAME = "Level 2"
 FLOOR = 500
 LEDGE = 600
 SANCTUM = 700
+DAIS = 600
+STAIRS_DEPTH = STAIRS * STAIR_RUN
 # Kept by the loader as an entry without an object of its own: its children stand where they say.
 LOOSE = 2
 
 GROTTO = ((-800, -4600), (800, -3400))
 BRIDGE = ((-250, -3400), (250, -2600))
 HALL = ((-1400, -2600), (1400, -600))
+HALL_DAIS = ((-300, -2100), (500, -1500))
 EAST_WAY = ((1400, -1850), (1960, -1350))
 ANTECHAMBER = ((1960, -2000), (3000, -1000))
 ROOM_WAY = ((2230, -1000), (2730, -600))
@@ -68,12 +71,15 @@ def _hall(aKit):
         aKit.deco("hall spire north-east", "crystal_spire", (1250, -750), FLOOR),
         aKit.deco("hall spire south-east", "crystal_spire", (1250, -2450), FLOOR),
         aKit.deco("hall spire north-west", "crystal_spire", (-1250, -750), FLOOR),
-        # Spires round a boulder in the hall's middle, placed about it.
+        # A raised floor in the hall's middle, spires at its corners round a stone, placed about it.
+        aKit.floor("hall dais", *HALL_DAIS, DAIS),
+        aKit.steps("hall dais steps south", (100, HALL_DAIS[0][1] - STAIRS_DEPTH), 0, FLOOR, 300),
+        aKit.steps("hall dais steps north", (100, HALL_DAIS[1][1] + STAIRS_DEPTH), 180, FLOOR, 300),
         group("hall crystal ring", [
             aKit.rock("ring stone", "small", (0, 0), 0),
-            *(aKit.deco(f"ring spire {index}", "crystal_spire", spot, 0)
-              for index, spot in enumerate(((-220, -180), (220, -180), (0, 260)))),
-        ], (250, FLOOR, -1750)),
+            *(aKit.deco(f"ring spire {index}", "crystal_spire", (x, z), 0)
+              for index, (x, z) in enumerate(((-320, -200), (320, -200), (-320, 200), (320, 200)))),
+        ], (100, DAIS, -1800)),
     ])
 
 

@@ -5,12 +5,13 @@ Crystals enough for the currency gate lie along the way, one of them already cra
 gate in the upper court's east wall opens onto the steps to the summit, where the keystone lies
 before the exit portal."""
 
-from kit import group
+from kit import STAIR_RUN, STAIRS, group
 from layout import RAILING, SHORT, TALL, cliffs, crystal_cluster, enclose
 from objects import FLYING, GROUNDED, Objects
 
 NAME = "Level 3"
 FLOOR = 400
+RAISED = 500
 TERRACE = 500
 UPPER = 600
 SUMMIT = 700
@@ -59,18 +60,21 @@ def _court(aKit):
     return group("court", [
         aKit.floor("court south floor", (x0, z0), (x1, path_south), FLOOR),
         aKit.floor("court path", *COURT_PATH, FLOOR, "path"),
-        aKit.floor("court north floor", (x0, path_north), (x1, z1), FLOOR),
+        aKit.floor("court north floor", (x0, path_north), (x1, z1), RAISED),
+        aKit.steps("court steps", (-1200, path_north - STAIRS * STAIR_RUN), 0, FLOOR, 400),
         *enclose(aKit, "court wall", *COURT, FLOOR, {"north": TALL, "east": TALL, "south": RAILING, "west": SHORT},
                  {"west": [(path_south, path_north)], "east": [(path_south, path_north)]}),
         *cliffs(aKit, "court rock", *COURT, FLOOR, aDepth=800),
         aKit.enemy("court grounded south", GROUNDED, (-1000, -1700), FLOOR, STRONG),
-        aKit.enemy("court grounded north", GROUNDED, (-900, -300), FLOOR, STRONG),
+        aKit.enemy("court grounded north", GROUNDED, (-900, -300), RAISED, STRONG),
         aKit.enemy("court flyer", FLYING, (-700, -1000), FLOOR, STRONG),
         *crystal_cluster(aKit, "court crystal south", (-1850, -2050), FLOOR),
-        *crystal_cluster(aKit, "court crystal north", (-750, -100), FLOOR),
+        *crystal_cluster(aKit, "court crystal north", (-750, -100), RAISED),
         *(aKit.deco(f"court column {index}", "basalt_column", spot, FLOOR)
-          for index, spot in enumerate(((-1500, -1500), (-1500, -500), (-900, -1500), (-900, -500), (-1850, 50)))),
-        aKit.rock("court boulder", "large", (-1300, 0), FLOOR),
+          for index, spot in enumerate(((-1500, -1500), (-900, -1500)))),
+        *(aKit.deco(f"court column {index}", "basalt_column", spot, RAISED)
+          for index, spot in enumerate(((-1500, -500), (-900, -500), (-1850, 50)), 2)),
+        aKit.rock("court boulder", "large", (-1300, 0), RAISED),
     ])
 
 
