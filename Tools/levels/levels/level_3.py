@@ -83,6 +83,9 @@ def _terrace(aKit):
     (north_x0, _), (north_x1, _) = NORTH_PATH
     return group("terrace", [
         aKit.steps("terrace steps", (-400, -1000), 90, FLOOR, 500),
+        # The steps bridge the gap between court and terrace: walls keep a body from stepping off their sides.
+        *enclose(aKit, "terrace steps wall", (-400, path_south), (-240, path_north), FLOOR,
+                 {"south": TERRACE - FLOOR + SHORT, "north": TERRACE - FLOOR + SHORT}),
         aKit.floor("terrace floor", *TERRACE_AREA, TERRACE),
         *enclose(aKit, "terrace wall", *TERRACE_AREA, TERRACE, {"north": TALL, "east": TALL, "south": RAILING, "west": SHORT},
                  {"west": [(path_south, path_north)], "north": [(north_x0, north_x1)]}),
