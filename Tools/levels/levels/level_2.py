@@ -71,6 +71,8 @@ def _hall(aKit):
         aKit.deco("hall spire north-east", "crystal_spire", (1250, -750), FLOOR),
         aKit.deco("hall spire south-east", "crystal_spire", (1250, -2450), FLOOR),
         aKit.deco("hall spire north-west", "crystal_spire", (-1250, -750), FLOOR),
+        aKit.rock("hall rock north", "large", (600, -760), FLOOR, 90),
+        aKit.rock("hall rock east", "medium", (1290, -1100), FLOOR, 90),
         # A raised floor in the hall's middle, spires at its corners round a stone, placed about it.
         aKit.floor("hall dais", *HALL_DAIS, DAIS),
         aKit.steps("hall dais steps south", (100, HALL_DAIS[0][1] - STAIRS_DEPTH), 0, FLOOR, 300),
@@ -117,6 +119,7 @@ def _wave_room(aKit):
         aKit.spawner("east spawner", (3000, 300), LEDGE, [(1, FLYING), (0, GROUNDED), (2, FLYING)]),
         *(aKit.deco(f"wave room spire {index}", "crystal_spire", spot, LEDGE)
           for index, spot in enumerate(((1950, 550), (3250, 550), (3250, -450)))),
+        aKit.rock("wave room rock", "large", (3270, -100), LEDGE, 90),
         aKit.gate("exit gate", (NORTH_WAY[0][0], z1), (NORTH_WAY[1][0], z1), LEDGE),
     ])
 
