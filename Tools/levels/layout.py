@@ -35,6 +35,8 @@ def _ends(aFixed, aLow, aHigh, anAlongX):
 # the play, walls on the near sides stay low enough not to hide the player.
 TALL, SHORT = 400, 150
 RAILING = 0
+# Far ridges stand low, so that only their peaks show at the top of the view, beyond the play.
+RIDGE_BASE = -900
 
 
 def enclose(aKit, aName, aCorner, anOtherCorner, aBase, aSides, anOpenings=None):

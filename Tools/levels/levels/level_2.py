@@ -7,7 +7,7 @@ exit portal."""
 
 from kit import STAIR_RUN, STAIRS, group
 from objects import FLYING, GROUNDED, Objects
-from layout import RAILING, SHORT, TALL, cliffs, crystal_cluster, enclose
+from layout import RAILING, RIDGE_BASE, SHORT, TALL, cliffs, crystal_cluster, enclose
 from scene import Piece
 
 NAME = "Level 2"
@@ -152,12 +152,12 @@ def _sanctum(aKit):
 def _far_ridges(aKit):
     """Beyond the far sides, where the camera looks."""
     return group("far ridges", [
-        aKit.backdrop("ridge by the grotto", (3000, -3600), -300, 90),
-        aKit.backdrop("ridge east south", (4700, -1200), -300, 90, 1.2),
-        aKit.backdrop("ridge east north", (4700, 1500), -300, 90),
-        aKit.backdrop("ridge north west", (600, 4400), -300, 0, 1.1),
-        aKit.backdrop("ridge north east", (3400, 4600), -300, 0),
-        aKit.backdrop("ridge beyond the hall", (-300, 700), -300, 0, 0.8),
+        aKit.backdrop("ridge by the grotto", (3000, -3600), RIDGE_BASE, 90),
+        aKit.backdrop("ridge east south", (4700, -1200), RIDGE_BASE, 90, 1.2),
+        aKit.backdrop("ridge east north", (4700, 1500), RIDGE_BASE, 90),
+        aKit.backdrop("ridge north west", (600, 4400), RIDGE_BASE, 0, 1.1),
+        aKit.backdrop("ridge north east", (3400, 4600), RIDGE_BASE, 0),
+        aKit.backdrop("ridge beyond the hall", (-300, 1500), RIDGE_BASE, 0, 1.2),
     ])
 
 

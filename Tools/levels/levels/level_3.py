@@ -6,7 +6,7 @@ gate in the upper court's east wall opens onto the steps to the summit, where th
 before the exit portal."""
 
 from kit import STAIR_RUN, STAIRS, group
-from layout import RAILING, SHORT, TALL, cliffs, crystal_cluster, enclose
+from layout import RAILING, RIDGE_BASE, SHORT, TALL, cliffs, crystal_cluster, enclose
 from objects import FLYING, GROUNDED, Objects
 
 NAME = "Level 3"
@@ -150,11 +150,11 @@ def _summit(aKit):
 def _far_ridges(aKit):
     """Beyond the far sides, where the camera looks."""
     return group("far ridges", [
-        aKit.backdrop("ridge north of the landing", (-3200, 1500), -300, 0, 1.2),
-        aKit.backdrop("ridge north of the court", (-1000, 2300), -300, 0),
-        aKit.backdrop("ridge north west", (800, 4300), -300, 0, 1.2),
-        aKit.backdrop("ridge north east", (3600, 4400), -300, 0),
-        aKit.backdrop("ridge east of the terrace", (3200, -1500), -300, 90),
+        aKit.backdrop("ridge north of the landing", (-3200, 1500), RIDGE_BASE, 0, 1.2),
+        aKit.backdrop("ridge north of the court", (-1000, 2300), RIDGE_BASE, 0),
+        aKit.backdrop("ridge north west", (800, 4300), RIDGE_BASE, 0, 1.2),
+        aKit.backdrop("ridge north east", (3600, 4400), RIDGE_BASE, 0),
+        aKit.backdrop("ridge east of the terrace", (3200, -1500), RIDGE_BASE, 90),
     ])
 
 
