@@ -140,7 +140,7 @@ def _summit(aKit):
         *cliffs(aKit, "summit rock", *SUMMIT_AREA, SUMMIT, aDepth=1000),
         aKit.keystone("keystone", (3850, GATE_Z), SUMMIT),
         aKit.portal("portal to Hub", 1, "Hub", (4150, GATE_Z), SUMMIT, 0),
-        aKit.arch("summit arch", (3450, GATE_Z), SUMMIT, 90),
+        aKit.arch("summit arch", (3230, GATE_Z), SUMMIT, 90),
         *(aKit.deco(f"summit column {index}", "basalt_column", spot, SUMMIT)
           for index, spot in enumerate(((3850, 1350), (3850, 2050), (4250, 1100), (4250, 2400)))),
         aKit.rock("summit rock small", "small", (3350, 1050), SUMMIT),
