@@ -151,7 +151,7 @@ def _far_ridges(aKit):
     """Beyond the far sides, where the camera looks."""
     return group("far ridges", [
         aKit.backdrop("ridge north of the landing", (-3200, 1500), RIDGE_BASE, 0, 1.2),
-        aKit.backdrop("ridge north of the court", (-1000, 2300), RIDGE_BASE, 0),
+        aKit.backdrop("ridge north of the court", (-1800, 3000), RIDGE_BASE, 0),
         aKit.backdrop("ridge north west", (800, 4300), RIDGE_BASE, 0, 1.2),
         aKit.backdrop("ridge north east", (3600, 4400), RIDGE_BASE, 0),
         aKit.backdrop("ridge east of the terrace", (3200, -1500), RIDGE_BASE, 90),
