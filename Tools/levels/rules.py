@@ -377,6 +377,10 @@ def _check_keystone(aPlaced, aPortals, aReport):
         aReport(None, "a level holds exactly one keystone")
         return
     keystone = keystones[0]
+    tolls = [p for p in aPlaced if p.piece.tag == CURRENCY_GATE]
+    start = _start_of(aPortals)
+    if tolls and start is not None and Way(aPlaced, start, tolls).reaches_within(keystone.position, KEYSTONE_REACH):
+        aReport(tolls[0], "a currency gate closes the way to the keystone: with it shut a player still gets there")
     if not any(p.piece.own.get("portalIndex") == 1 and p.piece.own.get("portalTo") == "Hub" and
                math.dist(p.position, keystone.position) <= EXIT_NEAR_KEYSTONE for p in aPortals):
         aReport(keystone, f"portal 1 to 'Hub' stands within {EXIT_NEAR_KEYSTONE} of the keystone, the way home")
