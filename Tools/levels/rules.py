@@ -329,9 +329,11 @@ def _targets(aName, aPlaced, aPortals):
         elif tag == PORTAL_BIG:
             left = left_of(place.yaw)
             fronts = [tuple(p + side * BIG_PORTAL_FRONT * l for p, l in zip(position, left)) for side in (-1, 1)]
-            targets.append((place, "the floor before it", lambda w, s=fronts: any(w.reaches(f, 2 * CELL, CLIMB) for f in s)))
+            targets.append((place, "the floor before it",
+                            lambda w, s=fronts: any(w.reaches(f, 2 * CELL, CLIMB) for f in s)))
         elif tag == WAVE_ROOM:
-            targets.append((place, "its trigger (a room's own exit gate must not shut its way in)", lambda w, s=place: s in w.entered))
+            targets.append((place, "its trigger (a room's own exit gate must not shut its way in)",
+                            lambda w, s=place: s in w.entered))
     if aName == "Hub":
         spot = (HUB_INTRO_SPOT[0], HUB_FLOOR, HUB_INTRO_SPOT[1])
         targets.append((None, f"the intro spot {HUB_INTRO_SPOT}", lambda w, s=spot: w.reaches(s, CELL, CLIMB)))
@@ -366,8 +368,8 @@ def _check_way(aName, aPlaced, aPortals, aReport):
                 rise, piece, (x, z) = climb
                 why = f"the way climbs {rise:g} onto '{piece.name}' at ({x:g}, {z:g}); a step rises at most {CLIMB}"
             else:
-                why = "no floor joins them" + (f" while {', '.join(repr(n) for n in shut)} {'stays' if len(shut) == 1 else 'stay'} shut"
-                                               if shut else "")
+                names, verb = ", ".join(repr(n) for n in shut), "stays" if len(shut) == 1 else "stay"
+                why = "no floor joins them" + (f" while {names} {verb} shut" if shut else "")
             aReport(place, f"a player cannot get from {start} to {what}: {why}")
 
 
@@ -377,6 +379,10 @@ def _check_keystone(aPlaced, aPortals, aReport):
         aReport(None, "a level holds exactly one keystone")
         return
     keystone = keystones[0]
+    tolls = [p for p in aPlaced if p.piece.tag == CURRENCY_GATE]
+    start = _start_of(aPortals)
+    if tolls and start is not None and Way(aPlaced, start, tolls).reaches_within(keystone.position, KEYSTONE_REACH):
+        aReport(tolls[0], "a currency gate closes the way to the keystone: with it shut a player still gets there")
     if not any(p.piece.own.get("portalIndex") == 1 and p.piece.own.get("portalTo") == "Hub" and
                math.dist(p.position, keystone.position) <= EXIT_NEAR_KEYSTONE for p in aPortals):
         aReport(keystone, f"portal 1 to 'Hub' stands within {EXIT_NEAR_KEYSTONE} of the keystone, the way home")

@@ -130,7 +130,6 @@ class Rules(unittest.TestCase):
         objects = Objects("Level 2")
         pieces = [objects.crate("crate", (-600, 0), 500), objects.currency_crystal("crystal", (-400, 0), 500, 2),
                   objects.gate("gate", (-200, 300), (200, 300), 500),
-                  objects.currency_gate("currency gate", (0, 600), 500),
                   objects.switch("switch", (400, 0), 500, "gate"), objects.healing_station("station", (600, 0), 500),
                   objects.health_upgrade("upgrade", (200, 800), 500),
                   objects.spawner("pad", (0, -300), 500, [(0, 0), (2, 1)]),
@@ -233,16 +232,24 @@ class Way(unittest.TestCase):
                 for text in expected:
                     self.assertTrue(any(p.startswith(text) for p in problems), problems)
 
-    def test_a_level_keeps_one_keystone_with_the_way_home_beside_it(self):
+    def test_a_level_keeps_one_keystone_with_the_way_home_beside_it_and_any_toll_before_it(self):
         objects = Objects("Level 2")
         level = corridor(objects)
         far_exit = [*level[:-1], objects.portal("exit", 1, "Hub", (200, -800), 500, 90)]
+        toll = [objects.wall("toll west", (-300, 700), (-150, 700), 500),
+                objects.wall("toll east", (150, 700), (300, 700), 500), objects.currency_gate("toll", (0, 700), 500)]
         cases = [("no keystone", level[:-2] + level[-1:], "Level 2: level: a level holds exactly one keystone"),
-                 ("the way home far off", far_exit, "Level 2: 'the keystone' (gameObjects[4]): portal 1 to 'Hub' stands within 400")]
+                 ("the way home far off", far_exit, "Level 2: 'the keystone' (gameObjects[4]): portal 1 to 'Hub' stands within 400"),
+                 ("a currency gate the way goes round", corridor(objects, toll[-1]),
+                  "Level 2: 'toll' (gameObjects[4]): a currency gate closes the way to the keystone"),
+                 ("a currency gate across the way", corridor(objects, *toll), None)]
         for label, pieces, expected in cases:
             with self.subTest(label):
                 problems = check("Level 2", document(pieces)[1])
-                self.assertTrue(any(p.startswith(expected) for p in problems), problems)
+                if expected is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertTrue(any(p.startswith(expected) for p in problems), problems)
 
     def test_a_level_holds_at_most_60_enemies_counting_what_spawners_send(self):
         objects = Objects("Level 2")
