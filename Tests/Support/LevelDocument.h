@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Game/Engine/Other/RapidJson.h"
 #include "Game/Game/Scene Loader/SceneObjectTag.h"
-
-#include <rapidjson/document.h>
 
 #include <cstdint>
 #include <filesystem>
