@@ -1,5 +1,6 @@
 #include "FightYard.h"
 #include "FightYardFolder.h"
+#include "LevelDocument.h"
 #include "MirroredFolder.h"
 #include "SteppedWorld.h"
 
@@ -14,7 +15,6 @@
 #include "Game/Game/Scene Loader/UnitySceneLoader.h"
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <array>
@@ -33,242 +33,7 @@
 namespace
 {
 	using CommonUtilities::Vector3f;
-
-	const std::filesystem::path ourData = TARNWICK_DATA_DIR;
-	const std::set<std::string> ourShipped = { "Hub", "Level 1", "Level 2", "Level 3" };
-	constexpr float ourArrivalDistance = 100.0f;
-	constexpr float ourTriggerClearance = 50.0f;
-	constexpr float ourStepHeight = 25.0f;
-	constexpr float ourBodyRadius = 40.0f;
-	constexpr float ourReach = 5000.0f;
-	constexpr int ourGridCells = 200;
-	constexpr float ourCellSize = 50.0f;
-
-	struct Box
-	{
-		Vector3f min;
-		Vector3f max;
-		bool isTrigger;
-	};
-
-	// One entry that builds an object, with its world place composed as the loader's parenting does.
-	struct Placed
-	{
-		std::string place;
-		const rapidjson::Value* entry;
-		int tag;
-		Vector3f position;
-		float yaw;
-		bool isChild;
-		int steps;
-		std::vector<Box> boxes;
-	};
-
-	bool Builds(const int& aTag)
-	{
-		return (aTag >= 0 && aTag <= 18) && aTag != 1 && aTag != 2 && aTag != 11;
-	}
-
-	bool ReadsColliders(const int& aTag)
-	{
-		return Builds(aTag) && aTag != 7 && aTag != 12 && aTag != 13 && aTag != 14;
-	}
-
-	bool ReadsSteps(const int& aTag)
-	{
-		return ReadsColliders(aTag) && aTag != 15;
-	}
-
-	Vector3f ReadVector(const rapidjson::Value& anArray)
-	{
-		return { anArray[0].GetFloat(), anArray[1].GetFloat(), anArray[2].GetFloat() };
-	}
-
-	// The loader's quarter turns of a collider offset: a = -n * 90 degrees.
-	Vector3f Turn(const Vector3f& aVector, const int& aSteps)
-	{
-		static constexpr std::array<std::array<float, 2>, 4> ourCosSin = { { { 1, 0 }, { 0, -1 }, { -1, 0 }, { 0, 1 } } };
-		const auto [c, s] = ourCosSin[((aSteps % 4) + 4) % 4];
-		return { c * aVector.x - s * aVector.z, aVector.y, s * aVector.x + c * aVector.z };
-	}
-
-	// A child's local position turned by its parent's yaw (left-handed, Y up: yaw 0 faces +Z).
-	Vector3f TurnByYaw(const Vector3f& aVector, const float& aYaw)
-	{
-		const float radians = aYaw * 3.14159265f / 180.0f;
-		const float c = std::cos(radians);
-		const float s = std::sin(radians);
-		return { c * aVector.x + s * aVector.z, aVector.y, -s * aVector.x + c * aVector.z };
-	}
-
-	Vector3f LeftOf(const float& aYaw)
-	{
-		const float radians = aYaw * 3.14159265f / 180.0f;
-		return { -std::cos(radians), 0.0f, std::sin(radians) };
-	}
-
-	std::vector<Box> BoxesOf(const rapidjson::Value& anEntry, const Vector3f& aPosition, const int& aSteps)
-	{
-		std::vector<Box> boxes;
-		if (!anEntry.HasMember("colliders"))
-		{
-			return boxes;
-		}
-		for (const rapidjson::Value& collider : anEntry["colliders"].GetArray())
-		{
-			const Vector3f centre = aPosition + Turn(ReadVector(collider["offset"]), aSteps);
-			Vector3f half;
-			if (collider["shape"].GetInt() == 0)
-			{
-				half = ReadVector(collider["size"]) * 0.5f;
-				if (aSteps % 2 != 0)
-				{
-					std::swap(half.x, half.z);
-				}
-			}
-			else if (collider["shape"].GetInt() == 1)
-			{
-				const float radius = collider["radius"].GetFloat();
-				half = { radius, radius, radius };
-			}
-			else
-			{
-				continue;
-			}
-			boxes.push_back({ centre - half, centre + half, collider["isTrigger"].GetBool() });
-		}
-		return boxes;
-	}
-
-	class SceneFile
-	{
-	public:
-		SceneFile(const std::string& aName, const std::filesystem::path& aFolder)
-			: myName(aName), myFolder(aFolder)
-		{
-			std::ifstream file(aFolder / (aName + ".json"));
-			const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-			myDocument.Parse(text.c_str());
-			if (!myDocument.HasParseError() && myDocument.IsObject() && myDocument.HasMember("gameObjects"))
-			{
-				const rapidjson::Value& entries = myDocument["gameObjects"];
-				for (rapidjson::SizeType i = 0; i < entries.Size(); ++i)
-				{
-					Visit(entries[i], "gameObjects[" + std::to_string(i) + "]", nullptr);
-				}
-			}
-		}
-
-		bool IsRead() const { return !myDocument.HasParseError() && !myPlaced.empty(); }
-		const std::string& GetName() const { return myName; }
-		const std::vector<Placed>& GetPlaced() const { return myPlaced; }
-
-		std::vector<const Placed*> GetPortals() const
-		{
-			std::vector<const Placed*> portals;
-			for (const Placed& placed : myPlaced)
-			{
-				if (placed.tag == 6)
-				{
-					portals.push_back(&placed);
-				}
-			}
-			return portals;
-		}
-
-		// The highest solid top under (x, z) at or below aHeight.
-		std::optional<float> FloorUnder(const float& anX, const float& aZ, const float& aHeight) const
-		{
-			std::optional<float> top;
-			for (const Placed& placed : myPlaced)
-			{
-				for (const Box& box : placed.boxes)
-				{
-					if (!box.isTrigger && box.min.x <= anX && anX <= box.max.x && box.min.z <= aZ && aZ <= box.max.z &&
-						box.max.y <= aHeight + 0.01f)
-					{
-						top = std::max(top.value_or(box.max.y), box.max.y);
-					}
-				}
-			}
-			return top;
-		}
-
-		std::string ReadGrid() const
-		{
-			std::ifstream file(myFolder / (myName + " Grid.bin"), std::ios::binary);
-			return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-		}
-
-	private:
-		void Visit(const rapidjson::Value& anEntry, const std::string& aPlace, const Placed* aParent)
-		{
-			const int tag = anEntry["tag"].GetInt();
-			// A copy: the list grows under any reference while the children are visited.
-			std::optional<Placed> parent;
-			if (Builds(tag))
-			{
-				const Vector3f local = ReadVector(anEntry["position"]);
-				const float localYaw = anEntry["rotation"][1].GetFloat();
-				const Vector3f position = aParent ? aParent->position + TurnByYaw(local, aParent->yaw) : local;
-				const float yaw = aParent ? aParent->yaw + localYaw : localYaw;
-				const int steps = ReadsSteps(tag) ? anEntry["rotationSteps"].GetInt() : 0;
-				parent = Placed{ aPlace, &anEntry, tag, position, yaw, aParent != nullptr, steps,
-					ReadsColliders(tag) ? BoxesOf(anEntry, position, steps) : std::vector<Box>{} };
-				myPlaced.push_back(*parent);
-			}
-			if (anEntry.HasMember("children"))
-			{
-				const rapidjson::Value& children = anEntry["children"];
-				for (rapidjson::SizeType i = 0; i < children.Size(); ++i)
-				{
-					Visit(children[i], aPlace + ".children[" + std::to_string(i) + "]", parent ? &*parent : nullptr);
-				}
-			}
-		}
-
-		std::string myName;
-		std::filesystem::path myFolder;
-		rapidjson::Document myDocument;
-		std::vector<Placed> myPlaced;
-	};
-
-	struct LevelFile
-	{
-		std::string name;
-		std::filesystem::path folder;
-	};
-
-	std::ostream& operator<<(std::ostream& aStream, const LevelFile& aLevel)
-	{
-		return aStream << aLevel.name;
-	}
-
-	std::vector<LevelFile> EveryLevel()
-	{
-		std::vector<LevelFile> levels;
-		for (const std::string& name : ourShipped)
-		{
-			levels.push_back({ name, ourData / "Json/Scenes" });
-		}
-		for (const std::string name : { "Test Yard", "Bench Yard", "Fight Yard" })
-		{
-			levels.push_back({ name, std::filesystem::path(TARNWICK_TEST_DATA) / "Data/Levels" });
-		}
-		return levels;
-	}
-
-	Vector3f ArrivalSpot(const Placed& aPortal)
-	{
-		return aPortal.position + LeftOf(aPortal.yaw) * ourArrivalDistance;
-	}
-
-	float HorizontalGap(const Box& aBox, const Vector3f& aPoint)
-	{
-		const float dx = std::max({ aBox.min.x - aPoint.x, 0.0f, aPoint.x - aBox.max.x });
-		const float dz = std::max({ aBox.min.z - aPoint.z, 0.0f, aPoint.z - aBox.max.z });
-		return std::sqrt(dx * dx + dz * dz);
-	}
+	using namespace LevelDocument;
 
 	class LevelContent : public testing::TestWithParam<LevelFile>
 	{
@@ -485,26 +250,6 @@ TEST_P(LevelContent, LevelObjectsMeetTheirAuthoringRules)
 				EXPECT_TRUE(ids->contains(id.GetInt())) << where << ": " << key << " names " << id.GetInt() << ", which is not in the level";
 			}
 		}
-	}
-}
-
-// Only the debug drawing reads the grid, but a stale one would draw floors that are not there.
-TEST_P(LevelContent, WalkGridMatchesTheFloors)
-{
-	const std::string grid = myLevel.ReadGrid();
-	ASSERT_EQ(grid.size(), static_cast<std::size_t>(ourGridCells * ourGridCells)) << myLevel.GetName();
-	for (const Placed* portal : myLevel.GetPortals())
-	{
-		const Vector3f spot = ArrivalSpot(*portal);
-		const int column = static_cast<int>(std::floor((spot.x + 5000.0f) / ourCellSize));
-		const int row = static_cast<int>(std::floor((spot.z + 5000.0f) / ourCellSize));
-		const float centreX = column * ourCellSize - 5000.0f + ourCellSize * 0.5f;
-		const float centreZ = row * ourCellSize - 5000.0f + ourCellSize * 0.5f;
-		const std::optional<float> floor = myLevel.FloorUnder(centreX, centreZ, spot.y);
-		ASSERT_TRUE(floor.has_value()) << myLevel.GetName() << ": " << portal->place;
-		const int cell = static_cast<unsigned char>(grid[static_cast<std::size_t>(row * ourGridCells + column)]);
-		EXPECT_EQ(cell, std::clamp(static_cast<int>(std::round(*floor / 10.0f)), 1, 255))
-			<< myLevel.GetName() << ": the grid cell under " << portal->place << "'s arrival spot";
 	}
 }
 

@@ -119,19 +119,51 @@ namespace
 		return std::hypot(aTo.x - aFrom.x, aTo.z - aFrom.z);
 	}
 
+	// What the level's document asks the loader to build, in the terms the visit reads.
+	struct DocumentObjects
+	{
+		std::map<SceneObjectTag, int> tags;
+		std::multiset<std::pair<std::uint32_t, std::string>> portals;
+		std::multiset<std::uint32_t> gateIds;
+		std::multiset<std::uint32_t> spawnerIds;
+	};
+
+	DocumentObjects ReadDocument(const LevelDocument::SceneFile& aLevel)
+	{
+		DocumentObjects objects;
+		for (const LevelDocument::Placed& placed : aLevel.GetPlaced())
+		{
+			const SceneObjectTag tag = static_cast<SceneObjectTag>(placed.tag);
+			const rapidjson::Value& entry = *placed.entry;
+			++objects.tags[tag];
+			if (tag == SceneObjectTag::PortalLevel)
+			{
+				objects.portals.emplace(entry["portalIndex"].GetUint(), entry["portalTo"].GetString());
+			}
+			if (tag == SceneObjectTag::Gate || tag == SceneObjectTag::Spawner)
+			{
+				(tag == SceneObjectTag::Gate ? objects.gateIds : objects.spawnerIds).insert(static_cast<std::uint32_t>(entry["goID"].GetInt()));
+			}
+		}
+		return objects;
+	}
+
 	void ExpectMatchesItsDocument(const std::string& aLevel, const LevelVisit& aVisit)
 	{
 		SCOPED_TRACE(aLevel);
-		const LevelDocument document(aLevel);
-		ASSERT_TRUE(document.IsRead());
+		const LevelDocument::SceneFile file(aLevel, LevelDocument::ourData / "Json/Scenes");
+		ASSERT_TRUE(file.IsRead());
+		const DocumentObjects document = ReadDocument(file);
 		for (const NamedTag& named : ourNamedTags)
 		{
-			const auto found = aVisit.named.find(named.name);
-			EXPECT_EQ(found == aVisit.named.end() ? 0 : found->second, document.Count(named.tag)) << "objects named " << named.name;
+			const auto built = aVisit.named.find(named.name);
+			const auto placed = document.tags.find(named.tag);
+			EXPECT_EQ(built == aVisit.named.end() ? 0 : built->second, placed == document.tags.end() ? 0 : placed->second)
+				<< "objects named " << named.name;
 		}
-		EXPECT_EQ(aVisit.portals, document.GetPortals());
-		EXPECT_EQ(aVisit.gateIds, document.GetGateIds());
-		EXPECT_EQ(aVisit.spawnerIds, document.GetSpawnerIds());
+		EXPECT_EQ(aVisit.portals, document.portals);
+		EXPECT_EQ(aVisit.gateIds, document.gateIds);
+		EXPECT_EQ(aVisit.spawnerIds, document.spawnerIds);
 	}
 
 	void ExpectStandingAtTheArrivalSpot(const std::string& aLevel, const LevelVisit& aVisit)

@@ -2,7 +2,8 @@
 """Builds the levels: each level module under levels/ (shipped) and tests/ (the tests' levels) lays a
 level out with the kit functions; this writes its scene document "<Name>.json" and walk grid
 "<Name> Grid.bin", after checking the rules the game relies on, and a map picture "<Name>.png" for
-the author. A level that breaks a rule is not written, and the command fails. A level module with a
+the author. A level that breaks a rule is not written, and the command fails; built together, the four
+shipped levels must also pay for Level 3's currency gate before it. A level module with a
 HEADER also writes there the spots its tests need, from header().
 
   Tools/levels/build.py                     every level: shipped ones to data/Json/Scenes, test
@@ -26,7 +27,7 @@ ROOT = HERE.parents[1]
 sys.path.insert(0, str(HERE))
 
 from grid import grid_bytes  # noqa: E402
-from rules import check  # noqa: E402
+from rules import SHIPPED, check, check_currency  # noqa: E402
 from scene import document  # noqa: E402
 
 SHIPPED_FOLDER = ROOT / "data" / "Json" / "Scenes"
@@ -75,12 +76,20 @@ def missing_files(aName, aPlaced):
     return missing
 
 
-def build(aModule, aShipped, anOut, aMaps, aHeader=True):
-    """Writes one level, and its header unless aHeader is False; returns its broken rules (nothing is
-    written then)."""
+def currency_problems(aModules):
+    """The route's currency before Level 3's currency gate, when all four shipped levels are built."""
+    shipped = {module.NAME: module for module, is_shipped in aModules if is_shipped}
+    if set(shipped) != set(SHIPPED):
+        return []
+    return check_currency({name: document(shipped[name].build())[1] for name in SHIPPED})
+
+
+def build(aModule, aShipped, anOut, aMaps, aHeader=True, anOtherProblems=()):
+    """Writes one level, and its header unless aHeader is False; returns its broken rules and
+    anOtherProblems (nothing is written then)."""
     name = aModule.NAME
     root, placed = document(aModule.build())
-    problems = check(name, placed, aShipped) + missing_files(name, placed)
+    problems = check(name, placed, aShipped) + missing_files(name, placed) + list(anOtherProblems)
     if problems:
         return problems
     anOut.mkdir(parents=True, exist_ok=True)
@@ -108,12 +117,13 @@ def main():
     unknown = [name for name in arguments.levels if name not in known]
     if unknown:
         parser.error(f"no level named {', '.join(unknown)}; levels: {', '.join(sorted(known))}")
+    chosen = [(module, shipped) for module, shipped in modules if not arguments.levels or module.NAME in arguments.levels]
+    currency = currency_problems(chosen)
     failed = False
-    for module, shipped in modules:
-        if arguments.levels and module.NAME not in arguments.levels:
-            continue
+    for module, shipped in chosen:
         out = arguments.out or (SHIPPED_FOLDER if shipped else TEST_FOLDER)
-        problems = build(module, shipped, out, None if arguments.no_maps else arguments.maps, arguments.out is None)
+        problems = build(module, shipped, out, None if arguments.no_maps else arguments.maps, arguments.out is None,
+                         [p for p in currency if p.startswith(f"{module.NAME}: ")] if shipped else ())
         for problem in problems:
             print(problem, file=sys.stderr)
         failed = failed or bool(problems)

@@ -1,10 +1,14 @@
 """The rules the game relies on in a level, each broken one reported with the level and the piece."""
 
+import json
 import math
+from pathlib import Path
 
+from kit import FLOOR_THICKNESS
 from objects import (BLOW_HEIGHT, CRATE, CURRENCY_CRYSTAL, CURRENCY_GATE, ENEMY_FLYING, ENEMY_GROUNDED, GATE,
                      HEALING_STATION, HEALTH_UPGRADE, KEYSTONE, SPAWNER, SWITCH)
 from scene import PORTAL_BIG, PORTAL_LEVEL, WAVE_ROOM, Name, left_of, reads_colliders, reads_steps
+from way import CELL, CLIMB, SWING_REACH, Way, floor_cells
 
 SHIPPED = ("Hub", "Level 1", "Level 2", "Level 3")
 HUB_PORTALS = {0: "Level 1", 1: "Level 2", 2: "Level 3"}
@@ -36,6 +40,33 @@ CRYSTAL_STAGES = range(0, 3)
 # Objects that take one blow at a time only when a blow touches one collider of theirs.
 ONE_COLLIDER = {CRATE: "a crate", SWITCH: "a switch", HEALING_STATION: "a healing station",
                 CURRENCY_GATE: "a currency gate"}
+# What a level may hold at most, for the frame and the physics to keep up.
+LIMITS = {"scene entries": 500, "static colliders": 300, "enemies": 60}
+KEYSTONE_REACH = 200
+# How near its keystone a level's exit home stands.
+EXIT_NEAR_KEYSTONE = 400
+UPGRADE_REACH = 30
+# The big portal is walked into from either side, this far out from its opening.
+BIG_PORTAL_FRONT = 150
+# Keystones 2 and 3 leave the pedestal's top in the intro and come home to it, in straight flights.
+PEDESTAL_TOP = (-200, 1340, 400)
+HUB_FLIGHTS = [
+    ("keystone 2 leaving", PEDESTAL_TOP, (1650, 900, -400)),
+    ("keystone 3 leaving", PEDESTAL_TOP, (1650, 900, 1500)),
+    ("keystone 2 coming home", (1600, 1000, -400), PEDESTAL_TOP),
+    ("keystone 3 coming home", (1600, 1000, 1500), PEDESTAL_TOP),
+]
+# The route through the hub and Levels 1 and 2 and up to Level 3's currency gate pays for it, with
+# some to spare. A crystal gives 5 a hit, twice; an enemy its MaxHealth / 100.
+CURRENCY_NEEDED = 550
+CRYSTAL_CURRENCY = {0: 10, 1: 5, 2: 0}
+ENEMY_TUNING = {ENEMY_FLYING: "Json/Data/EnemyFlying.json", ENEMY_GROUNDED: "Json/Data/EnemyGrounded.json"}
+SPAWNED_TAGS = {0: ENEMY_FLYING}
+HEALTH_PER_LEVEL = 100
+HEALTH_PER_CURRENCY = 100
+# How far from the way an enemy still comes to the player.
+ENEMY_REACH = 400
+DATA = Path(__file__).resolve().parents[2] / "data"
 
 
 def floor_top_at(aPlaced, aX, aZ):
@@ -77,6 +108,12 @@ def check(aName, aPlaced, aShipped=True):
         report(keystone, "a second keystone: a level holds one")
     if aName == "Hub":
         _check_hub(aPlaced, portals, report)
+    _check_gates_open(aPlaced, report)
+    if aShipped and aName in SHIPPED:
+        _check_limits(aPlaced, report)
+        _check_way(aName, aPlaced, portals, report)
+        if aName != "Hub":
+            _check_keystone(aPlaced, portals, report)
     return problems
 
 
@@ -226,6 +263,7 @@ def _check_hub_shots(aPlaced, aReport):
 
 def _check_hub(aPlaced, aPortals, aReport):
     _check_hub_shots(aPlaced, aReport)
+    _check_hub_flights(aPlaced, aReport)
     def floor_at(aX, aZ, aWhat):
         if floor_top_at(aPlaced, aX, aZ) != HUB_FLOOR:
             aReport(None, f"the hub's floor must lie at {HUB_FLOOR} under {aWhat} ({aX:g}, {aZ:g})")
@@ -249,3 +287,151 @@ def _check_hub(aPlaced, aPortals, aReport):
             far = (portal.position[0] + left[0] * reach, portal.position[2] + left[2] * reach)
             if floor_top_at(aPlaced, *far) is None:
                 aReport(portal, f"leave floor to walk more than {HUB_ROOM_FROM_PORTAL_0} from hub portal 0")
+
+
+def _check_limits(aPlaced, aReport):
+    counts = {"scene entries": len(aPlaced),
+              "static colliders": sum(len(p.piece.colliders) for p in aPlaced if reads_colliders(p.piece.tag)),
+              "enemies": sum(1 for p in aPlaced if p.piece.tag in (ENEMY_FLYING, ENEMY_GROUNDED)) +
+              sum(len(p.piece.own.get("enemies", [])) for p in aPlaced if p.piece.tag == SPAWNER)}
+    for what, count in counts.items():
+        if count > LIMITS[what]:
+            aReport(None, f"{count} {what}; a level holds at most {LIMITS[what]}")
+
+
+def _check_gates_open(aPlaced, aReport):
+    """A switch opens its gate; a wave room shuts its "gates" behind the player and opens them all when
+    cleared: the entry a switch opened, and the exit that nothing else opens. A gate that neither
+    names stays shut for good."""
+    opened = {p.piece.own.get("gateID") for p in aPlaced if p.piece.tag == SWITCH}
+    opened |= {name for p in aPlaced if p.piece.tag == WAVE_ROOM for name in p.piece.own.get("gates", [])}
+    for place in aPlaced:
+        if place.piece.tag == GATE and place.piece.own.get("goID") not in opened:
+            aReport(place, "nothing opens this gate: name it in a switch's \"gateID\" or a wave room's \"gates\"")
+
+
+def _start_of(aPortals):
+    """Where the player first stands in a level: beside portal 0."""
+    first = next((p for p in aPortals if p.piece.own.get("portalIndex") == 0), None)
+    return arrival_spot(first) if first is not None else None
+
+
+def _targets(aName, aPlaced, aPortals):
+    """(place, what, test on a Way) for everything the player must get to."""
+    targets = [(p, "its arrival spot", lambda w, s=arrival_spot(p): w.reaches(s, CELL, CLIMB)) for p in aPortals]
+    for place in aPlaced:
+        tag, position = place.piece.tag, place.position
+        if tag == KEYSTONE:
+            targets.append((place, f"a spot within {KEYSTONE_REACH} of it",
+                            lambda w, s=position: w.reaches_within(s, KEYSTONE_REACH)))
+        elif tag == HEALTH_UPGRADE:
+            targets.append((place, "its spot", lambda w, s=position: w.reaches_within(s, UPGRADE_REACH)))
+        elif tag == PORTAL_BIG:
+            left = left_of(place.yaw)
+            fronts = [tuple(p + side * BIG_PORTAL_FRONT * l for p, l in zip(position, left)) for side in (-1, 1)]
+            targets.append((place, "the floor before it", lambda w, s=fronts: any(w.reaches(f, 2 * CELL, CLIMB) for f in s)))
+        elif tag == WAVE_ROOM:
+            targets.append((place, "its trigger (a room's own exit gate must not shut its way in)", lambda w, s=place: s in w.entered))
+    if aName == "Hub":
+        spot = (HUB_INTRO_SPOT[0], HUB_FLOOR, HUB_INTRO_SPOT[1])
+        targets.append((None, f"the intro spot {HUB_INTRO_SPOT}", lambda w, s=spot: w.reaches(s, CELL, CLIMB)))
+    return targets
+
+
+def _starts(aName, aPortals):
+    """(what, spot) for each place a player starts walking from: in a level, portal 0's arrival; in the
+    hub also the intro spot and each portal's arrival, where a player comes back from its level."""
+    portals = aPortals if aName == "Hub" else [p for p in aPortals if p.piece.own.get("portalIndex") == 0][:1]
+    starts = [(f"portal {p.piece.own.get('portalIndex')}'s arrival", arrival_spot(p)) for p in portals]
+    if aName == "Hub":
+        starts.append(("the intro spot", (HUB_INTRO_SPOT[0], HUB_FLOOR, HUB_INTRO_SPOT[1])))
+    return starts
+
+
+def _check_way(aName, aPlaced, aPortals, aReport):
+    """From where a player starts, it walks to every portal's arrival, the keystone, the upgrade, the big
+    portal and into every wave room, climbing at most CLIMB a step and opening gates on the way."""
+    floor = floor_cells(aPlaced)
+    for start, spot in _starts(aName, aPortals):
+        if floor_top_at(aPlaced, spot[0], spot[2]) is None:
+            continue
+        way = Way(aPlaced, spot, aFloor=floor)
+        shut = [p.piece.name for p in aPlaced if p.piece.tag == GATE and id(p) not in way.open]
+        for place, what, reached in _targets(aName, aPlaced, aPortals):
+            if reached(way):
+                continue
+            point = place.position if place is not None else (HUB_INTRO_SPOT[0], HUB_FLOOR, HUB_INTRO_SPOT[1])
+            climb = way.first_climb_toward(point, KEYSTONE_REACH)
+            if climb is not None:
+                rise, piece, (x, z) = climb
+                why = f"the way climbs {rise:g} onto '{piece.name}' at ({x:g}, {z:g}); a step rises at most {CLIMB}"
+            else:
+                why = "no floor joins them" + (f" while {', '.join(repr(n) for n in shut)} {'stays' if len(shut) == 1 else 'stay'} shut"
+                                               if shut else "")
+            aReport(place, f"a player cannot get from {start} to {what}: {why}")
+
+
+def _check_keystone(aPlaced, aPortals, aReport):
+    keystones = [p for p in aPlaced if p.piece.tag == KEYSTONE]
+    if not keystones:
+        aReport(None, "a level holds exactly one keystone")
+        return
+    keystone = keystones[0]
+    if not any(p.piece.own.get("portalIndex") == 1 and p.piece.own.get("portalTo") == "Hub" and
+               math.dist(p.position, keystone.position) <= EXIT_NEAR_KEYSTONE for p in aPortals):
+        aReport(keystone, f"portal 1 to 'Hub' stands within {EXIT_NEAR_KEYSTONE} of the keystone, the way home")
+
+
+def _check_hub_flights(aPlaced, aReport):
+    """Keystones fly straight through the air; a floor is a slab FLOOR_THICKNESS deep under its top."""
+    for place in aPlaced:
+        for low, high, collider in place.boxes():
+            if collider.trigger:
+                continue
+            if place.piece.walkable:
+                low = (low[0], max(low[1], high[1] - FLOOR_THICKNESS), low[2])
+            for flight, start, end in HUB_FLIGHTS:
+                if _crosses(start, end, low, high):
+                    aReport(place, f"stands in the flight of {flight}, from {start} to {end}")
+
+
+def _enemy_currency(aTag, aLevel, aTuning):
+    health = aTuning[aTag] + HEALTH_PER_LEVEL * aLevel
+    return health // HEALTH_PER_CURRENCY
+
+
+def route_currency(aPlaced, aShut=()):
+    """What a player collects walking a level from portal 0's arrival with aShut closed: each crystal a
+    swing reaches, each enemy that comes to the way and each enemy the wave rooms entered send."""
+    portals = [p for p in aPlaced if p.piece.tag == PORTAL_LEVEL]
+    start = _start_of(portals)
+    if start is None:
+        return 0
+    tuning = {tag: json.loads((DATA / path).read_text(encoding="utf-8"))["Health"] for tag, path in ENEMY_TUNING.items()}
+    way = Way(aPlaced, start, aShut)
+    total = 0
+    for place in aPlaced:
+        tag, own = place.piece.tag, place.piece.own
+        if tag == CURRENCY_CRYSTAL and way.reaches(place.position, SWING_REACH, BLOW_HEIGHT):
+            total += CRYSTAL_CURRENCY.get(own.get("currencyCrystalStage"), 0)
+        elif tag in ENEMY_TUNING and way.reaches(place.position, ENEMY_REACH, ENEMY_REACH):
+            total += _enemy_currency(tag, own.get("enemyLevel", 0), tuning)
+    sent = {name for room in way.entered for name in room.piece.own.get("spawners", [])}
+    for place in aPlaced:
+        if place.piece.tag == SPAWNER and place.piece.own.get("goID") in sent:
+            total += sum(_enemy_currency(SPAWNED_TAGS.get(e["type"], ENEMY_GROUNDED), e["level"], tuning)
+                         for e in place.piece.own.get("enemies", []))
+    return total
+
+
+def check_currency(aLevels):
+    """Across the four shipped levels ({name: placed}), the currency the route collects before Level 3's
+    currency gate; the problems are Level 3's."""
+    gates = [p for p in aLevels["Level 3"] if p.piece.tag == CURRENCY_GATE]
+    if not gates:
+        return ["Level 3: level: Level 3 holds the currency gate"]
+    total = sum(route_currency(placed, gates if name == "Level 3" else ()) for name, placed in aLevels.items())
+    if total < CURRENCY_NEEDED:
+        return [f"Level 3: '{gates[0].piece.name}' ({gates[0].path}): the route collects {total} before it, "
+                f"{CURRENCY_NEEDED} needed (crystals and enemies over the hub and Levels 1 to 3)"]
+    return []

@@ -9,14 +9,17 @@ import objects as objects_module
 
 from grid import grid_bytes
 from kit import Kit
-from objects import CURRENCY_CRYSTAL, HEALING_STATION, SWITCH, Objects
-from rules import check
+from objects import CURRENCY_CRYSTAL, CURRENCY_GATE, FLYING, GROUNDED, HEALING_STATION, SWITCH, Objects
+from rules import check, check_currency, route_currency
 from scene import Collider, document, turn
 
 
 def sound_level(aKit, *anExtra):
+    """A floor with the way in, the keystone and the way home beside it."""
     return [aKit.portal("home", 0, "Hub", (0, -600), 500, 90),
-            aKit.floor("floor", (-1000, -1000), (1000, 1000), 500), *anExtra]
+            aKit.floor("floor", (-1000, -1000), (1000, 1000), 500), *anExtra,
+            Objects("Level 2").keystone("the keystone", (0, 700), 500),
+            aKit.portal("exit", 1, "Hub", (300, 600), 500, 90)]
 
 
 class Rules(unittest.TestCase):
@@ -129,7 +132,7 @@ class Rules(unittest.TestCase):
                   objects.gate("gate", (-200, 300), (200, 300), 500),
                   objects.currency_gate("currency gate", (0, 600), 500),
                   objects.switch("switch", (400, 0), 500, "gate"), objects.healing_station("station", (600, 0), 500),
-                  objects.keystone("keystone", (0, 800), 500), objects.health_upgrade("upgrade", (200, 800), 500),
+                  objects.health_upgrade("upgrade", (200, 800), 500),
                   objects.spawner("pad", (0, -300), 500, [(0, 0), (2, 1)]),
                   objects.enemy("imp", 0, (300, -300), 500, 0), objects.enemy("brute", 1, (600, -300), 500, 2),
                   objects.wave_room("room", (-900, -900), (900, 900), 500, ["pad"], ["gate"])]
@@ -163,6 +166,135 @@ class Rules(unittest.TestCase):
                     self.assertEqual(blocking, [])
                 else:
                     self.assertTrue(any(p.startswith(f"Hub: '{piece.name}'") and shot in p for p in blocking), problems)
+
+
+def corridor(anObjects, *anExtra):
+    """A walled corridor along +Z at 500: the arrival at its south end, the keystone and the way home at
+    its north end."""
+    return [anObjects.portal("home", 0, "Hub", (0, -1400), 500, 90),
+            anObjects.floor("corridor", (-300, -1500), (300, 1500), 500),
+            anObjects.wall("west", (-300, -1500), (-300, 1500), 500),
+            anObjects.wall("east", (300, -1500), (300, 1500), 500),
+            *anExtra,
+            anObjects.keystone("the keystone", (0, 1300), 500),
+            anObjects.portal("exit", 1, "Hub", (200, 1200), 500, 90)]
+
+
+class Way(unittest.TestCase):
+    """From portal 0's arrival a player gets to every portal, the keystone and into every wave room,
+    climbing at most 25 a step and opening gates as it goes."""
+
+    def test_what_shuts_the_way_is_named(self):
+        objects = Objects("Level 2")
+        band_steps = [objects.floor("band", (-300, 0), (300, 200), 600),
+                      objects.steps("up", (0, -160), 0, 500, 600), objects.steps("down", (0, 360), 180, 500, 600)]
+        entry = [objects.switch("lever", (150, -400), 500, "entry"),
+                 objects.gate("entry", (-300, -200), (300, -200), 500),
+                 objects.wave_room("room", (-300, -100), (300, 500), 500, ["pad"], ["entry", "exit"]),
+                 objects.spawner("pad", (0, 200), 500, [(1, GROUNDED)]),
+                 objects.gate("exit", (-300, 600), (300, 600), 500)]
+        cases = [
+            ("stairs of 20 over a band", band_steps, []),
+            ("a 40 ledge across the way", [objects.floor("ledge", (-300, 0), (300, 200), 540)],
+             ["'the keystone' (gameObjects[5]): a player cannot get from portal 0's arrival to a spot within 200 of it: "
+              "the way climbs 40 onto 'ledge'", "'exit' (gameObjects[6]): a player cannot get"]),
+            ("a gate nothing opens", [objects.gate("shut", (-300, 0), (300, 0), 500)],
+             ["'shut' (gameObjects[4]): nothing opens this gate",
+              "'the keystone' (gameObjects[5]): a player cannot get from portal 0's arrival to a spot within 200 of it: "
+              "no floor joins them while 'shut' stays shut", "'exit' (gameObjects[6]): a player cannot get"]),
+            ("a switch, its entry gate, the room that shuts it and the room's exit", entry, []),
+            ("a room behind the exit only it opens", [objects.wave_room("room", (-300, -100), (300, 500), 500, ["pad"], ["door"]),
+                                                      objects.spawner("pad", (0, 200), 500, [(1, GROUNDED)]),
+                                                      objects.gate("door", (-300, -200), (300, -200), 500)],
+             ["'room' (gameObjects[4]): a player cannot get from portal 0's arrival to its trigger",
+              "'the keystone' (gameObjects[7]): a player cannot get", "'exit' (gameObjects[8]): a player cannot get"]),
+        ]
+        for label, pieces, expected in cases:
+            with self.subTest(label):
+                problems = check("Level 2", document(corridor(objects, *pieces))[1])
+                for text in expected:
+                    self.assertTrue(any(p.startswith(f"Level 2: {text}") for p in problems), problems)
+                self.assertEqual(len(problems), len(expected), problems)
+
+    def test_in_the_hub_a_player_gets_back_from_every_portal(self):
+        kit = Kit("Hub")
+        plateau = [kit.portal("p0", 0, "Level 1", (-200, 2400), 1200, 270),
+                   kit.floor("plateau", (-3000, -2000), (150, 3000), 1200)]
+        pit = [kit.floor("pit", (150, -1000), (1000, 0), 1100), kit.portal("p1", 1, "Level 2", (700, -400), 1100, 0)]
+        cases = [("a pit dropped into", pit,
+                  ["Hub: 'p0' (gameObjects[0]): a player cannot get from portal 1's arrival to its arrival spot: "
+                   "the way climbs 100 onto 'plateau'",
+                   "Hub: level: a player cannot get from portal 1's arrival to the intro spot (-2200, -242): the way climbs 100"]),
+                 ("stairs back out of it", [*pit, kit.steps("stairs", (310, -500), 270, 1100, 300)], [])]
+        for label, pieces, expected in cases:
+            with self.subTest(label):
+                problems = [p for p in check("Hub", document([*plateau, *pieces])[1]) if "cannot get" in p]
+                self.assertEqual(len(problems), len(expected), problems)
+                for text in expected:
+                    self.assertTrue(any(p.startswith(text) for p in problems), problems)
+
+    def test_a_level_keeps_one_keystone_with_the_way_home_beside_it(self):
+        objects = Objects("Level 2")
+        level = corridor(objects)
+        far_exit = [*level[:-1], objects.portal("exit", 1, "Hub", (200, -800), 500, 90)]
+        cases = [("no keystone", level[:-2] + level[-1:], "Level 2: level: a level holds exactly one keystone"),
+                 ("the way home far off", far_exit, "Level 2: 'the keystone' (gameObjects[4]): portal 1 to 'Hub' stands within 400")]
+        for label, pieces, expected in cases:
+            with self.subTest(label):
+                problems = check("Level 2", document(pieces)[1])
+                self.assertTrue(any(p.startswith(expected) for p in problems), problems)
+
+    def test_a_level_holds_at_most_60_enemies_counting_what_spawners_send(self):
+        objects = Objects("Level 2")
+        crowd = [objects.enemy(f"imp {i}", FLYING, (-200 + 40 * (i % 10), -1000 + 40 * (i // 10)), 500, 0) for i in range(30)]
+        pad = objects.spawner("pad", (0, 0), 500, [(0, GROUNDED)] * 31)
+        room = objects.wave_room("room", (-300, -100), (300, 100), 500, ["pad"], ["gate"])
+        gate = objects.gate("gate", (-300, 400), (300, 400), 500)
+        problems = check("Level 2", document(corridor(objects, *crowd, pad, room, gate))[1])
+        self.assertIn("Level 2: level: 61 enemies; a level holds at most 60", problems)
+
+
+class Currency(unittest.TestCase):
+    def test_the_route_counts_what_it_reaches_before_the_currency_gate(self):
+        """Crystals give 10, 5 and 0 by stage; enemies MaxHealth / 100 (300 grounded, 200 flying, and 100
+        a level); a wave room's spawners only when the way enters the room."""
+        objects = Objects("Level 3")
+        gate = objects.currency_gate("toll", (0, 700), 500)
+        pieces = corridor(objects,
+                          objects.wall("toll west", (-300, 700), (-150, 700), 500),
+                          objects.wall("toll east", (150, 700), (300, 700), 500), gate,
+                          objects.currency_crystal("whole", (-200, -900), 500, 0),
+                          objects.currency_crystal("cracked", (200, -900), 500, 1),
+                          objects.currency_crystal("broken", (200, -700), 500, 2),
+                          objects.enemy("walker", GROUNDED, (0, -300), 500, 0),
+                          objects.enemy("flyer", FLYING, (0, -200), 500, 2),
+                          objects.spawner("pad", (0, 200), 500, [(1, GROUNDED)]),
+                          objects.spawner("idle pad", (0, 400), 500, [(2, GROUNDED)]),
+                          objects.wave_room("room", (-300, 0), (300, 300), 500, ["pad"], ["room exit"]),
+                          objects.gate("room exit", (-300, 500), (300, 500), 500),
+                          objects.currency_crystal("beyond", (-200, 1000), 500, 0))
+        placed = document(pieces)[1]
+        shut = [p for p in placed if p.piece.tag == CURRENCY_GATE]
+        self.assertEqual(route_currency(placed, shut), 10 + 5 + 3 + 4 + 4)
+        self.assertEqual(route_currency(placed), 10 + 5 + 3 + 4 + 4 + 10)
+        levels = {name: document(corridor(Objects(name)))[1] for name in ("Hub", "Level 1", "Level 2")}
+        self.assertEqual(check_currency({**levels, "Level 3": placed}),
+                         ["Level 3: 'toll' (gameObjects[6]): the route collects 26 before it, 550 needed "
+                          "(crystals and enemies over the hub and Levels 1 to 3)"])
+
+
+class HubFlights(unittest.TestCase):
+    def test_keystones_fly_out_over_an_edge_and_home_clear_of_floors(self):
+        kit = Kit("Hub")
+        cases = [("the plateau runs under the flights", (2500, 3000), ["'floor' (gameObjects[0]): stands in the flight of"]),
+                 ("the plateau ends before them", (150, 3000), [])]
+        for label, corner, expected in cases:
+            with self.subTest(label):
+                problems = check("Hub", document([kit.floor("floor", (-3000, -2000), corner, 1200)])[1])
+                flights = [p for p in problems if "flight of" in p]
+                self.assertEqual(len(flights) > 0, bool(expected), flights)
+                for text in expected:
+                    self.assertTrue(all(p.startswith(f"Hub: {text}") for p in flights), flights)
 
 
 class Document(unittest.TestCase):
@@ -246,17 +378,52 @@ class FightYard(unittest.TestCase):
 
 
 class Grid(unittest.TestCase):
-    def test_cells_whose_centre_lies_on_a_floor_hold_its_height(self):
-        kit = Kit("Level 2")
-        _, placed = document([kit.floor("low", (-5000, -5000), (-4950, -4950), 10),
-                              kit.floor("high", (-4950, -4950), (-4900, -4900), 2600),
-                              kit.floor("over", (-100, -100), (100, 100), 500),
-                              kit.floor("under", (-100, -100), (0, 0), 300)])
-        cells = grid_bytes(placed)
-        self.assertEqual(len(cells), 40000)
-        self.assertEqual((cells[0], cells[201]), (1, 255))
-        self.assertEqual(cells[98 * 200 + 98: 98 * 200 + 102], bytes([50] * 4))
-        self.assertEqual(sum(1 for cell in cells if cell), 2 + 16)
+    @staticmethod
+    def cell(aCells, aX, aZ):
+        return aCells[int((aZ + 5000) // 50) * 200 + int((aX + 5000) // 50)]
+
+    def test_cells_hold_the_floor_a_character_stands_on(self):
+        """Each small level and the cells written at some (x, z): cells are 50 wide, from -5000."""
+        kit = Objects("Level 2")
+        cases = [
+            ("a floor", [kit.floor("floor", (0, 0), (200, 100), 500)],
+             {(25, 25): 50, (175, 75): 50, (-25, 25): 0, (225, 25): 0, (25, 125): 0}),
+            ("a wall across it", [kit.floor("floor", (0, 0), (400, 200), 500),
+                                  kit.wall("wall", (200, 0), (200, 200), 500)],
+             {(125, 75): 50, (175, 75): 0, (225, 75): 0, (275, 75): 50}),
+            ("a stair of 20-unit steps", [kit.floor("low", (0, 0), (200, 200), 500),
+                                          kit.steps("stairs", (100, 200), 0, 500, 200),
+                                          kit.floor("high", (0, 360), (200, 600), 600)],
+             {(75, 175): 50, (75, 225): 52, (75, 275): 56, (75, 325): 58, (75, 375): 60}),
+            ("a 40-unit ledge", [kit.floor("low", (0, 0), (200, 200), 500),
+                                 kit.floor("ledge", (0, 200), (200, 400), 540)],
+             {(75, 175): 50, (75, 225): 54}),
+            ("a prop on a floor", [kit.floor("floor", (0, 0), (400, 400), 500),
+                                   kit.rock("rock", "medium", (200, 200), 500)],
+             {(75, 75): 50, (125, 125): 0, (275, 275): 0, (325, 325): 50, (225, 325): 50}),
+            ("a rail beside the cell's centre", [kit.floor("floor", (0, 0), (200, 200), 500),
+                                                 kit.railing("rail", (0, 90), (200, 90), 500)],
+             {(75, 75): 0, (75, 125): 50, (75, 25): 50}),
+            ("a beam far overhead", [kit.floor("floor", (0, 0), (200, 200), 500),
+                                     kit.prop("beam", "block", (100, 100), 800)],
+             {(75, 75): 50, (125, 125): 50}),
+            ("level objects are not burnt in", [kit.floor("floor", (0, 0), (400, 200), 500),
+                                                kit.crate("crate", (75, 75), 500),
+                                                kit.gate("gate", (200, 0), (200, 200), 500),
+                                                kit.portal("portal", 1, "Hub", (325, 100), 500, 0)],
+             {(75, 75): 50, (175, 75): 50, (225, 75): 50, (325, 75): 50, (325, 175): 0}),
+            ("the highest floor wins", [kit.floor("under", (0, 0), (100, 100), 300),
+                                        kit.floor("over", (0, 0), (200, 200), 500)],
+             {(25, 25): 50, (125, 125): 50}),
+            ("heights clamp to 1 and 255", [kit.floor("low", (0, 0), (50, 50), 4),
+                                            kit.floor("high", (50, 0), (100, 50), 2600)],
+             {(25, 25): 1, (75, 25): 255}),
+        ]
+        for label, pieces, expected in cases:
+            with self.subTest(label):
+                cells = grid_bytes(document(pieces)[1])
+                self.assertEqual(len(cells), 40000)
+                self.assertEqual({spot: self.cell(cells, *spot) for spot in expected}, expected)
 
 
 if __name__ == "__main__":

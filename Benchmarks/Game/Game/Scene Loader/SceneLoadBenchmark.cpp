@@ -103,7 +103,9 @@ namespace
 		{
 			aState.SetIterationTime(world.Load(aLevel));
 		}
-		aState.counters["entries"] = LevelDocument(aLevel).GetEntryCount();
+		// The entries that build an object.
+		const LevelDocument::SceneFile document(aLevel, LevelDocument::ourData / "Json/Scenes");
+		aState.counters["entries"] = static_cast<double>(document.GetPlaced().size());
 		aState.counters["static_colliders"] = world.GetBuilt().staticColliders;
 		aState.counters["enemies"] = world.GetBuilt().enemies;
 	}

@@ -37,6 +37,22 @@ namespace
 		{ L"Models/Kit/sm_kit_pillar.fbx", { 0, 150, 0 }, { 40, 150, 40 } },
 		{ L"Models/Kit/sm_kit_block.fbx", { 0, 50, 0 }, { 50, 50, 50 } },
 		{ L"Models/Kit/sm_kit_railing.fbx", { 0, 50, 0 }, { 50, 50, 5 } },
+		{ L"Models/Kit/sm_kit_cliff.fbx", { 0, -300, 0 }, { 100, 300, 40 } },
+		{ L"Models/Kit/sm_kit_rock_small.fbx", { 0, 35, 0 }, { 50, 35, 45 } },
+		{ L"Models/Kit/sm_kit_rock_medium.fbx", { 0, 65, 0 }, { 90, 65, 80 } },
+		{ L"Models/Kit/sm_kit_rock_large.fbx", { 0, 120, 0 }, { 150, 120, 130 } },
+		{ L"Models/Kit/sm_kit_arch.fbx", { 0, 190, 0 }, { 170, 190, 30 } },
+		{ L"Models/Kit/sm_kit_backdrop.fbx", { 0, 800, 0 }, { 1200, 800, 200 } },
+	};
+
+	struct Placed
+	{
+		const wchar_t* myPath;
+		const char* myTexture;
+		CommonUtilities::Vector3f myPosition;
+		float myYaw;
+		CommonUtilities::Vector3f myScale;
+		const char* myShader = "Textured";
 	};
 
 	Vesk::ModelInstance Load(const wchar_t* aPath, const char* aTexture)
@@ -47,6 +63,30 @@ namespace
 
 class LevelKitTest : public ModelSceneTest
 {
+protected:
+	template <std::size_t Count>
+	Platform::Pixels Render(const Placed (&aLayout)[Count])
+	{
+		std::vector<Vesk::ModelInstance> models;
+		for (const Placed& placed : aLayout)
+		{
+			models.push_back(Load(placed.myPath, placed.myTexture));
+			if (models.back().GetModel() == nullptr)
+			{
+				ADD_FAILURE() << Vesk::WideToNarrow(placed.myPath) << " did not load";
+				return {};
+			}
+			models.back().SetTransform(Vesk::Transform(placed.myPosition, { 0, placed.myYaw, 0 }, placed.myScale));
+		}
+		return RenderFrame(
+			[&](bool aLightPass)
+			{
+				for (std::size_t index = 0; index < Count; ++index)
+				{
+					DrawModel(models[index], aLightPass, aLayout[index].myShader);
+				}
+			});
+	}
 };
 
 // Every piece loads as one static mesh, in centimetres, Y up and with its flight of steps rising
@@ -73,14 +113,6 @@ TEST_F(LevelKitTest, EveryPieceLoadsWhereItsPlacementExpectsIt)
 // and an open small portal turned to face the camera, its swirl filling the frame's opening.
 TEST_F(LevelKitTest, TheHubPaletteWithAnOpenPortal)
 {
-	struct Placed
-	{
-		const wchar_t* myPath;
-		const char* myTexture;
-		CommonUtilities::Vector3f myPosition;
-		float myYaw;
-		CommonUtilities::Vector3f myScale;
-	};
 	const Placed layout[] = {
 		{ L"Models/Kit/sm_kit_floor_1000.fbx", "Textures/Kit/T_Kit_Hub_Floor.dds", { 0, 0, 200 }, 0, { 0.8f, 1, 0.8f } },
 		{ L"Models/Kit/sm_kit_wall.fbx", "Textures/Kit/T_Kit_Hub_Wall.dds", { 0, 0, 560 }, 0, { 8, 1, 1 } },
@@ -90,22 +122,29 @@ TEST_F(LevelKitTest, TheHubPaletteWithAnOpenPortal)
 		{ L"Models/Kit/sm_kit_portal_frame_small.fbx", "Textures/Kit/T_Kit_Hub_Trim.dds", { 0, 0, 330 }, 90, { 1, 1, 1 } },
 		{ L"Models/Tile/sm_portal_small.fbx", "Textures/T_Portal.dds", { 0, 0, 330 }, 90, { 1, 1, 1 } },
 	};
-	std::vector<Vesk::ModelInstance> models;
-	for (const Placed& placed : layout)
-	{
-		models.push_back(Load(placed.myPath, placed.myTexture));
-		ASSERT_NE(models.back().GetModel(), nullptr) << Vesk::WideToNarrow(placed.myPath);
-		models.back().SetTransform(Vesk::Transform(placed.myPosition, { 0, placed.myYaw, 0 }, placed.myScale));
-	}
 	myCamera.SetPosition({ 0.0f, 330.0f, -320.0f });
 	myCamera.SetRotation({ 25.0f, 0.0f, 0.0f });
-	const Platform::Pixels picture = RenderFrame(
-		[&](bool aLightPass)
-		{
-			for (const Vesk::ModelInstance& model : models)
-			{
-				DrawModel(model, aLightPass);
-			}
-		});
+	const Platform::Pixels picture = Render(layout);
 	EXPECT_TRUE(MatchesReference(picture, "level_kit_hub_palette", myOutputFolder));
+}
+
+// Rock in a level's palette as a level lays it out: a paved ledge with its cliff hanging from the
+// front edge, boulders of each size, a doorway, and a far ridge fading in the "Fog" shader.
+TEST_F(LevelKitTest, RocksCliffsAndAFarRidgeInTheFrostPalette)
+{
+	const Placed layout[] = {
+		{ L"Models/Kit/sm_kit_floor_1000.fbx", "Textures/Kit/T_Kit_Level1_Path.dds", { 0, 0, 300 }, 0, { 0.6f, 1, 0.8f } },
+		{ L"Models/Kit/sm_kit_cliff.fbx", "Textures/Kit/T_Kit_Level1_Rock.dds", { -200, 0, -100 }, 0, { 1, 1, 1 } },
+		{ L"Models/Kit/sm_kit_cliff.fbx", "Textures/Kit/T_Kit_Level1_Rock.dds", { 0, 0, -100 }, 0, { 1, 1, 1 } },
+		{ L"Models/Kit/sm_kit_cliff.fbx", "Textures/Kit/T_Kit_Level1_Rock.dds", { 200, 0, -100 }, 0, { 1, 1, 1 } },
+		{ L"Models/Kit/sm_kit_rock_small.fbx", "Textures/Kit/T_Kit_Level1_Rock.dds", { -170, 0, 40 }, 0, { 1, 1, 1 } },
+		{ L"Models/Kit/sm_kit_rock_medium.fbx", "Textures/Kit/T_Kit_Level1_Rock.dds", { 190, 0, 120 }, 90, { 1, 1, 1 } },
+		{ L"Models/Kit/sm_kit_rock_large.fbx", "Textures/Kit/T_Kit_Level1_Rock.dds", { -250, 0, 500 }, 0, { 1, 1, 1 } },
+		{ L"Models/Kit/sm_kit_arch.fbx", "Textures/Kit/T_Kit_Level1_Trim.dds", { 40, 0, 450 }, 0, { 1, 1, 1 } },
+		{ L"Models/Kit/sm_kit_backdrop.fbx", "Textures/Kit/T_Kit_Level1_Rock.dds", { 0, -250, 1400 }, 0, { 0.7f, 0.7f, 0.7f }, "Fog" },
+	};
+	myCamera.SetPosition({ 0.0f, 400.0f, -900.0f });
+	myCamera.SetRotation({ 15.0f, 0.0f, 0.0f });
+	const Platform::Pixels picture = Render(layout);
+	EXPECT_TRUE(MatchesReference(picture, "level_kit_rocks_cliffs_ridge", myOutputFolder));
 }

@@ -69,6 +69,7 @@ namespace
 TEST_P(ShippedLevelPictures, TheLevelSeenFromBehindItsArrivalSpot)
 {
 	const std::string level = GetParam();
+	const std::filesystem::path outputFolder = std::filesystem::current_path();
 	SteppedWorld world({ .delta = 1.0f / 30.0f, .windowSize = { 480, 270 }, .emptyScenes = true });
 	// The player the level's objects look for, hidden as its start leaves it until a scene shows it.
 	GameObjectManager::Instantiate<PlayerPrefab>({}, {});
@@ -88,7 +89,7 @@ TEST_P(ShippedLevelPictures, TheLevelSeenFromBehindItsArrivalSpot)
 	{
 		letter = letter == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
 	}
-	EXPECT_TRUE(MatchesReference(world.Draw(), name, std::filesystem::current_path())) << level;
+	EXPECT_TRUE(MatchesReference(world.Draw(), name, outputFolder)) << level;
 	Grid::Unload();
 }
 
