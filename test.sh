@@ -5,6 +5,13 @@
 # runs those tests again; last, builds the default configuration, which nothing else here builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+# Every stand-in the project began with has been replaced; one that comes back fails the run before
+# anything is built.
+if stand_ins=$(grep -rn "Stand-in:" "$root/Source"); then
+  echo "Stand-ins remain under Source/; replace them before testing:" >&2
+  echo "$stand_ins" >&2
+  exit 1
+fi
 "$root/Tools/install-deps.sh"
 # No display and no sound card are needed: tests draw offscreen and OpenAL Soft opens no device (a
 # probing backend's own threads would otherwise trip ThreadSanitizer).

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""Writes data/Music/golem_louder.mp3: a 77-second adventure loop in A minor at 100 beats a minute
-(32 bars: intro, theme, theme raised, breakdown building back into the intro), with bass, pads, a
-lead, percussion and a room. Every note and the room wrap around the loop's end, so the track's ends
-meet without a seam. Mixed to about -14 LUFS with peaks under -1 dBFS, stereo 44.1 kHz. Needs
-Debian's python3-numpy, python3-scipy and python3-soundfile."""
+"""Writes data/Music/golem_louder.mp3: a 134-second adventure loop in A minor at 100 beats a minute
+(56 bars: intro, theme, theme raised, a calm turn to C major, the second theme in full, the first
+theme again over heavier drums, and a breakdown building back into the intro), with bass, pads, a
+lead, percussion and a room. It plays for the whole game, so it is long and changes often enough not
+to tire, and it sits under the effects. Every note and the room wrap around the loop's end, so the
+track's ends meet without a seam. Mixed to about -16 LUFS with peaks under -1.5 dBFS, stereo 44.1 kHz.
+Needs Debian's python3-numpy, python3-scipy and python3-soundfile."""
 
 import numpy as np
 from scipy import signal
@@ -12,14 +14,19 @@ from sound_synth import RATE, bandpass, db, highpass, lowpass, noise, rng_for, s
 
 BEAT = 0.6
 BAR = 4 * BEAT
-BARS = 32
+# Eight bars each, in this order.
+SECTIONS = ["intro", "theme", "climb", "calm", "second", "reprise", "breakdown"]
+BARS = 8 * len(SECTIONS)
 LENGTH = int(round(BARS * BAR * RATE))
-TARGET_LUFS = -14.0
+TARGET_LUFS = -16.0
 PEAK_DB = -1.5
 
 # One chord a bar, eight bars repeated: the bass note and the pad's voicing (MIDI notes).
 CHORDS = [(45, (64, 69, 72)), (41, (65, 69, 72)), (48, (64, 67, 72)), (43, (62, 67, 71)),
           (45, (64, 69, 72)), (41, (65, 69, 72)), (50, (62, 65, 69)), (40, (64, 68, 71))]
+# The turn to the relative major, ending on E so that the theme's A minor follows.
+CHORDS_MAJOR = [(48, (64, 67, 72)), (45, (64, 69, 72)), (41, (65, 69, 72)), (43, (62, 67, 71)),
+                (48, (64, 67, 72)), (40, (64, 67, 71)), (41, (65, 69, 72)), (40, (64, 68, 71))]
 # (beat, length in beats, note) per bar.
 THEME = [
     [(0, 1.5, 76), (1.5, 0.5, 74), (2, 1, 72), (3, 1, 69)],
@@ -30,6 +37,16 @@ THEME = [
     [(0, 1, 77), (1, 0.5, 76), (1.5, 0.5, 74), (2, 2, 72)],
     [(0, 1, 74), (1, 1, 77), (2, 1, 76), (3, 1, 74)],
     [(0, 2, 71), (2, 1, 68), (3, 1, 64)],
+]
+SECOND = [
+    [(0, 1, 72), (1, 1, 76), (2, 2, 79)],
+    [(0, 1.5, 81), (1.5, 0.5, 79), (2, 2, 76)],
+    [(0, 1, 77), (1, 1, 76), (2, 1, 74), (3, 1, 72)],
+    [(0, 3, 74), (3, 1, 71)],
+    [(0, 1, 72), (1, 1, 76), (2, 1.5, 79), (3.5, 0.5, 81)],
+    [(0, 2, 83), (2, 1, 79), (3, 1, 76)],
+    [(0, 1, 77), (1, 1, 81), (2, 1, 79), (3, 1, 77)],
+    [(0, 2, 76), (2, 1, 74), (3, 1, 71)],
 ]
 CLIMB = [
     [(0, 0.5, 76), (0.5, 0.5, 77), (1, 0.5, 79), (1.5, 0.5, 81), (2, 2, 84)],
@@ -104,44 +121,74 @@ def taiko(rng):
     return body + lowpass(noise(rng, 0.7), 500.0) * np.exp(-times(0.7) / 0.03) * 0.5
 
 
+def phrase_of(section, bar_in_section):
+    """The lead's notes for a bar, the octave they are lifted by, its level and whether a lower voice
+    doubles it; None where the lead rests."""
+    if section in ("theme", "reprise"):
+        return THEME[bar_in_section], 0, 0.28, section == "reprise"
+    if section == "climb":
+        if bar_in_section < 4:
+            return CLIMB[bar_in_section], 12, 0.28, True
+        return THEME[bar_in_section], 0, 0.28, False
+    if section == "calm":
+        return SECOND[bar_in_section], 0, 0.18, False
+    if section == "second":
+        return SECOND[bar_in_section], 12, 0.24, True
+    if section == "breakdown" and bar_in_section % 2 == 0:
+        return THEME[bar_in_section], 0, 0.2, False
+    return None
+
+
+def drum_hits(section, bar_in_section, last_bar):
+    """(sound, sixteenth, level) for a bar."""
+    groove = [("kick", s, 1.0) for s in (0, 6, 8, 11)] + [("snare", s, 0.7) for s in (4, 12)]
+    groove += [("hat", s, 0.35 if s % 4 == 0 else 0.2) for s in range(0, 16, 2)]
+    if section == "intro":
+        return [("kick", 0, 0.8), ("kick", 8, 0.8)] + [("hat", s, 0.25) for s in range(0, 16, 2)]
+    if section in ("theme", "second"):
+        return groove
+    if section == "climb":
+        return groove + ([("taiko", 13, 0.8), ("taiko", 14, 0.9), ("taiko", 15, 1.0)] if bar_in_section % 2 == 1 else [])
+    if section == "reprise":
+        return groove + [("taiko", 0, 0.7), ("taiko", 10, 0.5)] + [("hat", s, 0.15) for s in range(1, 16, 2)]
+    if section == "calm":
+        return [("taiko", 0, 0.6)] + [("hat", s, 0.15) for s in range(4, 16, 8)]
+    if bar_in_section < 4:
+        return [("taiko", 0, 0.9), ("taiko", 10, 0.6)]
+    hits = [("kick", s, 0.9) for s in (0, 4, 8, 12)] + [("hat", s, 0.2) for s in range(0, 16, 2)]
+    if last_bar:
+        hits += [("snare", s, 0.3 + 0.05 * (s - 8)) for s in range(8, 16)]
+    return hits
+
+
 def compose(rng):
     harmony, melody, drums = Track(), Track(), Track()
     sounds = {"kick": kick(rng), "snare": snare(rng), "hat": hat(rng), "taiko": taiko(rng)}
     step = BEAT / 4.0
     for bar in range(BARS):
-        section = bar // 8
+        section = SECTIONS[bar // 8]
+        bar_in_section = bar % 8
         start = bar * BAR
-        root, voicing = CHORDS[bar % 8]
+        major = section in ("calm", "second")
+        root, voicing = (CHORDS_MAJOR if major else CHORDS)[bar_in_section]
         for note in voicing:
             harmony.add(pad(rng, note, BAR + 0.4), start, pan=rng.uniform(-0.5, 0.5), gain=0.16)
-        for eighth in range(8):
-            accent = 1.0 if eighth % 2 == 0 else 0.7
-            harmony.add(bass(root, BEAT / 2.0), start + eighth * BEAT / 2.0, gain=0.45 * accent)
+        # The calm part's bass walks in quarters; everywhere else it drives in eighths.
+        notes = 4 if section == "calm" else 8
+        for index in range(notes):
+            accent = 1.0 if index % 2 == 0 else 0.7
+            length = BAR / notes
+            harmony.add(bass(root, length), start + index * length, gain=0.45 * accent)
 
-        phrase = THEME[bar % 8] if section != 2 or bar % 8 < 4 else CLIMB[bar % 8 - 4]
-        if section in (1, 2) or (section == 3 and bar % 2 == 0):
-            lift = 12 if section == 2 and bar % 8 < 4 else 0
-            level = 0.2 if section == 3 else 0.28
+        lead_part = phrase_of(section, bar_in_section)
+        if lead_part is not None:
+            phrase, lift, level, doubled = lead_part
             for beat, length, note in phrase:
                 melody.add(lead(note + lift, length * BEAT + 0.1), start + beat * BEAT, pan=0.15, gain=level)
-                if lift:
-                    melody.add(lead(note, length * BEAT + 0.1), start + beat * BEAT, pan=-0.2, gain=level * 0.6)
+                if doubled:
+                    melody.add(lead(note + lift - 12, length * BEAT + 0.1), start + beat * BEAT, pan=-0.2, gain=level * 0.6)
 
-        hits = []
-        if section == 0:
-            hits += [("kick", 0, 0.8), ("kick", 8, 0.8)] + [("hat", s, 0.25) for s in range(0, 16, 2)]
-        elif section in (1, 2):
-            hits += [("kick", s, 1.0) for s in (0, 6, 8, 11)] + [("snare", s, 0.7) for s in (4, 12)]
-            hits += [("hat", s, 0.35 if s % 4 == 0 else 0.2) for s in range(0, 16, 2)]
-            if section == 2 and bar % 2 == 1:
-                hits += [("taiko", 13, 0.8), ("taiko", 14, 0.9), ("taiko", 15, 1.0)]
-        elif bar % 8 < 4:
-            hits += [("taiko", 0, 0.9), ("taiko", 10, 0.6)]
-        else:
-            hits += [("kick", s, 0.9) for s in (0, 4, 8, 12)] + [("hat", s, 0.2) for s in range(0, 16, 2)]
-            if bar == BARS - 1:
-                hits += [("snare", s, 0.3 + 0.05 * (s - 8)) for s in range(8, 16)]
-        for name, at, level in hits:
+        for name, at, level in drum_hits(section, bar_in_section, bar == BARS - 1):
             pan = {"hat": 0.35, "snare": -0.1, "taiko": -0.25}.get(name, 0.0)
             drums.add(sounds[name], start + at * step, pan=pan, gain=level * 0.6)
 

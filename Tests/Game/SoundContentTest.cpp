@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <utility>
@@ -73,6 +76,51 @@ namespace
 			level = std::max({ level, Level(aSound.samples[channel]), Level(aSound.samples[aSound.samples.size() - channels + channel]) });
 		}
 		return level;
+	}
+
+	Platform::DecodedSound Decode(const std::string& aPath)
+	{
+		Platform::DecodedSound sound;
+		EXPECT_EQ(Platform::DecodeSoundFile((ourData / aPath).string(), sound), BASS_OK) << aPath;
+		return sound;
+	}
+
+	// Mean power per sample of samples [aBegin, anEnd), full scale 1.
+	double Power(const std::vector<std::int16_t>& someSamples, std::size_t aBegin, std::size_t anEnd)
+	{
+		double sum = 0.0;
+		for (std::size_t index = aBegin; index < anEnd; ++index)
+		{
+			sum += Level(someSamples[index]) * Level(someSamples[index]);
+		}
+		return sum / static_cast<double>(anEnd - aBegin);
+	}
+
+	double Decibels(double aPower)
+	{
+		return 10.0 * std::log10(aPower);
+	}
+
+	// The loudest 400 ms of a mono effect, as a listener hears it go off.
+	double LoudestMomentDecibels(const std::vector<std::int16_t>& someSamples, int aFrequency)
+	{
+		const std::size_t window = std::min(someSamples.size(), static_cast<std::size_t>(aFrequency * 2 / 5));
+		double loudest = 0.0;
+		for (std::size_t start = 0; start + window <= someSamples.size(); start += static_cast<std::size_t>(aFrequency / 100))
+		{
+			loudest = std::max(loudest, Power(someSamples, start, start + window));
+		}
+		return Decibels(loudest);
+	}
+
+	// The changes between neighbouring samples of a channel, over the frames [aBegin, anEnd).
+	void AddSteps(const Platform::DecodedSound& aSound, std::size_t aBegin, std::size_t anEnd, std::vector<double>& someSteps)
+	{
+		const auto channels = static_cast<std::size_t>(aSound.format.channels);
+		for (std::size_t index = (aBegin + 1) * channels; index < anEnd * channels; ++index)
+		{
+			someSteps.push_back(std::abs(Level(aSound.samples[index]) - Level(aSound.samples[index - channels])));
+		}
 	}
 
 	class SoundContentTest : public testing::Test
@@ -163,5 +211,68 @@ namespace
 			quiet = level > 0.5 * peak ? false : quiet || level < 0.05 * peak;
 		}
 		EXPECT_GE(blips, 2);
+	}
+
+	// The music loops for the whole game. The game decodes it without MP3's padding, so its last frame
+	// runs straight into its first: that step must be no larger than the steps the music itself takes
+	// there (all but the largest hundredth, which are the drums' attacks), or every pass ends in a click.
+	TEST_F(SoundContentTest, TheMusicLoopsWithoutAClick)
+	{
+		const Platform::DecodedSound music = Decode("Music/golem_louder.mp3");
+		const auto channels = static_cast<std::size_t>(music.format.channels);
+		const std::size_t frames = music.samples.size() / channels;
+		ASSERT_GT(frames, 44100u);
+		double seam = 0.0;
+		for (std::size_t channel = 0; channel < channels; ++channel)
+		{
+			seam = std::max(seam, std::abs(Level(music.samples[channel]) - Level(music.samples[(frames - 1) * channels + channel])));
+		}
+		// 100 ms either side of the seam.
+		const std::size_t near = 4410;
+		std::vector<double> steps;
+		AddSteps(music, 0, near, steps);
+		AddSteps(music, frames - near, frames, steps);
+		const auto usual = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+		std::nth_element(steps.begin(), usual, steps.end());
+		EXPECT_LE(seam, *usual) << "the loop's seam jumps " << seam << " of full scale; 99 in 100 steps around it at most " << *usual;
+	}
+
+	// It plays under everything, so it sits below the effects: its mean level at least 3 dB under the
+	// loudest moment of the typical effect (the game turns it down further). And it does not tire:
+	// none of its eighths sounds like another, as a short loop repeated would.
+	TEST_F(SoundContentTest, TheMusicSitsUnderTheEffectsAndDoesNotRepeatItself)
+	{
+		std::vector<double> effects;
+		for (const std::string& path : mySounds)
+		{
+			if (!IsMusic(path))
+			{
+				const Platform::DecodedSound effect = Decode(path);
+				effects.push_back(LoudestMomentDecibels(effect.samples, effect.format.frequency));
+			}
+		}
+		ASSERT_FALSE(effects.empty());
+		std::nth_element(effects.begin(), effects.begin() + static_cast<std::ptrdiff_t>(effects.size() / 2), effects.end());
+		const double typicalEffect = effects[effects.size() / 2];
+		const Platform::DecodedSound music = Decode("Music/golem_louder.mp3");
+		const double musicLevel = Decibels(Power(music.samples, 0, music.samples.size()));
+		EXPECT_LE(musicLevel, typicalEffect - 3.0) << "music at " << musicLevel << " dB, the typical effect's loudest moment at " << typicalEffect << " dB";
+
+		constexpr std::size_t parts = 8;
+		const auto channels = static_cast<std::size_t>(music.format.channels);
+		const std::size_t partLength = music.samples.size() / channels / parts * channels;
+		for (std::size_t first = 0; first < parts; ++first)
+		{
+			for (std::size_t second = first + 1; second < parts; ++second)
+			{
+				const auto a = music.samples.begin() + static_cast<std::ptrdiff_t>(first * partLength);
+				const auto b = music.samples.begin() + static_cast<std::ptrdiff_t>(second * partLength);
+				const double product = std::inner_product(a, a + static_cast<std::ptrdiff_t>(partLength), b, 0.0,
+					std::plus<>(), [](std::int16_t x, std::int16_t y) { return static_cast<double>(x) * y; });
+				const double similarity = product / (std::sqrt(Power(music.samples, first * partLength, (first + 1) * partLength)
+					* Power(music.samples, second * partLength, (second + 1) * partLength)) * 32768.0 * 32768.0 * static_cast<double>(partLength));
+				EXPECT_LT(similarity, 0.9) << "eighths " << first << " and " << second << " of the music are nearly the same";
+			}
+		}
 	}
 }

@@ -53,6 +53,11 @@ WindowManager* WindowManager::GetInstance()
 	return ourInstance;
 }
 
+bool WindowManager::Exists()
+{
+	return ourInstance != nullptr;
+}
+
 Vesk::PixelSize WindowManager::GetResolution()
 {
 	WindowManager* manager = GetInstance();

@@ -19,6 +19,8 @@ public:
 	WindowManager& operator=(const WindowManager&) = delete;
 
 	static WindowManager* GetInstance();
+	// For what may outlive it, such as a listener taken down after the world.
+	static bool Exists();
 
 	// The size asked for: the desktop's in full screen, else the windowed size.
 	static Vesk::PixelSize GetResolution();

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
-#include "HeadlessServices.h"
+#include "UiBenchmarkScreen.h"
 
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
@@ -46,8 +46,7 @@ namespace
 		{
 			return;
 		}
-		HeadlessServices services;
-		GameObjectManager objects;
+		UiBenchmarkScreen screen;
 		Ptr<TextBox> box = GameObjectManager::Instantiate<DialoguePrefab>({}, {})->GetComponentInChildren<TextBox>();
 		const std::string line = MakeLine();
 		std::size_t typed = 0;
@@ -84,8 +83,7 @@ namespace
 		{
 			return;
 		}
-		HeadlessServices services;
-		GameObjectManager objects;
+		UiBenchmarkScreen screen;
 		// Kept, so that the fonts at the box's sizes and at the default size, which every text starts
 		// in, stay loaded, as other texts keep them in the game.
 		const Clock::time_point start = Clock::now();
@@ -98,7 +96,7 @@ namespace
 			benchmark::ClobberMemory();
 			aState.PauseTiming();
 			box->Destroy();
-			objects.DestroyMarked();
+			GameObjectManager::GetInstance()->DestroyMarked();
 			aState.ResumeTiming();
 		}
 	}
@@ -111,8 +109,7 @@ namespace
 		{
 			return;
 		}
-		HeadlessServices services;
-		GameObjectManager objects;
+		UiBenchmarkScreen screen;
 		Ptr<DialoguePrefab> box = GameObjectManager::Instantiate<DialoguePrefab>({}, {});
 		box->GetComponentInChildren<TextBox>()->SetText(MakeLine());
 		Ptr<DialogueLayout> layout = box->GetComponent<DialogueLayout>();

@@ -1,55 +1,32 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
-#include "HeadlessServices.h"
+#include "UiBenchmarkScreen.h"
 
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Engine/GO System/GameWorld.h"
-#include "Game/Engine/GO System/Scene.h"
 #include "Game/Game/Components/User Interface/Dropdown.h"
 #include "Game/Game/Components/User Interface/OptionsMenuPrefab.h"
 
-#include <memory>
-
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
-
-	// The menu scene with nothing in it, so that the options screen is all a frame does.
-	class BareMenuScene : public Scene
-	{
-	public:
-		void Init() override { myName = "Menu"; }
-		void Load() override {}
-	};
-
 	// The options screen at 1280 by 720 with the resolution list open, its components started.
-	class OpenOptionsScreen
+	class OpenOptionsScreen : public UiBenchmarkScreen
 	{
 	public:
 		OpenOptionsScreen()
 		{
-			myWorld.Init({ std::make_shared<BareMenuScene>() });
-			WindowManager::GetInstance()->SetFullscreen(false);
-			WindowManager::SetWindowedSize(1280, 720);
-			myServices.StepWorld(myWorld, ourFrame);
 			Ptr<GameObject> menu = GameObjectManager::Instantiate<OptionsMenuPrefab>({}, {}).StaticCast<GameObject>();
-			myServices.StepWorld(myWorld, ourFrame);
+			Frame();
 			myDropdown = menu->GetTransform()->FindChild("Resolution Dropdown")->GetGameObject()->GetComponent<Dropdown>();
 			myDropdown->ToggleOpen();
-			myServices.StepWorld(myWorld, ourFrame);
+			Frame();
 		}
 
 		bool IsListOpen() { return myDropdown->IsOpen(); }
 
-		void Step() { myServices.StepWorld(myWorld, ourFrame); }
-
 	private:
-		HeadlessServices myServices;
-		GameWorld myWorld;
 		Ptr<Dropdown> myDropdown;
 	};
 
@@ -65,7 +42,7 @@ namespace
 		OpenOptionsScreen screen;
 		for (auto _ : aState)
 		{
-			screen.Step();
+			screen.Frame();
 			benchmark::ClobberMemory();
 		}
 		if (!screen.IsListOpen())

@@ -1,22 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
-#include "CommonUtilities/Input/ActionManager.h"
-#include "CommonUtilities/Input/InputHandler.h"
 #include "Engine/brin/Engine.h"
 #include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/FrameRenderer.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/SceneLight.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Engine/Other/JsonParser.h"
 #include "Game/Game/Components/User Interface/Button.h"
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/Text.h"
 #include "Game/Game/Components/User Interface/TextBox.h"
+#include "UiBenchmarkScreen.h"
 
 #include <epoxy/gl.h>
 
@@ -81,23 +78,14 @@ namespace
 		}
 	}
 
-	// The services a logic frame of screen elements reads, on the engine's window.
-	struct UiScreen
+	// The busy screen, started: the frames measured are steady ones.
+	struct UiScreen : UiBenchmarkScreen
 	{
 		UiScreen()
 		{
 			BuildScreen();
-			// The first update starts the components; the frames measured are steady ones.
-			objects.Update();
-			objects.Render();
-			buffer.Swap();
+			Frame();
 		}
-
-		JsonParser parser;
-		CommonUtilities::InputHandler input{ nullptr };
-		CommonUtilities::ActionManager actions;
-		GameObjectManager objects;
-		RenderBuffer buffer;
 	};
 
 	// One logic frame of the screen: every element's input step and restyling, then their records
@@ -112,9 +100,7 @@ namespace
 		UiScreen screen;
 		for (auto _ : aState)
 		{
-			screen.objects.Update();
-			screen.objects.Render();
-			screen.buffer.Swap();
+			screen.Frame();
 			benchmark::ClobberMemory();
 		}
 		aState.counters["sprites"] = static_cast<double>(RenderBuffer::GetSprites().size());
@@ -131,7 +117,6 @@ namespace
 			return;
 		}
 		UiScreen screen;
-		WindowManager windowManager;
 		const SceneLight light;
 		FrameRenderer renderer;
 		if (!renderer.Init())
@@ -140,8 +125,6 @@ namespace
 			return;
 		}
 		// The game's screen camera over the benchmark's window, taken as the render loop takes it.
-		windowManager.SetFullscreen(false);
-		WindowManager::SetWindowedSize(1280, 720);
 		GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera2D>()->UpdateView();
 		renderer.HandOver(light);
 		Vesk::Engine& vesk = *Vesk::Engine::GetInstance();
@@ -149,7 +132,7 @@ namespace
 		{
 			renderer.DrawShadows();
 			vesk.BeginFrame();
-			screen.buffer.Sort();
+			screen.GetRenderBuffer().Sort();
 			renderer.Draw();
 			vesk.EndFrame();
 			glFinish();

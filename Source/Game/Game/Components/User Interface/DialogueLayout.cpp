@@ -2,7 +2,6 @@
 
 #include "Engine/brin/Engine.h"
 #include "Game/Engine/Components/Transform.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/TextBox.h"
@@ -33,23 +32,9 @@ namespace
 	}
 }
 
-// The listener outlives the box when the world is torn down without destroying it first: it holds
-// the layout only weakly.
 void DialogueLayout::Awake()
 {
-	const Ptr<DialogueLayout> self = GetSelf().StaticCast<DialogueLayout>();
-	myResizeListener = WindowManager::GetResizeListeners().SubscribeLambda([self]
-		{
-			if (!self.Expired())
-			{
-				self.Raw()->Apply();
-			}
-		});
-}
-
-void DialogueLayout::OnDestroy()
-{
-	WindowManager::GetResizeListeners().Unsubscribe(myResizeListener);
+	myResizeListener.Subscribe([this] { Apply(); });
 }
 
 void DialogueLayout::SetParts(const Parts& someParts)

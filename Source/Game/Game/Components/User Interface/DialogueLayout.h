@@ -2,8 +2,7 @@
 
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/Other/Ptr.h"
-
-#include <cstdint>
+#include "Game/Game/Components/User Interface/ResizeSubscription.h"
 
 class Image;
 class Text;
@@ -28,7 +27,6 @@ public:
 	};
 
 	void Awake() override;
-	void OnDestroy() override;
 
 	// Lays the parts out at once.
 	void SetParts(const Parts& someParts);
@@ -39,5 +37,5 @@ public:
 
 private:
 	Parts myParts;
-	std::uint32_t myResizeListener = 0;
+	ResizeSubscription myResizeListener;
 };

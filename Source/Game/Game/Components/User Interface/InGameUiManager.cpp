@@ -11,6 +11,7 @@
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/InGameUiPrefab.h"
+#include "Game/Game/Components/User Interface/RetireForRebuild.h"
 #include "Game/Game/Components/User Interface/Text.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void InGameUiManager::Start()
 {
 	myHeartSprites = { LoadSprite("Sprites/UI_heartFull.dds"), LoadSprite("Sprites/UI_heartEmpty.dds") };
 	myEnergySprites = { LoadSprite("Sprites/UI_energyFull.dds"), LoadSprite("Sprites/UI_energyEmpty.dds") };
-	myResizeListenerId = WindowManager::GetResizeListeners().Subscribe(this, &InGameUiManager::OnResize);
+	myResizeListenerId.Subscribe([this] { OnResize(); });
 	myCurrencyListenerId = Player::GetInstance()->GetOnCurrencyChanged()->SubscribeLambda([this] { myCurrencyShowTimer = myCurrencyShowDuration; });
 }
 
@@ -65,15 +66,14 @@ void InGameUiManager::Update()
 	myCurrencyText->SetText(std::to_string(statistics.Get<int>(PlayerStatsKey::Currency)));
 }
 
-// A display destroyed before it started holds no subscriptions; without the player there is no
-// currency event left to leave.
+// A display destroyed before it started holds no currency subscription; without the player there
+// is no currency event left to leave.
 void InGameUiManager::OnDestroy()
 {
 	if (!HasStarted())
 	{
 		return;
 	}
-	WindowManager::GetResizeListeners().Unsubscribe(myResizeListenerId);
 	if (Ptr<Player> player = Player::GetInstance(); !player.Expired())
 	{
 		player->GetOnCurrencyChanged()->Unsubscribe(myCurrencyListenerId);
@@ -92,17 +92,12 @@ void InGameUiManager::CreateEnergyIcons()
 	myEnergyImages.push_back(CreateIcon("Ammo Image", myEnergySprites, column, ourEnergyDrop));
 }
 
-// Two resizes before the sweep takes this display away must not build two new ones.
 void InGameUiManager::OnResize()
 {
-	Ptr<GameObject>& root = GetGameObject();
-	if (root->IsMarkedForDestroy())
+	if (RetireForRebuild(*GetGameObject().Raw()))
 	{
-		return;
+		GameObjectManager::Instantiate<InGameUiPrefab>({ 0.0f, 0.0f, 10.0f }, {});
 	}
-	root->SetName(root->GetName() + " Old");
-	root->Destroy();
-	GameObjectManager::Instantiate<InGameUiPrefab>({ 0.0f, 0.0f, 10.0f }, {});
 }
 
 void InGameUiManager::SetCurrencyDisplay(const Ptr<Text>& aText, const Ptr<Image>& anImage)

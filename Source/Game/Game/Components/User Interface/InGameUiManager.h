@@ -3,6 +3,7 @@
 #include "CommonUtilities/Math/Vector2.h"
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/Other/Ptr.h"
+#include "Game/Game/Components/User Interface/ResizeSubscription.h"
 
 #include <cstdint>
 #include <vector>
@@ -50,7 +51,7 @@ private:
 	std::vector<Ptr<Image>> myEnergyImages;
 	IconSprites myHeartSprites;
 	IconSprites myEnergySprites;
-	std::uint32_t myResizeListenerId = 0;
+	ResizeSubscription myResizeListenerId;
 	std::uint32_t myCurrencyListenerId = 0;
 	Ptr<Text> myCurrencyText;
 	Ptr<Image> myCurrencyImage;

@@ -3,13 +3,13 @@
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/InputHandler.h"
 #include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/Level Flow/NextLevel.h"
 #include "Game/Game/Components/User Interface/MenuFade.h"
 #include "Game/Game/Components/User Interface/MenuManagerPrefab.h"
+#include "Game/Game/Components/User Interface/RetireForRebuild.h"
 #include "Game/Game/Scene Loader/UnitySceneLoader.h"
 
 namespace
@@ -20,7 +20,7 @@ namespace
 // The listener is bound to this object, not to a handle: the handle does not exist yet.
 MenuManager::MenuManager()
 {
-	myResizeListenerId = WindowManager::GetResizeListeners().Subscribe(this, &MenuManager::OnResize);
+	myResizeListenerId.Subscribe([this] { OnResize(); });
 }
 
 void MenuManager::Update()
@@ -36,11 +36,6 @@ void MenuManager::Update()
 		return;
 	}
 	Show(myMainMenu);
-}
-
-void MenuManager::OnDestroy()
-{
-	WindowManager::GetResizeListeners().Unsubscribe(myResizeListenerId);
 }
 
 void MenuManager::SetScreens(const Ptr<GameObject>& aMainMenu, const Ptr<GameObject>& aLevelSelectMenu,
@@ -114,8 +109,8 @@ void MenuManager::Show(const Ptr<GameObject>& aScreen)
 // one, laid out for the new size, shows the options, where the change was asked for.
 void MenuManager::OnResize()
 {
-	Ptr<GameObject>& object = GetGameObject();
-	object->SetName(object->GetName() + " Old");
-	object->Destroy();
-	GameObjectManager::Instantiate<MenuManagerPrefab>({}, {})->GetComponent<MenuManager>()->OpenOptions();
+	if (RetireForRebuild(*GetGameObject().Raw()))
+	{
+		GameObjectManager::Instantiate<MenuManagerPrefab>({}, {})->GetComponent<MenuManager>()->OpenOptions();
+	}
 }

@@ -2,8 +2,7 @@
 
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/Other/Ptr.h"
-
-#include <cstdint>
+#include "Game/Game/Components/User Interface/ResizeSubscription.h"
 
 class GameObject;
 
@@ -17,7 +16,6 @@ public:
 	MenuManager();
 
 	void Update() override;
-	void OnDestroy() override;
 
 	// For the prefab, which builds the screens and starts on the main menu.
 	void SetScreens(const Ptr<GameObject>& aMainMenu, const Ptr<GameObject>& aLevelSelectMenu,
@@ -45,5 +43,5 @@ private:
 	Ptr<GameObject> myControlsMenu;
 	Ptr<GameObject> myOptionsMenu;
 	Ptr<GameObject> myCreditsMenu;
-	std::uint32_t myResizeListenerId = 0;
+	ResizeSubscription myResizeListenerId;
 };

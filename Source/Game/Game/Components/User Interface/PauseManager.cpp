@@ -5,12 +5,12 @@
 #include "CommonUtilities/Input/InputHandler.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Double Buffered Rendering/ThreadManager.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/User Interface/MenuFade.h"
 #include "Game/Game/Components/User Interface/PauseManagerPrefab.h"
+#include "Game/Game/Components/User Interface/RetireForRebuild.h"
 
 using CommonUtilities::ActionManager;
 using CommonUtilities::InputFocusStack;
@@ -31,7 +31,7 @@ namespace
 
 PauseManager::PauseManager()
 {
-	myResizeListenerId = WindowManager::GetResizeListeners().Subscribe(this, &PauseManager::OnResize);
+	myResizeListenerId.Subscribe([this] { OnResize(); });
 }
 
 void PauseManager::Update()
@@ -70,7 +70,6 @@ void PauseManager::Update()
 // The time scale goes with the scene, whose load clears every scale.
 void PauseManager::OnDestroy()
 {
-	WindowManager::GetResizeListeners().Unsubscribe(myResizeListenerId);
 	if (myIsPaused && InputFocusStack::Contains(ourLayer))
 	{
 		InputFocusStack::Remove(ourLayer, 0);
@@ -156,15 +155,16 @@ void PauseManager::Show(const Ptr<GameObject>& aScreen)
 // shows it again, and the sweep that destroys it must not take the new manager's layer.
 void PauseManager::OnResize()
 {
+	if (!RetireForRebuild(*GetGameObject().Raw()))
+	{
+		return;
+	}
 	InputFocusStack::Remove(ourLayer, 0);
 	if (myIsPaused)
 	{
 		myIsPaused = false;
 		InputHandler::SetCursorVisible(false);
 	}
-	Ptr<GameObject>& object = GetGameObject();
-	object->SetName(object->GetName() + " Old");
-	object->Destroy();
 	Ptr<PauseManager> manager =
 		GameObjectManager::Instantiate<PauseManagerPrefab>({ 0.0f, 0.0f, -10.0f }, {})->GetComponent<PauseManager>();
 	manager->Pause();

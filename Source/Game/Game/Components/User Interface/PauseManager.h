@@ -2,8 +2,7 @@
 
 #include "Game/Engine/GO System/Component.h"
 #include "Game/Engine/Other/Ptr.h"
-
-#include <cstdint>
+#include "Game/Game/Components/User Interface/ResizeSubscription.h"
 
 class GameObject;
 
@@ -42,7 +41,7 @@ private:
 	void OnResize();
 
 	bool myIsPaused = false;
-	std::uint32_t myResizeListenerId = 0;
+	ResizeSubscription myResizeListenerId;
 	Ptr<GameObject> myCurrentMenu;
 	Ptr<GameObject> myPauseMenu;
 	Ptr<GameObject> myControlsMenu;

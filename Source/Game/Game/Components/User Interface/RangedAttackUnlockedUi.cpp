@@ -5,7 +5,6 @@
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Transform.h"
-#include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
@@ -31,7 +30,7 @@ namespace
 
 void RangedAttackUnlockedUi::Start()
 {
-	myResizeListenerId = WindowManager::GetResizeListeners().Subscribe(this, &RangedAttackUnlockedUi::OnResize);
+	myResizeListenerId.Subscribe([this] { OnResize(); });
 }
 
 void RangedAttackUnlockedUi::Update()
@@ -53,10 +52,6 @@ void RangedAttackUnlockedUi::Update()
 
 void RangedAttackUnlockedUi::OnDestroy()
 {
-	if (HasStarted())
-	{
-		WindowManager::GetResizeListeners().Unsubscribe(myResizeListenerId);
-	}
 	if (myShown && !myClosed)
 	{
 		CommonUtilities::InputFocusStack::Remove(ourName, 0);

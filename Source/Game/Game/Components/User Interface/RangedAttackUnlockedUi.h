@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Game/Engine/GO System/Component.h"
-
-#include <cstdint>
+#include "Game/Game/Components/User Interface/ResizeSubscription.h"
 
 // The popup's behaviour: hidden until the player walks more than 600 units from the hub's portal 0,
 // then it stops the game's scaled time, takes the input from every layer below and puts the player
@@ -26,5 +25,5 @@ private:
 	float myTimer = 2.0f;
 	bool myShown = false;
 	bool myClosed = false;
-	std::uint32_t myResizeListenerId = 0;
+	ResizeSubscription myResizeListenerId;
 };

@@ -57,11 +57,7 @@ void Slider::Update()
 // UiElement presses from state 1 on a mouse click inside the rectangle, otherwise on Confirm.
 void Slider::OnPress()
 {
-	const CommonUtilities::Vector2f& mouse = CommonUtilities::InputHandler::GetMousePosition();
-	const CommonUtilities::Vector2f& min = GetMin();
-	const CommonUtilities::Vector2f& max = GetMax();
-	myDraggedByMouse = CommonUtilities::InputHandler::IsKeyPressed(ourLeftMouseButton) && min.x <= mouse.x
-		&& mouse.x <= max.x && min.y <= mouse.y && mouse.y <= max.y;
+	myDraggedByMouse = CommonUtilities::InputHandler::IsKeyPressed(ourLeftMouseButton) && IsMouseInside();
 }
 
 void Slider::SetValue(const float& aValue, const bool& aNotify)

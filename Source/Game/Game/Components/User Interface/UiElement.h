@@ -52,10 +52,12 @@ public:
 	virtual void OnPress() {}
 	virtual void OnRelease() {}
 
+protected:
+	bool IsMouseInside() const;
+
 private:
 	void CenterOnObject();
 	void Navigate();
-	bool IsMouseInside() const;
 	void Press();
 	void Release();
 
