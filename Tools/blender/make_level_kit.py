@@ -4,9 +4,10 @@
 
 Run it only when the kit changes; the textures come from Tools/make-kit-textures.py. Files are binary
 FBX in centimetres, Y up, transforms applied, flat-shaded, with UVs on every face. Each piece is
-given below in its own frame: X across, Y up, Z forward (yaw 0 faces +Z); every piece is symmetric
-about x = 0. Box UVs repeat every 200 units, the texture size of the kit's stone, so pieces at
-scale 1 share one grain.
+given below in its own frame: X across, Y up, Z forward (yaw 0 faces +Z); the built pieces are
+symmetric about x = 0, the rough ones (cliff, rocks, backdrop) seeded so that a run repeats them.
+Box UVs repeat every 200 units, the texture size of the kit's stone, so pieces at scale 1 share one
+grain; the backdrop's every 400, as it is only seen from afar.
 
     path (under data/)                          extent in x, y, z           origin
     Models/Kit/sm_kit_floor.fbx                 100 x 100 x 100             centre of its top (y 0 to -100)
@@ -42,7 +43,8 @@ scale 1 share one grain.
 
 The portal surfaces take "Textures/T_Portal.dds", whose swirl centres on the opening. The exporter
 stamps each file with the time and fresh object ids, so a run rewrites every file even when nothing
-changed: commit regenerated files only with a change to this script."""
+changed: commit regenerated files only with a change to this script, and only those of the pieces
+that changed."""
 
 import math
 import os

@@ -53,7 +53,7 @@ PALETTES = {
 }
 _SURFACE = {"floor": "floor", "floor_1000": "floor", "steps": "wall", "wall": "wall", "railing": "trim",
             "pillar": "wall", "block": "wall", "pedestal": "wall", "portal_small": "trim", "portal_big": "trim",
-            "cliff": "rock", "rock_small": "rock", "rock_medium": "rock", "rock_large": "rock", "arch": "trim",
+            "cliff": "rock", "rock_small": "rock", "rock_medium": "rock", "rock_large": "rock", "arch": "wall",
             "backdrop": "rock"}
 ROCK_SIZES = ("small", "medium", "large")
 
