@@ -1,9 +1,9 @@
 #include "GameRun.h"
 #include "MirroredFolder.h"
 #include "PlayerInHub.h"
+#include "PortalArrival.h"
 #include "Steering.h"
 #include "WayIntoTheGame.h"
-#include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/Scene.h"
@@ -11,14 +11,11 @@
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Level Flow/Level.h"
-#include "Game/Game/Components/Level Objects/LevelPortal.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <functional>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,30 +25,6 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	constexpr float ourStep = 1.0f / 30.0f;
-	constexpr float ourArrivalReach = 100.0f;
-
-	// The portal with index 0 of the level being played, as the barrier hook sees it.
-	struct PortalReading
-	{
-		Vector3f position;
-		Vector3f arrivalSpot;
-	};
-
-	std::optional<PortalReading> ReadPortalZero()
-	{
-		for (Ptr<LevelPortal> portal : Level::GetPortals())
-		{
-			if (portal->GetIndex() == 0)
-			{
-				Ptr<Transform> transform = portal->GetTransform();
-				const float yaw = transform->GetWorldRotation().y * std::numbers::pi_v<float> / 180.0f;
-				const Vector3f left(-std::cos(yaw), 0.0f, std::sin(yaw));
-				const Vector3f position = transform->GetWorldPosition();
-				return PortalReading{ position, position + left * ourArrivalReach };
-			}
-		}
-		return std::nullopt;
-	}
 
 	bool IsFading()
 	{
@@ -126,7 +99,7 @@ namespace
 				mySteering.Stop();
 				myLevelObject = levelObject;
 				const std::string& level = Level::GetName();
-				myPortal = ReadPortalZero();
+				myPortal = FindPortalArrival(0);
 				myFadeInOver = false;
 				if (!myPortal)
 				{
@@ -134,7 +107,7 @@ namespace
 					myDone = true;
 					return;
 				}
-				myDone = !myOnArrival(Arrival{ level, myPortal->arrivalSpot, position });
+				myDone = !myOnArrival(Arrival{ level, myPortal->spot, position });
 				return;
 			}
 			if (!myFadeInOver)
@@ -148,13 +121,13 @@ namespace
 				mySteering.Stop();
 				return;
 			}
-			const Vector3f toPortal = myPortal->position - position;
+			const Vector3f toPortal = myPortal->portal - position;
 			if (Vector3f(toPortal.x, 0.0f, toPortal.z).Length() < 120.0f)
 			{
 				++myMeetingsAtPortal;
 				myDone = myMeetingsAtPortal == myMeetingsAtPortalLimit;
 			}
-			mySteering.Towards(position, myPortal->position);
+			mySteering.Towards(position, myPortal->portal);
 		}
 
 		// The player walks in the game scene, whichever level it plays.
@@ -172,7 +145,7 @@ namespace
 		WayIntoTheGame myWay;
 		Steering mySteering;
 		const GameObject* myLevelObject = nullptr;
-		std::optional<PortalReading> myPortal;
+		std::optional<PortalArrival> myPortal;
 		bool myFadeInOver = false;
 		bool myFadedOut = false;
 		int myMeetingsAtPortal = 0;
