@@ -24,6 +24,8 @@ namespace
 	// How high above a floor a solid still stands in a character's way.
 	constexpr float ourHeadroom = 200.0f;
 	constexpr float ourKeystoneReach = 200.0f;
+	// How near its keystone a level's way home stands.
+	constexpr float ourExitNearKeystone = 400.0f;
 	// The big portal is walked into from either side, from this far out.
 	constexpr float ourBigPortalFront = 150.0f;
 	// Between two cells' centres a climb is followed this finely, under a stair's depth of 32.
@@ -112,14 +114,29 @@ namespace
 			return nullptr;
 		}
 
-		// Every cell a character walks to from aStart, a step to one of the four neighbours at a time.
-		std::vector<bool> Reach(const Cell& aStart) const
+		// Every cell a character walks to from aStart, a step to one of the four neighbours at a time;
+		// aShut closes the cells within a body's radius of them.
+		std::vector<bool> Reach(const Cell& aStart, const std::vector<Box>& aShut = {}) const
 		{
 			std::vector<bool> reached(myTops.size(), false);
-			if (ValueAt(aStart) == 0)
+			for (const Box& box : aShut)
 			{
-				return reached;
+				const Vector3f grown(ourBodyRadius, 0.0f, ourBodyRadius);
+				const Box closed{ box.min - grown, box.max + grown, false };
+				for (int row = 0; row < ourGridCells; ++row)
+				{
+					for (int column = 0; column < ourGridCells; ++column)
+					{
+						reached[Index({ column, row })] = reached[Index({ column, row })] || Holds(closed, Centre({ column, row }));
+					}
+				}
 			}
+			if (ValueAt(aStart) == 0 || reached[Index(aStart)])
+			{
+				return std::vector<bool>(myTops.size(), false);
+			}
+			// Closed cells count as reached while walking, and are let go at the end.
+			const std::vector<bool> shut = reached;
 			std::deque<Cell> queue = { aStart };
 			reached[Index(aStart)] = true;
 			while (!queue.empty())
@@ -135,6 +152,10 @@ namespace
 						queue.push_back(next);
 					}
 				}
+			}
+			for (std::size_t index = 0; index < reached.size(); ++index)
+			{
+				reached[index] = reached[index] && !shut[index];
 			}
 			return reached;
 		}
@@ -216,6 +237,27 @@ namespace
 		std::vector<std::optional<float>> myTops;
 	};
 
+	// Whether a reached cell's floor lies within aDistance of the point.
+	bool IsReachedNear(const WalkGrid& aGrid, const std::vector<bool>& aReached, const Vector3f& aPoint, const float& aDistance)
+	{
+		const Cell middle = CellAt(aPoint);
+		const int cells = static_cast<int>(std::ceil(aDistance / ourCellSize)) + 1;
+		for (int row = middle.row - cells; row <= middle.row + cells; ++row)
+		{
+			for (int column = middle.column - cells; column <= middle.column + cells; ++column)
+			{
+				const Cell cell{ column, row };
+				const std::optional<float> top = aGrid.FloorTop(cell);
+				if (top.has_value() && aGrid.ValueAt(cell) != 0 && aReached[WalkGrid::Index(cell)] &&
+					(Centre(cell, *top) - aPoint).Length() <= aDistance)
+				{
+					return true;
+				}
+			}
+		}
+		return false;
+	}
+
 	class LevelGrid : public testing::TestWithParam<LevelFile>
 	{
 	protected:
@@ -231,6 +273,18 @@ namespace
 
 	class LevelWay : public LevelGrid
 	{
+	protected:
+		const Placed* FindPortal(const int& anIndex) const
+		{
+			for (const Placed* portal : myLevel.GetPortals())
+			{
+				if ((*portal->entry)["portalIndex"].GetInt() == anIndex)
+				{
+					return portal;
+				}
+			}
+			return nullptr;
+		}
 	};
 
 	std::string LevelName(const testing::TestParamInfo<LevelFile>& anInfo)
@@ -307,33 +361,13 @@ TEST_P(LevelGrid, ArrivalsPortalsAndTheKeystoneStandOnCells)
 // keystone, the health upgrade and the big portal, never climbing more than a step at a time.
 TEST_P(LevelWay, JoinsTheArrivalToWhatThePlayerMustReach)
 {
-	const std::vector<const Placed*> portals = myLevel.GetPortals();
-	const auto first = std::find_if(portals.begin(), portals.end(),
-		[](const Placed* aPortal) { return (*aPortal->entry)["portalIndex"].GetInt() == 0; });
-	ASSERT_NE(first, portals.end()) << myLevel.GetName() << ": no portal 0";
-	const Cell start = CellAt(ArrivalSpot(**first));
+	const Placed* first = FindPortal(0);
+	ASSERT_NE(first, nullptr) << myLevel.GetName() << ": no portal 0";
+	const Cell start = CellAt(ArrivalSpot(*first));
 	ASSERT_NE(myGrid.ValueAt(start), 0) << myLevel.GetName() << ": no cell at portal 0's arrival";
 	const std::vector<bool> reached = myGrid.Reach(start);
 	const auto isReached = [&](const Vector3f& aPoint) {
 		return myGrid.ValueAt(CellAt(aPoint)) != 0 && reached[WalkGrid::Index(CellAt(aPoint))];
-	};
-	const auto reachedNear = [&](const Vector3f& aPoint, const float& aDistance) {
-		const Cell middle = CellAt(aPoint);
-		const int cells = static_cast<int>(std::ceil(aDistance / ourCellSize)) + 1;
-		for (int row = middle.row - cells; row <= middle.row + cells; ++row)
-		{
-			for (int column = middle.column - cells; column <= middle.column + cells; ++column)
-			{
-				const Cell cell{ column, row };
-				const std::optional<float> top = myGrid.FloorTop(cell);
-				if (top.has_value() && myGrid.ValueAt(cell) != 0 && reached[WalkGrid::Index(cell)] &&
-					(Centre(cell, *top) - aPoint).Length() <= aDistance)
-				{
-					return true;
-				}
-			}
-		}
-		return false;
 	};
 	for (const Placed& placed : myLevel.GetPlaced())
 	{
@@ -354,11 +388,51 @@ TEST_P(LevelWay, JoinsTheArrivalToWhatThePlayerMustReach)
 			EXPECT_TRUE(isReached(placed.position)) << where << ": out of the way";
 			break;
 		case 17:
-			EXPECT_TRUE(reachedNear(placed.position, ourKeystoneReach)) << where << ": out of the way";
+			EXPECT_TRUE(IsReachedNear(myGrid, reached, placed.position, ourKeystoneReach)) << where << ": out of the way";
 			break;
 		default:
 			break;
 		}
+	}
+}
+
+// Each level holds one keystone, with portal 1 home beside it, and a currency gate shuts the way to it
+// until it is paid.
+TEST_P(LevelWay, KeystoneWaitsBesideTheWayHomeBehindAnyCurrencyGate)
+{
+	std::vector<const Placed*> keystones;
+	std::vector<Box> tolls;
+	for (const Placed& placed : myLevel.GetPlaced())
+	{
+		if (placed.tag == 17)
+		{
+			keystones.push_back(&placed);
+		}
+		if (placed.tag == 18)
+		{
+			tolls.insert(tolls.end(), placed.boxes.begin(), placed.boxes.end());
+		}
+	}
+	if (myLevel.GetName() == "Hub")
+	{
+		EXPECT_TRUE(keystones.empty()) << "the keystones are carried to the hub";
+		return;
+	}
+	ASSERT_EQ(keystones.size(), 1u) << myLevel.GetName() << ": a level holds one keystone";
+	const Placed& keystone = *keystones.front();
+	const Placed* home = FindPortal(1);
+	ASSERT_NE(home, nullptr) << myLevel.GetName() << ": no portal 1";
+	EXPECT_EQ(std::string((*home->entry)["portalTo"].GetString()), "Hub") << myLevel.GetName() << ": " << home->place;
+	EXPECT_LE((home->position - keystone.position).Length(), ourExitNearKeystone) << myLevel.GetName() << ": " << home->place;
+	if (!tolls.empty())
+	{
+		const Placed* first = FindPortal(0);
+		ASSERT_NE(first, nullptr) << myLevel.GetName() << ": no portal 0";
+		const Cell start = CellAt(ArrivalSpot(*first));
+		const std::vector<bool> reached = myGrid.Reach(start, tolls);
+		ASSERT_TRUE(reached[WalkGrid::Index(start)]) << myLevel.GetName() << ": the currency gate closes portal 0's arrival";
+		EXPECT_FALSE(IsReachedNear(myGrid, reached, keystone.position, ourKeystoneReach))
+			<< myLevel.GetName() << ": " << keystone.place << " is reached round the currency gate";
 	}
 }
 
