@@ -15,6 +15,7 @@
 #include "Game/Game/Components/User Interface/Image.h"
 #include "Game/Game/Components/User Interface/Text.h"
 #include "IntoTheGame.h"
+#include "MainMenuTour.h"
 #include "MirroredFolder.h"
 #include "Platform/Window/WinUser.h"
 #include "PlayerInHub.h"
@@ -53,11 +54,6 @@ namespace
 	std::string SceneName()
 	{
 		return SceneManager::GetCurrentScene()->GetName();
-	}
-
-	bool IsMenuAtRest()
-	{
-		return SceneName() == "Menu" && IsShown("Main Menu") && GameObjectManager::Find("Screen Fade").Expired();
 	}
 
 	// The data folder with a steady tone in place of the music or of the portals' hum, so that the
@@ -179,14 +175,6 @@ namespace
 	PlayerStats::Statistics& PlayerStatistics()
 	{
 		return Player::GetInstance()->GetStats()->GetBlackboard();
-	}
-
-	// Adds the steps that skip the logos with Esc and wait for the main menu to have faded in.
-	void SkipTheLogos(Tour& aTour)
-	{
-		aTour.WaitFor("the logos", [] { return SceneName() == "Preroll"; })
-			.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)
-			.WaitFor("the main menu at rest", IsMenuAtRest);
 	}
 
 	// Drags a shown slider's knob from where it stands to the slider's middle with the mouse.

@@ -1,5 +1,6 @@
 #include "Engine/brin/loaders/TextureResource.h"
 #include "GameRun.h"
+#include "MainMenuTour.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
@@ -21,12 +22,6 @@
 namespace
 {
 	constexpr float ourStep = 1.0f / 30.0f;
-
-	bool IsMenuAtRest()
-	{
-		return SceneManager::GetCurrentScene()->GetName() == "Menu" && IsShown("Main Menu") &&
-			GameObjectManager::Find("Screen Fade").Expired();
-	}
 
 	// The main menu's title picture shows the error texture.
 	bool TitleShowsTheErrorTexture()
@@ -100,10 +95,8 @@ TEST(MissingUiFilesWholeGame, TheMenuShowsWithoutTheFileAndQuitEndsTheGame)
 		Letters letters;
 
 		Tour tour;
-		tour.WaitFor("the logos", [] { return SceneManager::GetCurrentScene()->GetName() == "Preroll"; })
-			.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)
-			.WaitFor("the main menu at rest", IsMenuAtRest)
-			.Do("read the menu", [&] {
+		SkipTheLogos(tour);
+		tour.Do("read the menu", [&] {
 				titleIsErrorTexture = TitleShowsTheErrorTexture();
 				letters = ReadShownLetters();
 			});
