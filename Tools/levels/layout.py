@@ -71,9 +71,11 @@ def cliffs(aKit, aName, aCorner, anOtherCorner, aTop, aSides=("south", "west"), 
 
 # Close enough together that one swing (a sphere of radius 100, 150 ahead) reaches two or three.
 CLUSTER = ((0, 0), (130, 40), (40, 140))
+# Four crystals in a diamond, one swing's reach across.
+DIAMOND = ((0, 0), (140, 0), (70, 120), (70, -120))
 
 
-def crystal_cluster(aKit, aName, aSpot, aBase, aStages=(0, 0, 0)):
-    """Currency crystals about (x, z), one for each stage given."""
+def crystal_cluster(aKit, aName, aSpot, aBase, aStages=(0, 0, 0), anOffsets=CLUSTER):
+    """Currency crystals about (x, z) at the offsets given, one for each stage given."""
     return [aKit.currency_crystal(f"{aName} {index}", (aSpot[0] + dx, aSpot[1] + dz), aBase, stage)
-            for index, ((dx, dz), stage) in enumerate(zip(CLUSTER, aStages))]
+            for index, ((dx, dz), stage) in enumerate(zip(anOffsets, aStages))]

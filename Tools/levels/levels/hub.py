@@ -5,6 +5,7 @@ big portal at the end of the south way. East of the pedestal the plateau ends at
 a narrow pier between their two flight lines, running to the balcony where portals 1 and 2 stand."""
 
 from kit import group
+from layout import DIAMOND, crystal_cluster
 from objects import Objects
 
 NAME = "Hub"
@@ -19,7 +20,6 @@ EAST_EDGE = 200
 PIER = ((EAST_EDGE, 300), (800, 560))
 BALCONY = ((800, 100), (1600, 800))
 # Crystals of a cluster stand this close, so that one swing reaches several.
-CLUSTER = ((0, 0), (140, 0), (70, 120), (70, -120))
 
 
 def build():
@@ -139,7 +139,7 @@ def _ground(aSpot):
 
 
 def _cluster(kit, aName, aSpot):
-    return [kit.currency_crystal(f"{aName} {i}", (aSpot[0] + dx, aSpot[1] + dz), FLOOR) for i, (dx, dz) in enumerate(CLUSTER)]
+    return crystal_cluster(kit, aName, aSpot, FLOOR, (0,) * len(DIAMOND), DIAMOND)
 
 
 def _objects(kit):

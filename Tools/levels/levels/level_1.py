@@ -4,6 +4,7 @@ fights grounded and flying enemies in the open courtyard, climbs to the gallery,
 the gate to the sanctum, and takes the keystone there; the portal beside it leads home."""
 
 from kit import group
+from layout import DIAMOND, crystal_cluster
 from objects import FLYING, GROUNDED, Objects
 
 NAME = "Level 1"
@@ -14,7 +15,6 @@ SANCTUM = 800
 CORRIDOR = 500
 WALL_SIDE = CORRIDOR / 2 + 20
 # Crystals of a cluster stand this close, so that one swing reaches several.
-CLUSTER = ((0, 0), (140, 0), (70, 120), (70, -120))
 
 
 def build():
@@ -115,8 +115,7 @@ def _props(kit):
 
 
 def _cluster(kit, aName, aSpot, aTop, aCount=4):
-    return [kit.currency_crystal(f"{aName} {i}", (aSpot[0] + dx, aSpot[1] + dz), aTop)
-            for i, (dx, dz) in enumerate(CLUSTER[:aCount])]
+    return crystal_cluster(kit, aName, aSpot, aTop, (0,) * aCount, DIAMOND)
 
 
 def _objects(kit):
