@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathSearch.h"
+
 #include "CommonUtilities/Math/Vector2.h"
 #include "CommonUtilities/Math/Vector3.h"
 #include "Game/Game/Components/Characters/PlayerStatsKey.h"
@@ -18,6 +20,8 @@ public:
 	{
 		std::string name;
 		CommonUtilities::Vector3f position;
+		// Tells namesakes apart while the object lives.
+		const void* identity = nullptr;
 	};
 
 	struct SeenPortal
@@ -35,6 +39,14 @@ public:
 		CommonUtilities::Vector3f position;
 	};
 
+	struct SeenSwitch
+	{
+		std::uint32_t gateId = 0;
+		bool lit = false;
+		CommonUtilities::Vector3f position;
+		const void* identity = nullptr;
+	};
+
 	struct SeenSpawner
 	{
 		std::uint32_t id = 0;
@@ -47,6 +59,7 @@ public:
 		CommonUtilities::Vector3f position;
 		int kind = 0;
 		int health = 0;
+		const void* identity = nullptr;
 	};
 
 	// Client pixels from the bottom-left corner, y up, as the game reads the mouse.
@@ -82,7 +95,12 @@ public:
 	// Live objects, active in their hierarchy, whose names start with the prefix.
 	std::vector<SeenObject> Objects(const std::string& aNamePrefix) const;
 	std::optional<SeenObject> Nearest(const std::string& aNamePrefix, const CommonUtilities::Vector3f& aFrom) const;
+	// The object of that identity while it lives (an enemy only while it has health left).
+	std::optional<SeenObject> Find(const void* anIdentity) const;
 	std::vector<SeenEnemy> Enemies() const;
+	std::vector<SeenSwitch> Switches() const;
+	// What stands in the way and the walk grid does not know of: closed gates and unbroken crates.
+	std::vector<PathBlocker> Blockers() const;
 	std::vector<SeenPortal> Portals() const;
 	std::optional<SeenPortal> Portal(const std::uint32_t& anIndex) const;
 	std::vector<SeenGate> Gates() const;

@@ -128,6 +128,17 @@ void Hands::SetPadButton(const SDL_GameControllerButton& aButton, const bool& aD
 	myPad->SetButton(aButton, aDown);
 }
 
+void Hands::AimStickAt(const Vector3f& aPlayer, const Vector3f& aSpot)
+{
+	// Aiming, the reticle goes as far as this share of the way to the window's edge with the stick
+	// fully over; the pointer's aim is its offset from the middle over half the window.
+	constexpr float stickReach = 0.7f;
+	const Vector2f pointer = GetPointerOverSpot(aPlayer, aSpot);
+	const Vesk::PixelSize resolution = WindowManager::GetResolution();
+	const Vector2f half(static_cast<float>(resolution.width) * 0.5f, static_cast<float>(resolution.height) * 0.5f);
+	SetStick((pointer.x - half.x) / half.x / stickReach, (pointer.y - half.y) / half.y / stickReach);
+}
+
 void Hands::SetPadTrigger(const SDL_GameControllerAxis& aTrigger, const float& aPressed)
 {
 	if (!myPad)

@@ -36,7 +36,7 @@ namespace
 		return { 640, 360 };
 	}
 
-	// The route so far: the start, and out through the pause menu.
+	// The whole route, or from a later stretch on, entered through the level select.
 	void PlayTheRoute(AutomatedPlayer& aPlayer, const std::string& aFrom)
 	{
 		if (aFrom.empty())
@@ -47,7 +47,17 @@ namespace
 		{
 			PlayFromLevelSelect(aPlayer, aFrom);
 		}
-		QuitThroughThePauseMenu(aPlayer);
+		if (aFrom.empty() || aFrom == "Hub" || aFrom == "Level 1")
+		{
+			PlayLevelOne(aPlayer);
+			PlayKeystoneHomeAndPopup(aPlayer);
+		}
+		if (aFrom != "Level 3")
+		{
+			PlayLevelTwo(aPlayer);
+		}
+		PlayLevelThree(aPlayer);
+		PlayBigPortalAndQuit(aPlayer);
 	}
 }
 
