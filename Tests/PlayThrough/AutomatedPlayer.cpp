@@ -80,10 +80,20 @@ void AutomatedPlayer::Decide(const std::string& aDecision)
 	char time[32];
 	std::snprintf(time, sizeof(time), "%8.2f s ", GetSeconds());
 	myDecisions.push_back(time + aDecision);
+	if (myTrace)
+	{
+		std::printf("%s | %s\n", myDecisions.back().c_str(), myEyes.Statistics().c_str());
+		std::fflush(stdout);
+	}
 	if (myDecisions.size() > ourKeptDecisions)
 	{
 		myDecisions.pop_front();
 	}
+}
+
+void AutomatedPlayer::SetTrace(const bool& aTrace)
+{
+	myTrace = aTrace;
 }
 
 void AutomatedPlayer::Fail(const std::string& aGoal, const std::string& aWhy)
