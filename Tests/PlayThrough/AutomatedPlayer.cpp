@@ -394,7 +394,9 @@ void AutomatedPlayer::ShootAt(const Vector3f& aSpot)
 	const Vector3f position = myEyes.PlayerPosition();
 	if (myHands.IsUsingPad())
 	{
+		// Aim first, so that the stick turns the reticle and does not walk.
 		myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+		Wait(ourAimSeconds);
 		myHands.AimStickAt(position, aSpot);
 		Wait(ourAimSeconds);
 		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);
