@@ -102,8 +102,8 @@ public:
 	std::optional<SeenObject> Find(const Ptr<GameObject>& anIdentity) const;
 	std::vector<SeenEnemy> Enemies() const;
 	std::vector<SeenSwitch> Switches() const;
-	// What stands in the way and the walk grid does not know of: closed gates and, if asked, crates.
-	std::vector<PathBlocker> Blockers(const bool& aWithCrates) const;
+	// What stands in the way and the walk grid does not know of: closed gates and, unless left out, crates.
+	std::vector<PathBlocker> Blockers(const bool& aWithCrates = true) const;
 	std::vector<SeenPortal> Portals() const;
 	std::optional<SeenPortal> Portal(const std::uint32_t& anIndex) const;
 	std::vector<SeenGate> Gates() const;
