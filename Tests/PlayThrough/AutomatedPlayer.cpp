@@ -432,9 +432,9 @@ void AutomatedPlayer::Plan(const Vector3f& aSpot)
 	std::optional<std::vector<Vector3f>> way = FindPath(map, position, aSpot, myEyes.Blockers(true));
 	if (!way)
 	{
-		// Crates break: through them, striking them when they stop the walk.
+		// Crates and crystals break: through them, striking them when they stop the walk.
 		way = FindPath(map, position, aSpot, myEyes.Blockers(false));
-		Decide(way ? "the way runs through crates" : "no way");
+		Decide(way ? "the way runs through what breaks" : "no way");
 	}
 	if (!way || way->empty())
 	{
@@ -467,11 +467,14 @@ void AutomatedPlayer::Unstick(const Vector3f& aSpot)
 {
 	const Vector3f position = myEyes.PlayerPosition();
 	Decide("stuck at (" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) + ")");
-	const std::optional<GameEyes::SeenObject> crate = myEyes.Nearest("Crate", position);
-	if (crate && HorizontalDistance(position, crate->position) < ourCrateInTheWay)
+	for (const char* breakable : { "Crate", "Currency Crystal" })
 	{
-		StrikeTarget("the crate in the way", *crate, {}, ourCrateSeconds);
-		return;
+		const std::optional<GameEyes::SeenObject> inTheWay = myEyes.Nearest(breakable, position);
+		if (inTheWay && HorizontalDistance(position, inTheWay->position) < ourCrateInTheWay)
+		{
+			StrikeTarget("what is in the way", *inTheWay, {}, ourCrateSeconds);
+			return;
+		}
 	}
 	Decide("back off");
 	myHands.SteerToward(aSpot, position);

@@ -100,7 +100,7 @@ private:
 	bool CanAct() const;
 	void Plan(const CommonUtilities::Vector3f& aSpot);
 	const WalkGridMap& MapOf(const std::string& aLevel);
-	// Stuck: strikes the crate beside it, if any, or else backs off for a moment.
+	// Stuck: strikes the crate or crystal beside it, if any, or else backs off for a moment.
 	void Unstick(const CommonUtilities::Vector3f& aSpot);
 	void FailIfLate(const std::string& aGoal, const float& aStart, const float& aLimitSeconds);
 	std::string Report(const std::string& aGoal, const std::string& aWhy) const;

@@ -18,6 +18,7 @@
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/BigPortal.h"
 #include "Game/Game/Components/Level Objects/Crate.h"
+#include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
 #include "Game/Game/Components/Level Objects/Gate.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
 #include "Game/Game/Components/Level Objects/Spawner.h"
@@ -266,7 +267,8 @@ std::vector<PathBlocker> GameEyes::Blockers(const bool& aWithCrates) const
 		}
 		Ptr<Gate> gate = object->GetComponent<Gate>();
 		const bool closedGate = !gate.Expired() && gate->GetState() != GateState::Open;
-		if (closedGate || (aWithCrates && !object->GetComponent<Crate>().Expired()))
+		const bool breakable = !object->GetComponent<Crate>().Expired() || !object->GetComponent<CurrencyCrystal>().Expired();
+		if (closedGate || (aWithCrates && breakable))
 		{
 			blockers.push_back(BlockerOf(object));
 		}
