@@ -10,8 +10,9 @@ import sys
 
 import perf_table
 
-# Standing at each arrival spot, the level loads' counts, the start and the cached level changes.
-BENCHMARKS = "ShippedLevelFrame|SceneLoadCached/(Hub|Level)|StartToMainMenu|LevelChangeCached"
+# Standing at each arrival spot, the level loads' counts, the start, the cached level changes and the
+# logic frame of a fight larger than any wave.
+BENCHMARKS = "ShippedLevelFrame|SceneLoadCached/(Hub|Level)|StartToMainMenu|LevelChangeCached|FightYardWithTwentyEnemies"
 FIRST_ENTRIES = ("Level1", "Level2", "Level3")
 
 
