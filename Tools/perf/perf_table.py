@@ -14,12 +14,13 @@ BUSIEST_WINDOW = 30
 
 
 def read_play(aPath):
-    """The CSV's rows with their numbers as numbers."""
+    """The CSV's rows with their numbers as numbers; a last row cut short (a run that ended
+    abruptly, or one still writing) is left out."""
     with open(aPath, newline="") as file:
         return [{**row, "seconds": float(row["seconds"]), "frame_ms": float(row["frame_ms"]),
                  "logic_ms": float(row["logic_ms"]), "enemies": int(row["enemies"]),
                  "triangles": int(row["triangles"]), "resident_mb": float(row["resident_mb"])}
-                for row in csv.DictReader(file)]
+                for row in csv.DictReader(file) if None not in row.values() and row["resident_mb"]]
 
 
 def level_changes(someRows):

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Checks of the performance table's reading of a run: python3 -m unittest discover -s Tools/perf"""
 
+import os
+import tempfile
 import unittest
 
 import perf_table
@@ -34,6 +36,17 @@ class LevelChanges(unittest.TestCase):
 
     def test_a_change_at_the_log_s_end_without_a_drawn_frame_is_left_out(self):
         self.assertEqual(perf_table.level_changes(rows(("Hub", 3), ("Level 1", 1))), [])
+
+
+class ReadPlay(unittest.TestCase):
+    def test_a_last_row_cut_short_is_left_out(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "play.csv")
+            with open(path, "w") as file:
+                file.write("meeting,seconds,frame_ms,logic_ms,place,enemies,triangles,resident_mb\n"
+                           "0,0.1,100,0.5,Level 2,3,1000,210.5\n1,0.2,100,0.5,Lev")
+            self.assertEqual([(row["place"], row["enemies"], row["resident_mb"]) for row in perf_table.read_play(path)],
+                             [("Level 2", 3, 210.5)])
 
 
 class PlayFigures(unittest.TestCase):
