@@ -135,8 +135,8 @@ namespace
 }
 
 BENCHMARK_CAPTURE(LevelChangeFirst, Level1, std::string("Level 1"))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LevelChangeCached, Level1, std::string("Level 1"))->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelChangeCached, Level1, std::string("Level 1"))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelChangeFirst, Level2, std::string("Level 2"))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LevelChangeCached, Level2, std::string("Level 2"))->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelChangeCached, Level2, std::string("Level 2"))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelChangeFirst, Level3, std::string("Level 3"))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LevelChangeCached, Level3, std::string("Level 3"))->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelChangeCached, Level3, std::string("Level 3"))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -71,4 +71,4 @@ namespace
 	}
 }
 
-BENCHMARK(StartToMainMenu)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -99,6 +99,11 @@ def benchmark_figure(someBenchmarks, aPrefix, aLevel, aField="real_time"):
     return None
 
 
+def _named(someBenchmarks, aName, aField):
+    """A field of the benchmark named aName/..., or None."""
+    return next((benchmark.get(aField) for name, benchmark in someBenchmarks.items() if name.split("/")[0] == aName), None)
+
+
 def _number(aValue, aFormat="{:.0f}"):
     return "-" if aValue is None else aFormat.format(aValue)
 
@@ -147,13 +152,12 @@ def table(someRuns):
     text.append("cells: " + " / ".join(f"{count} cores" for count in cores)
                 + "; fps standing at portal 0's arrival spot, in play over the automated player's run;"
                 + " triangles standing / peak in play")
-    start = [benchmark_figure(run["benchmarks"], "StartToMainMenu", "iterations:3", "real_time") for run in runs]
+    start = [_named(run["benchmarks"], "StartToMainMenu", "real_time") for run in runs]
     text.append("start to the main menu, logos skipped by Esc (ms): " + _pair(start))
     busiest = [busiest_logic(run["play"]) if run["play"] else None for run in runs]
     text.append("logic frame at the busiest second of " + BUSIEST_PLACE + " (ms, enemies alive): "
                 + " / ".join("-" if figure is None else f"{figure[0]:.2f} ({figure[1]})" for figure in busiest))
-    fight = [next((benchmark.get("logic_frame_ms") for name, benchmark in run["benchmarks"].items()
-                   if name.startswith("GameFrameFightYardWithTwentyEnemies")), None) for run in runs]
+    fight = [_named(run["benchmarks"], "GameFrameFightYardWithTwentyEnemies", "logic_frame_ms") for run in runs]
     text.append("logic frame, 20 enemies fighting the player in the fight yard (ms): " + _pair(fight, "{:.2f}"))
     text.append("peak resident memory (MB): " + _pair([run["peak_mb"] for run in runs]))
     return "\n".join(text)
