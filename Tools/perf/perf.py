@@ -10,9 +10,8 @@ import sys
 
 import perf_table
 
-# Standing at each arrival spot, the level loads' counts, the start, the cached level changes and the
-# logic frame of a fight larger than any wave.
-BENCHMARKS = "ShippedLevelFrame|SceneLoadCached/(Hub|Level)|StartToMainMenu|LevelChangeCached|FightYardWithTwentyEnemies"
+# Standing at each arrival spot, the level loads' counts, the start and the cached level changes.
+BENCHMARKS = "ShippedLevelFrame|SceneLoadCached/(Hub|Level)|StartToMainMenu|LevelChangeCached"
 FIRST_ENTRIES = ("Level1", "Level2", "Level3")
 
 

@@ -157,8 +157,6 @@ def table(someRuns):
     busiest = [busiest_logic(run["play"]) if run["play"] else None for run in runs]
     text.append("logic frame at the busiest second of " + BUSIEST_PLACE + " (ms, enemies alive): "
                 + " / ".join("-" if figure is None else f"{figure[0]:.2f} ({figure[1]})" for figure in busiest))
-    fight = [_named(run["benchmarks"], "GameFrameFightYardWithTwentyEnemies", "logic_frame_ms") for run in runs]
-    text.append("logic frame, 20 enemies fighting the player in the fight yard (ms): " + _pair(fight, "{:.2f}"))
     text.append("peak resident memory (MB): " + _pair([run["peak_mb"] for run in runs]))
     return "\n".join(text)
 
