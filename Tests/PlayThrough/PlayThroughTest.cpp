@@ -1,6 +1,7 @@
 #include "AutomatedPlayer.h"
 #include "FrameHandOff.h"
 #include "GameRun.h"
+#include "PerformanceLog.h"
 #include "Route.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,12 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 	hooks.fixedStep = AutomatedPlayer::ourFrameSeconds;
 	hooks.randomSeed = ourSeed;
 	bool closing = false;
+	std::optional<PerformanceLog> performance = PerformanceLog::FromEnvironment();
 	hooks.atBarrier = [&] {
+		if (performance)
+		{
+			performance->AtBarrier();
+		}
 		handOff.AtBarrier();
 		if (handOff.HasRouteEnded() && !closing)
 		{

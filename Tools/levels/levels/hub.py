@@ -157,14 +157,14 @@ def _objects(kit):
 
 
 def _far(kit):
-    """Ridges all around, their feet far below the plateau and their peaks above it, near enough to show
-    through the haze."""
+    """Ridges beyond the plateau, their feet far below it and their peaks above it, near enough to show
+    through the haze. None lies south: neither the camera, which looks north-east, nor the intro's
+    shots, which look north, would ever show it, and it would only cost the shadow pass."""
     return group("far ridges", [
         kit.backdrop("ridge north", (-400, 4700), -600, 0, 1.6),
         kit.backdrop("ridge north-east", (2600, 3000), -600, 90, 1.4),
         kit.backdrop("ridge east", (3600, 300), -600, 90, 1.6),
         kit.backdrop("ridge south-east", (3300, -2600), -600, 90, 1.4),
-        kit.backdrop("ridge south", (-1000, -3900), -600, 0, 1.6),
         kit.backdrop("ridge west", (-4300, -200), -600, 90, 1.6),
         kit.backdrop("ridge north-west", (-3400, 3400), -600, 0, 1.4),
     ])

@@ -150,12 +150,11 @@ def _enemies(kit):
 
 
 def _far(kit):
-    """Ridges on every side of the mountain top, their peaks level with the halls."""
+    """Ridges to the north and east of the mountain top, their peaks level with the halls: the camera
+    looks north-east, so ridges on the other sides would never show and would only cost the shadow
+    pass."""
     return group("far ridges", [
         kit.backdrop("ridge north", (0, 4900), -800, 0, 1.6),
         kit.backdrop("ridge north-east", (3500, 2200), -800, 90, 1.4),
         kit.backdrop("ridge south-east", (3500, -1800), -800, 90, 1.5),
-        kit.backdrop("ridge north-west", (-3500, 1800), -800, 90, 1.5),
-        kit.backdrop("ridge south-west", (-3500, -2200), -800, 90, 1.4),
-        kit.backdrop("ridge south", (0, -4900), -800, 0, 1.6),
     ])
