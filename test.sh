@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test and benchmark with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs them all through CTest (the benchmark program among them, each
-# benchmark briefly); then builds the programs that hold the threading tests with ThreadSanitizer and
-# runs those tests again; last, builds the default configuration, which nothing else here builds.
+# benchmark briefly); then builds the threading tests with ThreadSanitizer and runs them again; last,
+# builds the default configuration, which nothing else here builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 # Every stand-in the project began with has been replaced; one that comes back fails the run before
@@ -40,17 +40,14 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # A failing test gets two more runs, so a fault must show three times to fail the build.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
-# The frame barrier and loop, the thread manager and the whole game from its start through the menu,
-# the window manager's hand-over and the file watcher's worker.
-threading_tests='^((FrameBarrier|FrameLoop|ThreadManagerTest|WindowManagerTest|GameMain|GameMainDeathTest|GameSeams|ComponentsWholeGame|PrerollMenuWholeGame|PortalsWholeGame|LevelObjectsWholeGame|IntroWholeGame|KeystoneHomeWholeGame|MenuToursWholeGame|DialogueWholeGame|HeadsUpDisplayWholeGame|RangedAttackPopupWholeGame|FileWatcherTest)\.|PlayerWholeGame\.SwingsQuickAndCharged)'
+# The threading tests run once more under ThreadSanitizer (Tests/CMakeLists.txt lists them): the frame
+# barrier and loop, the thread manager and the whole game from its start through the menu, the window
+# manager's hand-over and the file watcher's worker.
 thread_build="$root/build/thread-sanitize"
 cmake -S "$root" -B "$thread_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=thread
-cmake --build "$thread_build" --target GameTests EngineTests
+cmake --build "$thread_build" --target ThreadingTests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/Tests/tsan-suppressions.txt"
-# The damaged-data table starts the game dozens of times in one process, which outgrows the thread
-# sanitizer's table of held locks; it checks documents, not threads, and runs above.
-ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -R "$threading_tests" \
-  -E '^GameMain\.MissingOrDamagedDataIsReportedClearly$'
+ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -L '^threading$'
 
 # The plain build packagers and IDEs make (release, warnings as errors): the shipped game must
 # compile warning-free with the optimiser's own warnings too. The tests and benchmarks already
