@@ -47,9 +47,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # it fails. The sanitizer build's tests, the player's own parts among them, run beside it.
 play_through='^PlayThrough\.'
 play_log="$default_build/play-through.log"
-ctest --test-dir "$default_build" --verbose --no-tests=error -R "$play_through" > "$play_log" 2>&1 &
+# In a process group of its own, so that a failure below ends the game it plays too.
+setsid ctest --test-dir "$default_build" --verbose --no-tests=error -R "$play_through" > "$play_log" 2>&1 &
 play_pid=$!
-trap 'kill "$play_pid" 2> /dev/null || true' EXIT
+trap 'kill -- -"$play_pid" 2> /dev/null || true' EXIT
 # A failing test gets two more runs, so a fault must show three times to fail the build.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3 -E "$play_through"
 play_status=0
