@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libgl-dev libegl-dev libgl1-mesa-dri
   libopenal-dev libsndfile1-dev libstb-dev libfreetype-dev rapidjson-dev nlohmann-json3-dev libxxhash-dev
-  zlib1g-dev libgtest-dev libbenchmark-dev glslang-tools clang libclang-rt-14-dev libassimp-dev python3
+  zlib1g-dev libgtest-dev libbenchmark-dev glslang-tools clang libclang-rt-14-dev lld libassimp-dev python3
 )
 
 missing=()

@@ -15,10 +15,12 @@ function(tarnwick_configure_target target)
   if(TARNWICK_SANITIZERS STREQUAL "address")
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # A position-independent test program spends most of a second of every start relocating millions of
+    # addresses in the sanitizers' tables, and CTest starts one per test.
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined -no-pie ${TARNWICK_FAST_LINKER})
   elseif(TARNWICK_SANITIZERS STREQUAL "thread")
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=thread)
+    target_link_options(${target} PRIVATE -fsanitize=thread ${TARNWICK_FAST_LINKER})
   endif()
 endfunction()
 

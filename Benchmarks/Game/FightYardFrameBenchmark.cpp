@@ -14,8 +14,14 @@ namespace
 {
 	constexpr int ourEnemies = 20;
 	constexpr float ourRingRadius = 600.0f;
-	// Enough that the enemies' blows never end the run.
-	constexpr int ourUnbeatenHealth = 1000000;
+
+	// Filled again at every meeting, so that the enemies' blows never end the run; a larger maximum
+	// would only add hearts to the heads-up display.
+	void RefillHealth()
+	{
+		PlayerStats::Statistics& statistics = Player::GetInstance()->GetStats()->GetBlackboard();
+		statistics.Get<int>(PlayerStatsKey::Health) = statistics.Get<int>(PlayerStatsKey::MaxHealth);
+	}
 
 	// Half of each kind, on a ring around the middle of the yard's open area, 300 beyond the player's
 	// arrival.
@@ -44,18 +50,18 @@ namespace
 	void GameFrameFightYardWithTwentyEnemies(benchmark::State& aState)
 	{
 		const FightYardFolder yard;
-		IntoTheFightYard way(0, [] {
-			PlayerStats::Statistics& statistics = Player::GetInstance()->GetStats()->GetBlackboard();
-			statistics.Get<int>(PlayerStatsKey::MaxHealth) = ourUnbeatenHealth;
-			statistics.Get<int>(PlayerStatsKey::Health) = ourUnbeatenHealth;
-		});
+		IntoTheFightYard way(0, {});
 		bool placed = false;
 		GameMainHooks hooks;
 		hooks.atBarrier = [&way, &placed] {
-			if (way.Next() && !placed && IntoTheFightYard::IsPlaying())
+			if (way.Next() && IntoTheFightYard::IsPlaying())
 			{
-				PlaceEnemies();
-				placed = true;
+				RefillHealth();
+				if (!placed)
+				{
+					PlaceEnemies();
+					placed = true;
+				}
 			}
 		};
 		RunGameFrames(aState, hooks, yard.GetPath(), [&placed] { return placed; });
