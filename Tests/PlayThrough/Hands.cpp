@@ -136,7 +136,14 @@ void Hands::AimStickAt(const Vector3f& aPlayer, const Vector3f& aSpot)
 	const Vector2f pointer = GetPointerOverSpot(aPlayer, aSpot);
 	const Vesk::PixelSize resolution = WindowManager::GetResolution();
 	const Vector2f half(static_cast<float>(resolution.width) * 0.5f, static_cast<float>(resolution.height) * 0.5f);
-	SetStick((pointer.x - half.x) / half.x / stickReach, (pointer.y - half.y) / half.y / stickReach);
+	Vector2f stick((pointer.x - half.x) / half.x / stickReach, (pointer.y - half.y) / half.y / stickReach);
+	// A spot beyond the stick's reach: fully over in its direction, since clamping each axis alone
+	// would turn the shot away from the spot.
+	if (stick.Length() > 1.0f)
+	{
+		stick = stick.GetNormalized();
+	}
+	SetStick(stick.x, stick.y);
 }
 
 void Hands::SetPadTrigger(const SDL_GameControllerAxis& aTrigger, const float& aPressed)
