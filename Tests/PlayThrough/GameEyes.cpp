@@ -14,6 +14,7 @@
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Game/Game/Components/Enemies/Enemy.h"
+#include "Game/Game/Components/Enemies/EnemyStateMachine.h"
 #include "Game/Game/Components/Enemies/EnemyStats.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/BigPortal.h"
@@ -293,7 +294,8 @@ std::vector<GameEyes::SeenEnemy> GameEyes::Enemies() const
 		const int health = enemy->GetStats()->GetBlackboard().Get<int>(EnemyStat::Health);
 		if (health > 0)
 		{
-			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), enemy->GetKind(), health, object });
+			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), enemy->GetKind(), health, object,
+				enemy->GetStateMachine()->GetState() });
 		}
 	}
 	return seen;

@@ -63,6 +63,8 @@ public:
 		int kind = 0;
 		int health = 0;
 		Ptr<GameObject> identity;
+		// Its EnemyStateId: an attack shows from its wind-up on, as its model rears up.
+		int state = 0;
 	};
 
 	// Client pixels from the bottom-left corner, y up, as the game reads the mouse.
