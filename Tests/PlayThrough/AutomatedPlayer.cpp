@@ -4,17 +4,43 @@
 #include "ReferencePicture.h"
 
 #include "Engine/brin/graphics/DX11.h"
+#include "Game/Game/Components/Characters/PlayerStateMachine.h"
+#include "Game/Game/Components/Enemies/EnemyKind.h"
 #include "Platform/Graphics/ReadBack.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_mouse.h>
 
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <utility>
+
+using CommonUtilities::Vector3f;
 
 namespace
 {
 	constexpr std::size_t ourKeptDecisions = 10;
+	// A move farther than this in one frame is a respawn or a new level: the way is planned again.
+	constexpr float ourJumpDistance = 250.0f;
+	// Gates open and crates break meanwhile.
+	constexpr float ourReplanSeconds = 4.0f;
+	constexpr float ourWaypointReach = 35.0f;
+	constexpr float ourStuckSeconds = 1.5f;
+	constexpr float ourLeastProgress = 40.0f;
+	constexpr float ourBackOffSeconds = 0.5f;
+	constexpr float ourCrateInTheWay = 250.0f;
+	constexpr float ourCrateSeconds = 10.0f;
+	// How near a swing reaches, and a shot.
+	// A swing hits a ball 150 units ahead of the player, 100 across.
+	constexpr float ourStrikeReach = 190.0f;
+	constexpr float ourShotReach = 550.0f;
+	constexpr float ourSwingSeconds = 0.4f;
+	// Farther than this, a target is reached on a planned way.
+	constexpr float ourFarAway = 500.0f;
+	// A behaviour that checks its limit this often within one frame is going round without the game.
+	constexpr int ourChecksInOneFrame = 100000;
+	constexpr float ourAimSeconds = 0.2f;
 }
 
 AutomatedPlayer::AutomatedPlayer(FrameHandOff& aHandOff, std::filesystem::path aPictureFolder)
@@ -41,6 +67,7 @@ void AutomatedPlayer::NextFrame()
 {
 	myHandOff.NextFrame();
 	++myFrames;
+	myChecksThisFrame = 0;
 }
 
 float AutomatedPlayer::GetSeconds() const
@@ -53,10 +80,20 @@ void AutomatedPlayer::Decide(const std::string& aDecision)
 	char time[32];
 	std::snprintf(time, sizeof(time), "%8.2f s ", GetSeconds());
 	myDecisions.push_back(time + aDecision);
+	if (myTrace)
+	{
+		std::printf("%s | %s\n", myDecisions.back().c_str(), myEyes.Statistics().c_str());
+		std::fflush(stdout);
+	}
 	if (myDecisions.size() > ourKeptDecisions)
 	{
 		myDecisions.pop_front();
 	}
+}
+
+void AutomatedPlayer::SetTrace(const bool& aTrace)
+{
+	myTrace = aTrace;
 }
 
 void AutomatedPlayer::Fail(const std::string& aGoal, const std::string& aWhy)
@@ -72,10 +109,7 @@ void AutomatedPlayer::WaitUntil(const std::string& aGoal, const std::function<bo
 	const float start = GetSeconds();
 	while (!aCondition())
 	{
-		if (GetSeconds() - start > aLimitSeconds)
-		{
-			Fail(aGoal, "not reached within " + std::to_string(aLimitSeconds) + " s");
-		}
+		FailIfLate(aGoal, start, aLimitSeconds);
 		NextFrame();
 	}
 }
@@ -109,34 +143,203 @@ void AutomatedPlayer::ClickUi(const std::string& aGoal, const std::string& anEle
 	myHands.SetMouseButton(SDL_BUTTON_LEFT, false);
 }
 
-void AutomatedPlayer::WalkUntil(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot,
-	const std::function<bool()>& aCondition, const float& aLimitSeconds)
+void AutomatedPlayer::WalkUntil(const std::string& aGoal, const Vector3f& aSpot, const std::function<bool()>& aCondition,
+	const float& aLimitSeconds)
 {
 	Decide("walk: " + aGoal);
 	const float start = GetSeconds();
+	std::string plannedIn;
+	Vector3f last = myEyes.PlayerPosition();
+	Vector3f checked = last;
+	float checkedAt = start;
+	float plannedAt = start;
 	while (!aCondition())
 	{
-		if (GetSeconds() - start > aLimitSeconds)
-		{
-			Fail(aGoal, "not reached within " + std::to_string(aLimitSeconds) + " s");
-		}
-		if (myEyes.IsPlaying())
-		{
-			myHands.SteerToward(myEyes.PlayerPosition(), aSpot);
-		}
-		else
+		FailIfLate(aGoal, start, aLimitSeconds);
+		const Vector3f position = myEyes.PlayerPosition();
+		if (!CanAct())
 		{
 			myHands.StopSteering();
+			plannedIn.clear();
+			checkedAt = GetSeconds();
+			NextFrame();
+			continue;
 		}
+		const std::string level = myEyes.LevelName();
+		const bool jumped = HorizontalDistance(position, last) > ourJumpDistance;
+		if (level != plannedIn || jumped || GetSeconds() - plannedAt > ourReplanSeconds)
+		{
+			Plan(aSpot);
+			plannedIn = level;
+			plannedAt = GetSeconds();
+			checked = position;
+			checkedAt = plannedAt;
+		}
+		while (myNextWaypoint + 1 < myWay.size() && HorizontalDistance(position, myWay[myNextWaypoint]) < ourWaypointReach)
+		{
+			++myNextWaypoint;
+		}
+		myHands.SteerToward(position, myWay[myNextWaypoint]);
+		if (GetSeconds() - checkedAt > ourStuckSeconds)
+		{
+			if (HorizontalDistance(position, checked) < ourLeastProgress)
+			{
+				Unstick(myWay[myNextWaypoint]);
+				plannedIn.clear();
+			}
+			checked = myEyes.PlayerPosition();
+			checkedAt = GetSeconds();
+		}
+		last = position;
 		NextFrame();
 	}
 	myHands.StopSteering();
 }
 
-void AutomatedPlayer::WalkTo(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds)
+void AutomatedPlayer::WalkTo(const std::string& aGoal, const Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds)
 {
-	WalkUntil(aGoal, aSpot, [&] { return myEyes.IsPlaying() && HorizontalDistance(myEyes.PlayerPosition(), aSpot) <= aWithin; },
-		aLimitSeconds);
+	WalkUntil(aGoal, aSpot, [&] { return CanAct() && HorizontalDistance(myEyes.PlayerPosition(), aSpot) <= aWithin; }, aLimitSeconds);
+}
+
+void AutomatedPlayer::Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone,
+	const float& aLimitSeconds)
+{
+	StrikeTarget(aGoal, *Choose(aGoal, aName), aDone, aLimitSeconds);
+}
+
+void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const std::function<bool()>& aDone,
+	const float& aLimitSeconds)
+{
+	const float start = GetSeconds();
+	Decide("strike " + aTarget.name);
+	float nearest = std::numeric_limits<float>::max();
+	float nearerAt = start;
+	std::optional<GameEyes::SeenObject> target;
+	while (!(aDone && aDone()) && (target = myEyes.Find(aTarget.identity)))
+	{
+		FailIfLate(aGoal, start, aLimitSeconds);
+		if (!CanAct())
+		{
+			myHands.StopSteering();
+			NextFrame();
+			continue;
+		}
+		const float distance = HorizontalDistance(myEyes.PlayerPosition(), target->position);
+		if (distance < nearest - ourLeastProgress * 0.25f)
+		{
+			nearest = distance;
+			nearerAt = GetSeconds();
+		}
+		// A target that cannot be come closer to (hovering over a ledge, behind a low wall) is swung at
+		// from where the swing may still reach it.
+		const bool noCloser = GetSeconds() - nearerAt > ourStuckSeconds && distance < ourStrikeReach * 1.5f;
+		if (distance <= ourStrikeReach || noCloser)
+		{
+			SwingAt(target->position);
+			continue;
+		}
+		if (distance > ourFarAway || GetSeconds() - nearerAt > ourStuckSeconds)
+		{
+			ApproachOnAWay(aGoal, aTarget.identity, ourStrikeReach * 0.7f, aLimitSeconds - (GetSeconds() - start));
+			nearest = std::numeric_limits<float>::max();
+			continue;
+		}
+		// Straight at it when near: the way to a thing in the way may run through it.
+		myHands.SteerToward(myEyes.PlayerPosition(), target->position);
+		NextFrame();
+	}
+}
+
+void AutomatedPlayer::Shoot(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
+{
+	ShootTarget(aGoal, *Choose(aGoal, aName), aLimitSeconds);
+}
+
+void AutomatedPlayer::ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds)
+{
+	const float start = GetSeconds();
+	Decide("shoot " + aTarget.name);
+	std::optional<GameEyes::SeenObject> target;
+	while ((target = myEyes.Find(aTarget.identity)))
+	{
+		FailIfLate(aGoal, start, aLimitSeconds);
+		if (!myEyes.IsRangedAttackUnlocked() || myEyes.Statistic(PlayerStatsKey::Ammo) <= 0)
+		{
+			Decide("no ammunition: strike " + target->name);
+			StrikeTarget(aGoal, *target, {}, aLimitSeconds - (GetSeconds() - start));
+			return;
+		}
+		if (!CanAct())
+		{
+			myHands.StopSteering();
+			NextFrame();
+			continue;
+		}
+		if (HorizontalDistance(myEyes.PlayerPosition(), target->position) > ourShotReach)
+		{
+			ApproachOnAWay(aGoal, aTarget.identity, ourShotReach * 0.8f, aLimitSeconds - (GetSeconds() - start));
+			continue;
+		}
+		ShootAt(target->position);
+	}
+}
+
+void AutomatedPlayer::FightEnemiesNear(const std::string& aGoal, const Vector3f& aSpot, const float& aRadius, const float& aLimitSeconds)
+{
+	Decide("fight near (" + std::to_string(static_cast<int>(aSpot.x)) + ", " + std::to_string(static_cast<int>(aSpot.z)) + ")");
+	const float start = GetSeconds();
+	for (;;)
+	{
+		FailIfLate(aGoal, start, aLimitSeconds);
+		std::optional<GameEyes::SeenEnemy> nearest;
+		const Vector3f position = myEyes.PlayerPosition();
+		for (const GameEyes::SeenEnemy& enemy : myEyes.Enemies())
+		{
+			const bool closer = !nearest || HorizontalDistance(position, enemy.position) < HorizontalDistance(position, nearest->position);
+			if (HorizontalDistance(aSpot, enemy.position) <= aRadius && closer)
+			{
+				nearest = enemy;
+			}
+		}
+		if (!nearest)
+		{
+			return;
+		}
+		const float left = aLimitSeconds - (GetSeconds() - start);
+		const bool shoot = nearest->kind == EnemyKind::Flying && myEyes.IsRangedAttackUnlocked() && myEyes.Statistic(PlayerStatsKey::Ammo) > 0;
+		const GameEyes::SeenObject enemy{ nearest->name, nearest->position, nearest->identity };
+		if (shoot)
+		{
+			ShootTarget(aGoal, enemy, left);
+		}
+		else
+		{
+			StrikeTarget(aGoal, enemy, {}, left);
+		}
+		// However the fight went, the game moves on before the next choice.
+		NextFrame();
+	}
+}
+
+void AutomatedPlayer::ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds)
+{
+	const std::optional<GameEyes::SeenObject> target = myEyes.Find(anIdentity);
+	if (!target)
+	{
+		return;
+	}
+	WalkUntil(aGoal + ": near " + target->name, target->position, [&] {
+		const std::optional<GameEyes::SeenObject> now = myEyes.Find(anIdentity);
+		return !now || (CanAct() && HorizontalDistance(myEyes.PlayerPosition(), now->position) <= aWithin);
+	}, aLimitSeconds);
+}
+
+void AutomatedPlayer::Collect(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
+{
+	const std::optional<GameEyes::SeenObject> target = Choose(aGoal, aName);
+	Decide("collect " + target->name);
+	const Ptr<GameObject> identity = target->identity;
+	WalkUntil(aGoal, target->position, [&] { return !myEyes.Find(identity); }, aLimitSeconds);
 }
 
 void AutomatedPlayer::WaitForTheEnd(const std::string& aGoal, const float& aLimitSeconds)
@@ -148,6 +351,143 @@ void AutomatedPlayer::WaitForTheEnd(const std::string& aGoal, const float& aLimi
 	}
 	catch (const GameEnded&)
 	{
+	}
+}
+
+std::optional<GameEyes::SeenObject> AutomatedPlayer::Choose(const std::string& aGoal, const std::string& aName)
+{
+	std::optional<GameEyes::SeenObject> target = myEyes.Nearest(aName, myEyes.PlayerPosition());
+	if (!target)
+	{
+		Fail(aGoal, "nothing called \"" + aName + "\" is in the level");
+	}
+	return target;
+}
+
+void AutomatedPlayer::SwingAt(const Vector3f& aSpot)
+{
+	myHands.StopSteering();
+	const Vector3f position = myEyes.PlayerPosition();
+	if (myHands.IsUsingPad())
+	{
+		myHands.SteerToward(position, aSpot);
+		NextFrame();
+		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);
+		NextFrame();
+		myHands.StopSteering();
+		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, false);
+	}
+	else
+	{
+		myHands.MouseOverSpot(position, aSpot);
+		NextFrame();
+		myHands.SetMouseButton(SDL_BUTTON_LEFT, true);
+		NextFrame();
+		myHands.SetMouseButton(SDL_BUTTON_LEFT, false);
+	}
+	Wait(ourSwingSeconds);
+}
+
+void AutomatedPlayer::ShootAt(const Vector3f& aSpot)
+{
+	myHands.StopSteering();
+	const Vector3f position = myEyes.PlayerPosition();
+	if (myHands.IsUsingPad())
+	{
+		// Aim first, so that the stick turns the reticle and does not walk.
+		myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+		Wait(ourAimSeconds);
+		myHands.AimStickAt(position, aSpot);
+		Wait(ourAimSeconds);
+		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);
+		NextFrame();
+		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, false);
+		NextFrame();
+		myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
+		myHands.StopSteering();
+	}
+	else
+	{
+		myHands.MouseOverSpot(position, aSpot);
+		myHands.SetMouseButton(SDL_BUTTON_RIGHT, true);
+		Wait(ourAimSeconds);
+		myHands.SetMouseButton(SDL_BUTTON_LEFT, true);
+		NextFrame();
+		myHands.SetMouseButton(SDL_BUTTON_LEFT, false);
+		NextFrame();
+		myHands.SetMouseButton(SDL_BUTTON_RIGHT, false);
+	}
+	Wait(ourSwingSeconds);
+}
+
+bool AutomatedPlayer::CanAct() const
+{
+	return myEyes.IsPlaying() && !myEyes.IsPaused() && myEyes.PlayerState() == PlayerStateId::Walk;
+}
+
+void AutomatedPlayer::Plan(const Vector3f& aSpot)
+{
+	const Vector3f position = myEyes.PlayerPosition();
+	const WalkGridMap& map = MapOf(myEyes.LevelName());
+	std::optional<std::vector<Vector3f>> way = FindPath(map, position, aSpot, myEyes.Blockers(true));
+	if (!way)
+	{
+		// Crates break: through them, striking them when they stop the walk.
+		way = FindPath(map, position, aSpot, myEyes.Blockers(false));
+		Decide(way ? "the way runs through crates" : "no way");
+	}
+	if (!way || way->empty())
+	{
+		Decide("no way found from (" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) +
+			"): straight on");
+		way = std::vector<Vector3f>{ aSpot };
+	}
+	myWay = std::move(*way);
+	myNextWaypoint = 0;
+}
+
+const WalkGridMap& AutomatedPlayer::MapOf(const std::string& aLevel)
+{
+	auto found = myMaps.find(aLevel);
+	if (found == myMaps.end())
+	{
+		try
+		{
+			found = myMaps.emplace(aLevel, WalkGridMap::Load(aLevel)).first;
+		}
+		catch (const std::runtime_error& anError)
+		{
+			Fail("the walk grid of " + aLevel, anError.what());
+		}
+	}
+	return found->second;
+}
+
+void AutomatedPlayer::Unstick(const Vector3f& aSpot)
+{
+	const Vector3f position = myEyes.PlayerPosition();
+	Decide("stuck at (" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) + ")");
+	const std::optional<GameEyes::SeenObject> crate = myEyes.Nearest("Crate", position);
+	if (crate && HorizontalDistance(position, crate->position) < ourCrateInTheWay)
+	{
+		StrikeTarget("the crate in the way", *crate, {}, ourCrateSeconds);
+		return;
+	}
+	Decide("back off");
+	myHands.SteerToward(aSpot, position);
+	Wait(ourBackOffSeconds);
+	myHands.StopSteering();
+}
+
+void AutomatedPlayer::FailIfLate(const std::string& aGoal, const float& aStart, const float& aLimitSeconds)
+{
+	if (++myChecksThisFrame > ourChecksInOneFrame)
+	{
+		Fail(aGoal, "going round without letting the game run");
+	}
+	if (GetSeconds() - aStart > aLimitSeconds)
+	{
+		Fail(aGoal, "not reached within " + std::to_string(aLimitSeconds) + " s");
 	}
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameEyes.h"
 #include "Hands.h"
+#include "WalkGridMap.h"
 
 #include "CommonUtilities/Math/Vector3.h"
 
@@ -11,8 +12,11 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class FrameHandOff;
 
@@ -42,8 +46,9 @@ public:
 	// Game seconds since the route started.
 	float GetSeconds() const;
 
-	// Keeps what the player decided, for the report of a failure.
+	// Keeps what the player decided, for the report of a failure; traced, also prints it at once.
 	void Decide(const std::string& aDecision);
+	void SetTrace(const bool& aTrace);
 	[[noreturn]] void Fail(const std::string& aGoal, const std::string& aWhy);
 
 	// Waits, frame by frame, until the condition holds; fails the goal past the limit.
@@ -54,15 +59,50 @@ public:
 	// The pointer to the shown element of that name (or the button of that label), then a click on it;
 	// the caller waits for what the click brings about.
 	void ClickUi(const std::string& aGoal, const std::string& anElement);
-	// Walks toward the world spot until the condition holds (a scene change, a fade, being near).
+	// Walks toward the world spot until the condition holds (a scene change, a fade, being near): on
+	// a way planned over the level's walk grid around closed gates and crates, planned again after a
+	// death, a reload or a scene change; stuck for a while, it backs off, strikes what blocks and plans
+	// again.
 	void WalkUntil(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const std::function<bool()>& aCondition,
 		const float& aLimitSeconds);
 	// Walks until the player stands within that many units of the spot, across the ground.
 	void WalkTo(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds);
+
+	// Walks near the nearest live object whose name starts with aName and swings at it (the mouse over
+	// it, or the stick toward it on the pad) until it breaks or dies, or until aDone holds (a switch
+	// lit, a gate open).
+	void Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone = {},
+		const float& aLimitSeconds = 40.0f);
+	// The same with the ranged attack while there is ammunition, then with swings.
+	void Shoot(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds = 40.0f);
+	// Fights until no enemy is left within the radius of the spot: flying ones shot while there is
+	// ammunition, the rest struck.
+	void FightEnemiesNear(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aRadius,
+		const float& aLimitSeconds);
+	// Walks onto the nearest live object whose name starts with aName until it is gone (picked up).
+	void Collect(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds = 30.0f);
 	// The last step of a run that ends the game: frames until it does.
 	void WaitForTheEnd(const std::string& aGoal, const float& aLimitSeconds);
 
 private:
+	// One object a behaviour goes after, followed by its identity.
+	std::optional<GameEyes::SeenObject> Choose(const std::string& aGoal, const std::string& aName);
+	void StrikeTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const std::function<bool()>& aDone,
+		const float& aLimitSeconds);
+	void ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds);
+	// Walks on a planned way until within that distance of the object, or until it is gone.
+	void ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds);
+	// One swing at a spot: the pointer or the stick toward it and the attack pressed for a frame.
+	void SwingAt(const CommonUtilities::Vector3f& aSpot);
+	// One shot at a spot: aim held, the attack pressed, aim let go.
+	void ShootAt(const CommonUtilities::Vector3f& aSpot);
+	// The player can act: the level shown and the player in its walk.
+	bool CanAct() const;
+	void Plan(const CommonUtilities::Vector3f& aSpot);
+	const WalkGridMap& MapOf(const std::string& aLevel);
+	// Stuck: strikes the crate beside it, if any, or else backs off for a moment.
+	void Unstick(const CommonUtilities::Vector3f& aSpot);
+	void FailIfLate(const std::string& aGoal, const float& aStart, const float& aLimitSeconds);
 	std::string Report(const std::string& aGoal, const std::string& aWhy) const;
 	// The screen as last drawn, kept in the picture folder; the path, or why there is none.
 	std::string SaveLastPicture();
@@ -72,5 +112,10 @@ private:
 	GameEyes myEyes;
 	Hands myHands;
 	int myFrames = 0;
+	int myChecksThisFrame = 0;
+	bool myTrace = false;
 	std::deque<std::string> myDecisions;
+	std::map<std::string, WalkGridMap> myMaps;
+	std::vector<CommonUtilities::Vector3f> myWay;
+	std::size_t myNextWaypoint = 0;
 };

@@ -3,6 +3,7 @@
 #include "MainMenuTour.h"
 #include "ShownUi.h"
 
+#include "Game/Engine/Components/Collider.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
@@ -16,9 +17,11 @@
 #include "Game/Game/Components/Enemies/EnemyStats.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/BigPortal.h"
+#include "Game/Game/Components/Level Objects/Crate.h"
 #include "Game/Game/Components/Level Objects/Gate.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
 #include "Game/Game/Components/Level Objects/Spawner.h"
+#include "Game/Game/Components/Level Objects/Switch.h"
 #include "Game/Game/Components/User Interface/PauseManager.h"
 
 #include <SDL_mouse.h>
@@ -33,6 +36,28 @@ namespace
 	bool IsLive(Ptr<GameObject>& anObject)
 	{
 		return !anObject.Expired() && !anObject->IsMarkedForDestroy() && anObject->IsActiveInHierarchy();
+	}
+
+	bool IsDeadEnemy(Ptr<GameObject>& anObject)
+	{
+		Ptr<Enemy> enemy = anObject->GetComponent<Enemy>();
+		return !enemy.Expired() && enemy->GetStats()->GetBlackboard().Get<int>(EnemyStat::Health) <= 0;
+	}
+
+	// The extent of the object's first solid collider, or a crate's size when it has none.
+	PathBlocker BlockerOf(Ptr<GameObject>& anObject)
+	{
+		constexpr float fallbackHalfWidth = 60.0f;
+		for (Ptr<Collider>& collider : anObject->GetComponents<Collider>())
+		{
+			const CommonUtilities::AABB3D& bounds = collider->GetBroadBounds();
+			const Vector3f size = bounds.myMax - bounds.myMin;
+			if (collider->IsEnabled() && !collider->IsTrigger() && size.x > 1.0f && size.z > 1.0f)
+			{
+				return { (bounds.myMin + bounds.myMax) * 0.5f, size.x * 0.5f, size.z * 0.5f };
+			}
+		}
+		return { anObject->GetTransform()->GetWorldPosition(), fallbackHalfWidth, fallbackHalfWidth };
 	}
 
 	Ptr<BigPortal> FindBigPortal()
@@ -182,9 +207,9 @@ std::vector<GameEyes::SeenObject> GameEyes::Objects(const std::string& aNamePref
 	std::vector<SeenObject> seen;
 	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
 	{
-		if (IsLive(object) && object->GetName().starts_with(aNamePrefix))
+		if (IsLive(object) && object->GetName().starts_with(aNamePrefix) && !IsDeadEnemy(object))
 		{
-			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition() });
+			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), object });
 		}
 	}
 	return seen;
@@ -201,6 +226,52 @@ std::optional<GameEyes::SeenObject> GameEyes::Nearest(const std::string& aNamePr
 		}
 	}
 	return nearest;
+}
+
+std::optional<GameEyes::SeenObject> GameEyes::Find(const Ptr<GameObject>& anIdentity) const
+{
+	Ptr<GameObject> object = anIdentity;
+	if (!IsLive(object) || IsDeadEnemy(object))
+	{
+		return std::nullopt;
+	}
+	return SeenObject{ object->GetName(), object->GetTransform()->GetWorldPosition(), object };
+}
+
+std::vector<GameEyes::SeenSwitch> GameEyes::Switches() const
+{
+	std::vector<SeenSwitch> seen;
+	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+	{
+		if (!IsLive(object))
+		{
+			continue;
+		}
+		if (Ptr<Switch> rune = object->GetComponent<Switch>(); !rune.Expired())
+		{
+			seen.push_back({ rune->GetGateId(), rune->IsLit(), object->GetTransform()->GetWorldPosition(), object });
+		}
+	}
+	return seen;
+}
+
+std::vector<PathBlocker> GameEyes::Blockers(const bool& aWithCrates) const
+{
+	std::vector<PathBlocker> blockers;
+	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+	{
+		if (!IsLive(object))
+		{
+			continue;
+		}
+		Ptr<Gate> gate = object->GetComponent<Gate>();
+		const bool closedGate = !gate.Expired() && gate->GetState() != GateState::Open;
+		if (closedGate || (aWithCrates && !object->GetComponent<Crate>().Expired()))
+		{
+			blockers.push_back(BlockerOf(object));
+		}
+	}
+	return blockers;
 }
 
 std::vector<GameEyes::SeenEnemy> GameEyes::Enemies() const
@@ -220,7 +291,7 @@ std::vector<GameEyes::SeenEnemy> GameEyes::Enemies() const
 		const int health = enemy->GetStats()->GetBlackboard().Get<int>(EnemyStat::Health);
 		if (health > 0)
 		{
-			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), enemy->GetKind(), health });
+			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), enemy->GetKind(), health, object });
 		}
 	}
 	return seen;

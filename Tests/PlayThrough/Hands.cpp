@@ -128,6 +128,21 @@ void Hands::SetPadButton(const SDL_GameControllerButton& aButton, const bool& aD
 	myPad->SetButton(aButton, aDown);
 }
 
+void Hands::AimStickAt(const Vector3f& aPlayer, const Vector3f& aSpot)
+{
+	// The pad layer's dead zone and overshoot make the stick's reach uneven: fully over, in the
+	// direction the pointer would take from the window's middle, the reticle shows the way.
+	const Vector2f pointer = GetPointerOverSpot(aPlayer, aSpot);
+	const Vesk::PixelSize resolution = WindowManager::GetResolution();
+	Vector2f aim(pointer.x / static_cast<float>(resolution.width) - 0.5f, pointer.y / static_cast<float>(resolution.height) - 0.5f);
+	if (aim.Length() == 0.0f)
+	{
+		return;
+	}
+	aim.Normalize();
+	SetStick(aim.x, aim.y);
+}
+
 void Hands::SetPadTrigger(const SDL_GameControllerAxis& aTrigger, const float& aPressed)
 {
 	if (!myPad)

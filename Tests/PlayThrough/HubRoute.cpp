@@ -20,6 +20,7 @@ namespace
 	// Two frames of slack either side: an event reaches the logic two frames after it is pushed.
 	constexpr float ourSlack = 0.25f;
 	constexpr int ourPortalsInTheHub = 3;
+	constexpr float ourNearTheBigPortal = 400.0f;
 
 	bool IsMenuAtRest(const GameEyes& someEyes)
 	{
@@ -83,7 +84,9 @@ void PlayBigPortalAndQuit(AutomatedPlayer& aPlayer)
 		aPlayer.Fail("into the big portal", "the hub has no big portal");
 	}
 	const std::map<PlayerStatsKey, int> statistics = ReadStatistics(eyes);
-	aPlayer.WalkUntil("into the big portal", *portal, [&] { return eyes.IsFading(); }, 120.0f);
+	// Its own fade, not a death's far from it.
+	aPlayer.WalkUntil("into the big portal", *portal,
+		[&] { return eyes.IsFading() && HorizontalDistance(eyes.PlayerPosition(), *portal) < ourNearTheBigPortal; }, 120.0f);
 	aPlayer.GetHands().StopSteering();
 	const float fadeStart = aPlayer.GetSeconds();
 	aPlayer.WaitUntil("the main menu after the big portal", [&] { return eyes.SceneName() == "Menu"; }, ourBigPortalFadeSeconds + 3.0f);
@@ -107,16 +110,4 @@ void PlayFromLevelSelect(AutomatedPlayer& aPlayer, const std::string& aLabel)
 	aPlayer.ClickUi("into " + aLabel, aLabel + " Button");
 	aPlayer.WaitUntil("walking in " + aLabel,
 		[&] { return eyes.IsPlaying() && eyes.LevelName() == aLabel && eyes.PlayerState() == PlayerStateId::Walk; }, 30.0f);
-}
-
-void QuitThroughThePauseMenu(AutomatedPlayer& aPlayer)
-{
-	const GameEyes& eyes = aPlayer.Eyes();
-	aPlayer.Decide("pause");
-	aPlayer.PressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
-	aPlayer.WaitUntil("paused", [&] { return eyes.IsPaused(); }, 2.0f);
-	aPlayer.ClickUi("to the main menu", "Main Menu");
-	WaitForTheMenuAtRest(aPlayer);
-	aPlayer.ClickUi("quit", "Quit Button");
-	aPlayer.WaitForTheEnd("the game ends after Quit", 5.0f);
 }

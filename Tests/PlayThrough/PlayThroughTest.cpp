@@ -36,7 +36,7 @@ namespace
 		return { 640, 360 };
 	}
 
-	// The route so far: the start, and out through the pause menu.
+	// The whole route, or from a later stretch on, entered through the level select.
 	void PlayTheRoute(AutomatedPlayer& aPlayer, const std::string& aFrom)
 	{
 		if (aFrom.empty())
@@ -47,7 +47,17 @@ namespace
 		{
 			PlayFromLevelSelect(aPlayer, aFrom);
 		}
-		QuitThroughThePauseMenu(aPlayer);
+		if (aFrom.empty() || aFrom == "Hub" || aFrom == "Level 1")
+		{
+			PlayLevelOne(aPlayer);
+			PlayKeystoneHomeAndPopup(aPlayer);
+		}
+		if (aFrom != "Level 3")
+		{
+			PlayLevelTwo(aPlayer);
+		}
+		PlayLevelThree(aPlayer);
+		PlayBigPortalAndQuit(aPlayer);
 	}
 }
 
@@ -62,6 +72,8 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 	std::optional<AutomatedPlayer> player;
 	FrameHandOff handOff([&] { PlayTheRoute(*player, from); });
 	player.emplace(handOff, TARNWICK_PLAY_OUTPUT);
+	// Every decision printed as it is taken, to follow a run live.
+	player->SetTrace(!Setting("TARNWICK_PLAY_TRACE").empty());
 
 	GameMainHooks hooks;
 	hooks.fixedStep = AutomatedPlayer::ourFrameSeconds;

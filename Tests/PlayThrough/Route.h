@@ -24,5 +24,3 @@ void PlayBigPortalAndQuit(AutomatedPlayer& aPlayer);
 // Past the logos to the main menu, then its level select's button of that label ("Hub", "Level 1",
 // ...), until the player walks there.
 void PlayFromLevelSelect(AutomatedPlayer& aPlayer, const std::string& aLabel);
-// Pauses, and leaves through the pause menu's Main Menu and the main menu's Quit.
-void QuitThroughThePauseMenu(AutomatedPlayer& aPlayer);
