@@ -711,7 +711,7 @@ namespace
 		void TakeTheKeystone()
 		{
 			Guarded([this] {
-				if (!FindCurrencyGate()->paid)
+				if (const std::optional<SeenCurrencyGate> gate = FindCurrencyGate(); gate && !gate->paid)
 				{
 					// A death rebuilt the level with the gate shut again and the price gone.
 					GatherTheGatesPrice();
