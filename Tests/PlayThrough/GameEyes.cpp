@@ -18,6 +18,7 @@
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/BigPortal.h"
 #include "Game/Game/Components/Level Objects/Crate.h"
+#include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
 #include "Game/Game/Components/Level Objects/Gate.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
 #include "Game/Game/Components/Level Objects/Spawner.h"
@@ -33,9 +34,17 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
+	// A broken crystal stays in the level as shards: nothing more to strike.
+	bool IsBrokenCrystal(Ptr<GameObject>& anObject)
+	{
+		constexpr int broken = 2;
+		Ptr<CurrencyCrystal> crystal = anObject->GetComponent<CurrencyCrystal>();
+		return !crystal.Expired() && crystal->GetStage() >= broken;
+	}
+
 	bool IsLive(Ptr<GameObject>& anObject)
 	{
-		return !anObject.Expired() && !anObject->IsMarkedForDestroy() && anObject->IsActiveInHierarchy();
+		return !anObject.Expired() && !anObject->IsMarkedForDestroy() && anObject->IsActiveInHierarchy() && !IsBrokenCrystal(anObject);
 	}
 
 	bool IsDeadEnemy(Ptr<GameObject>& anObject)
