@@ -28,10 +28,16 @@ namespace
 	constexpr float ourStuckSeconds = 1.5f;
 	constexpr float ourLeastProgress = 40.0f;
 	constexpr float ourBackOffSeconds = 0.5f;
+	constexpr float ourCrateInTheWay = 250.0f;
+	constexpr float ourCrateSeconds = 10.0f;
 	// How near a swing reaches, and a shot.
 	constexpr float ourStrikeReach = 130.0f;
 	constexpr float ourShotReach = 550.0f;
 	constexpr float ourSwingSeconds = 0.4f;
+	// Farther than this, a target is reached on a planned way.
+	constexpr float ourFarAway = 500.0f;
+	// A behaviour that checks its limit this often within one frame is going round without the game.
+	constexpr int ourChecksInOneFrame = 100000;
 	constexpr float ourAimSeconds = 0.2f;
 }
 
@@ -59,6 +65,7 @@ void AutomatedPlayer::NextFrame()
 {
 	myHandOff.NextFrame();
 	++myFrames;
+	myChecksThisFrame = 0;
 }
 
 float AutomatedPlayer::GetSeconds() const
@@ -185,13 +192,19 @@ void AutomatedPlayer::WalkTo(const std::string& aGoal, const Vector3f& aSpot, co
 void AutomatedPlayer::Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone,
 	const float& aLimitSeconds)
 {
+	StrikeTarget(aGoal, *Choose(aGoal, aName), aDone, aLimitSeconds);
+}
+
+void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const std::function<bool()>& aDone,
+	const float& aLimitSeconds)
+{
 	const float start = GetSeconds();
-	std::optional<GameEyes::SeenObject> target = Choose(aGoal, aName);
-	Decide("strike " + target->name);
+	Decide("strike " + aTarget.name);
+	std::optional<GameEyes::SeenObject> target = aTarget;
 	while (!(aDone && aDone()))
 	{
 		FailIfLate(aGoal, start, aLimitSeconds);
-		target = myEyes.Find(target->identity);
+		target = myEyes.Find(aTarget.identity);
 		if (!target)
 		{
 			return;
@@ -202,13 +215,17 @@ void AutomatedPlayer::Strike(const std::string& aGoal, const std::string& aName,
 			NextFrame();
 			continue;
 		}
-		if (HorizontalDistance(myEyes.PlayerPosition(), target->position) > ourStrikeReach)
+		const float distance = HorizontalDistance(myEyes.PlayerPosition(), target->position);
+		if (distance > ourFarAway)
 		{
-			const void* identity = target->identity;
-			WalkUntil(aGoal + ": near " + target->name, target->position, [&] {
-				const std::optional<GameEyes::SeenObject> now = myEyes.Find(identity);
-				return !now || (CanAct() && HorizontalDistance(myEyes.PlayerPosition(), now->position) <= ourStrikeReach * 0.8f);
-			}, aLimitSeconds - (GetSeconds() - start));
+			ApproachOnAWay(aGoal, aTarget.identity, ourFarAway * 0.5f, aLimitSeconds - (GetSeconds() - start));
+			continue;
+		}
+		if (distance > ourStrikeReach)
+		{
+			// Straight at it when near: the way to a thing in the way may run through it.
+			myHands.SteerToward(myEyes.PlayerPosition(), target->position);
+			NextFrame();
 			continue;
 		}
 		SwingAt(target->position);
@@ -217,16 +234,21 @@ void AutomatedPlayer::Strike(const std::string& aGoal, const std::string& aName,
 
 void AutomatedPlayer::Shoot(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
 {
+	ShootTarget(aGoal, *Choose(aGoal, aName), aLimitSeconds);
+}
+
+void AutomatedPlayer::ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds)
+{
 	const float start = GetSeconds();
-	std::optional<GameEyes::SeenObject> target = Choose(aGoal, aName);
-	Decide("shoot " + target->name);
-	while ((target = myEyes.Find(target->identity)))
+	Decide("shoot " + aTarget.name);
+	std::optional<GameEyes::SeenObject> target;
+	while ((target = myEyes.Find(aTarget.identity)))
 	{
 		FailIfLate(aGoal, start, aLimitSeconds);
 		if (!myEyes.IsRangedAttackUnlocked() || myEyes.Statistic(PlayerStatsKey::Ammo) <= 0)
 		{
 			Decide("no ammunition: strike " + target->name);
-			Strike(aGoal, target->name, {}, aLimitSeconds - (GetSeconds() - start));
+			StrikeTarget(aGoal, *target, {}, aLimitSeconds - (GetSeconds() - start));
 			return;
 		}
 		if (!CanAct())
@@ -237,7 +259,7 @@ void AutomatedPlayer::Shoot(const std::string& aGoal, const std::string& aName, 
 		}
 		if (HorizontalDistance(myEyes.PlayerPosition(), target->position) > ourShotReach)
 		{
-			WalkTo(aGoal + ": in range of " + target->name, target->position, ourShotReach * 0.8f, aLimitSeconds - (GetSeconds() - start));
+			ApproachOnAWay(aGoal, aTarget.identity, ourShotReach * 0.8f, aLimitSeconds - (GetSeconds() - start));
 			continue;
 		}
 		ShootAt(target->position);
@@ -267,26 +289,38 @@ void AutomatedPlayer::FightEnemiesNear(const std::string& aGoal, const Vector3f&
 		}
 		const float left = aLimitSeconds - (GetSeconds() - start);
 		const bool shoot = nearest->kind == EnemyKind::Flying && myEyes.IsRangedAttackUnlocked() && myEyes.Statistic(PlayerStatsKey::Ammo) > 0;
-		const std::string name = nearest->name;
-		const void* identity = nearest->identity;
-		// Aimed at that very enemy, not at its nearest namesake.
-		const auto isThisOne = [&] { return !myEyes.Find(identity); };
+		const GameEyes::SeenObject enemy{ nearest->name, nearest->position, nearest->identity };
 		if (shoot)
 		{
-			Shoot(aGoal, name, left);
+			ShootTarget(aGoal, enemy, left);
 		}
 		else
 		{
-			Strike(aGoal, name, isThisOne, left);
+			StrikeTarget(aGoal, enemy, {}, left);
 		}
+		// However the fight went, the game moves on before the next choice.
+		NextFrame();
 	}
+}
+
+void AutomatedPlayer::ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds)
+{
+	const std::optional<GameEyes::SeenObject> target = myEyes.Find(anIdentity);
+	if (!target)
+	{
+		return;
+	}
+	WalkUntil(aGoal + ": near " + target->name, target->position, [&] {
+		const std::optional<GameEyes::SeenObject> now = myEyes.Find(anIdentity);
+		return !now || (CanAct() && HorizontalDistance(myEyes.PlayerPosition(), now->position) <= aWithin);
+	}, aLimitSeconds);
 }
 
 void AutomatedPlayer::Collect(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
 {
 	const std::optional<GameEyes::SeenObject> target = Choose(aGoal, aName);
 	Decide("collect " + target->name);
-	const void* identity = target->identity;
+	const Ptr<GameObject> identity = target->identity;
 	WalkUntil(aGoal, target->position, [&] { return !myEyes.Find(identity); }, aLimitSeconds);
 }
 
@@ -374,7 +408,14 @@ bool AutomatedPlayer::CanAct() const
 void AutomatedPlayer::Plan(const Vector3f& aSpot)
 {
 	const Vector3f position = myEyes.PlayerPosition();
-	std::optional<std::vector<Vector3f>> way = FindPath(MapOf(myEyes.LevelName()), position, aSpot, myEyes.Blockers());
+	const WalkGridMap& map = MapOf(myEyes.LevelName());
+	std::optional<std::vector<Vector3f>> way = FindPath(map, position, aSpot, myEyes.Blockers(true));
+	if (!way)
+	{
+		// Crates break: through them, striking them when they stop the walk.
+		way = FindPath(map, position, aSpot, myEyes.Blockers(false));
+		Decide(way ? "the way runs through crates" : "no way");
+	}
 	if (!way || way->empty())
 	{
 		Decide("no way found from (" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) +
@@ -405,23 +446,25 @@ const WalkGridMap& AutomatedPlayer::MapOf(const std::string& aLevel)
 void AutomatedPlayer::Unstick(const Vector3f& aSpot)
 {
 	const Vector3f position = myEyes.PlayerPosition();
-	Decide("stuck at (" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) + "): back off");
+	Decide("stuck at (" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) + ")");
+	const std::optional<GameEyes::SeenObject> crate = myEyes.Nearest("Crate", position);
+	if (crate && HorizontalDistance(position, crate->position) < ourCrateInTheWay)
+	{
+		StrikeTarget("the crate in the way", *crate, {}, ourCrateSeconds);
+		return;
+	}
+	Decide("back off");
 	myHands.SteerToward(aSpot, position);
 	Wait(ourBackOffSeconds);
 	myHands.StopSteering();
-	const std::optional<GameEyes::SeenObject> crate = myEyes.Nearest("Crate", myEyes.PlayerPosition());
-	if (crate && CanAct() && HorizontalDistance(myEyes.PlayerPosition(), crate->position) < ourStrikeReach * 2.0f)
-	{
-		Decide("strike the crate in the way");
-		for (int swing = 0; swing < 3 && myEyes.Find(crate->identity) && CanAct(); ++swing)
-		{
-			SwingAt(crate->position);
-		}
-	}
 }
 
 void AutomatedPlayer::FailIfLate(const std::string& aGoal, const float& aStart, const float& aLimitSeconds)
 {
+	if (++myChecksThisFrame > ourChecksInOneFrame)
+	{
+		Fail(aGoal, "going round without letting the game run");
+	}
 	if (GetSeconds() - aStart > aLimitSeconds)
 	{
 		Fail(aGoal, "not reached within " + std::to_string(aLimitSeconds) + " s");

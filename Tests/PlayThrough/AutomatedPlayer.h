@@ -86,6 +86,11 @@ public:
 private:
 	// One object a behaviour goes after, followed by its identity.
 	std::optional<GameEyes::SeenObject> Choose(const std::string& aGoal, const std::string& aName);
+	void StrikeTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const std::function<bool()>& aDone,
+		const float& aLimitSeconds);
+	void ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds);
+	// Walks on a planned way until within that distance of the object, or until it is gone.
+	void ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds);
 	// One swing at a spot: the pointer or the stick toward it and the attack pressed for a frame.
 	void SwingAt(const CommonUtilities::Vector3f& aSpot);
 	// One shot at a spot: aim held, the attack pressed, aim let go.
@@ -94,7 +99,7 @@ private:
 	bool CanAct() const;
 	void Plan(const CommonUtilities::Vector3f& aSpot);
 	const WalkGridMap& MapOf(const std::string& aLevel);
-	// Stuck: backs off for a moment and strikes the crate beside it, if any.
+	// Stuck: strikes the crate beside it, if any, or else backs off for a moment.
 	void Unstick(const CommonUtilities::Vector3f& aSpot);
 	void FailIfLate(const std::string& aGoal, const float& aStart, const float& aLimitSeconds);
 	std::string Report(const std::string& aGoal, const std::string& aWhy) const;
@@ -106,6 +111,7 @@ private:
 	GameEyes myEyes;
 	Hands myHands;
 	int myFrames = 0;
+	int myChecksThisFrame = 0;
 	std::deque<std::string> myDecisions;
 	std::map<std::string, WalkGridMap> myMaps;
 	std::vector<CommonUtilities::Vector3f> myWay;

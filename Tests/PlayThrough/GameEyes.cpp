@@ -216,9 +216,9 @@ std::vector<GameEyes::SeenObject> GameEyes::Objects(const std::string& aNamePref
 	std::vector<SeenObject> seen;
 	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
 	{
-		if (IsLive(object) && object->GetName().starts_with(aNamePrefix))
+		if (IsLive(object) && object->GetName().starts_with(aNamePrefix) && !IsDeadEnemy(object))
 		{
-			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), object.Raw() });
+			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), object });
 		}
 	}
 	return seen;
@@ -237,20 +237,14 @@ std::optional<GameEyes::SeenObject> GameEyes::Nearest(const std::string& aNamePr
 	return nearest;
 }
 
-std::optional<GameEyes::SeenObject> GameEyes::Find(const void* anIdentity) const
+std::optional<GameEyes::SeenObject> GameEyes::Find(const Ptr<GameObject>& anIdentity) const
 {
-	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+	Ptr<GameObject> object = anIdentity;
+	if (!IsLive(object) || IsDeadEnemy(object))
 	{
-		if (IsLive(object) && object.Raw() == anIdentity)
-		{
-			if (IsDeadEnemy(object))
-			{
-				return std::nullopt;
-			}
-			return SeenObject{ object->GetName(), object->GetTransform()->GetWorldPosition(), object.Raw() };
-		}
+		return std::nullopt;
 	}
-	return std::nullopt;
+	return SeenObject{ object->GetName(), object->GetTransform()->GetWorldPosition(), object };
 }
 
 std::vector<GameEyes::SeenSwitch> GameEyes::Switches() const
@@ -264,13 +258,13 @@ std::vector<GameEyes::SeenSwitch> GameEyes::Switches() const
 		}
 		if (Ptr<Switch> rune = object->GetComponent<Switch>(); !rune.Expired())
 		{
-			seen.push_back({ rune->GetGateId(), rune->IsLit(), object->GetTransform()->GetWorldPosition(), object.Raw() });
+			seen.push_back({ rune->GetGateId(), rune->IsLit(), object->GetTransform()->GetWorldPosition(), object });
 		}
 	}
 	return seen;
 }
 
-std::vector<PathBlocker> GameEyes::Blockers() const
+std::vector<PathBlocker> GameEyes::Blockers(const bool& aWithCrates) const
 {
 	std::vector<PathBlocker> blockers;
 	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
@@ -281,7 +275,7 @@ std::vector<PathBlocker> GameEyes::Blockers() const
 		}
 		Ptr<Gate> gate = object->GetComponent<Gate>();
 		const bool closedGate = !gate.Expired() && gate->GetState() != GateState::Open;
-		if (closedGate || !object->GetComponent<Crate>().Expired())
+		if (closedGate || (aWithCrates && !object->GetComponent<Crate>().Expired()))
 		{
 			blockers.push_back(BlockerOf(object));
 		}
@@ -306,7 +300,7 @@ std::vector<GameEyes::SeenEnemy> GameEyes::Enemies() const
 		const int health = enemy->GetStats()->GetBlackboard().Get<int>(EnemyStat::Health);
 		if (health > 0)
 		{
-			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), enemy->GetKind(), health, object.Raw() });
+			seen.push_back({ object->GetName(), object->GetTransform()->GetWorldPosition(), enemy->GetKind(), health, object });
 		}
 	}
 	return seen;

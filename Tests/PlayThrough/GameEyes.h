@@ -4,12 +4,15 @@
 
 #include "CommonUtilities/Math/Vector2.h"
 #include "CommonUtilities/Math/Vector3.h"
+#include "Game/Engine/Other/Ptr.h"
 #include "Game/Game/Components/Characters/PlayerStatsKey.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+class GameObject;
 
 // What the automated player reads of the running game, as a player reads it off the screen. Only
 // while the logic thread waits (at the barrier, or on the route's turn).
@@ -20,8 +23,8 @@ public:
 	{
 		std::string name;
 		CommonUtilities::Vector3f position;
-		// Tells namesakes apart while the object lives.
-		const void* identity = nullptr;
+		// Tells namesakes apart; expires with the object.
+		Ptr<GameObject> identity;
 	};
 
 	struct SeenPortal
@@ -44,7 +47,7 @@ public:
 		std::uint32_t gateId = 0;
 		bool lit = false;
 		CommonUtilities::Vector3f position;
-		const void* identity = nullptr;
+		Ptr<GameObject> identity;
 	};
 
 	struct SeenSpawner
@@ -59,7 +62,7 @@ public:
 		CommonUtilities::Vector3f position;
 		int kind = 0;
 		int health = 0;
-		const void* identity = nullptr;
+		Ptr<GameObject> identity;
 	};
 
 	// Client pixels from the bottom-left corner, y up, as the game reads the mouse.
@@ -92,16 +95,16 @@ public:
 	// "health 3/4, ammo 2/5, currency 120, keystones 1 (carrying 0)".
 	std::string Statistics() const;
 
-	// Live objects, active in their hierarchy, whose names start with the prefix; broken crystals
-	// are no longer live.
+	// Live objects, active in their hierarchy, whose names start with the prefix; no dead enemies and
+	// no broken crystals.
 	std::vector<SeenObject> Objects(const std::string& aNamePrefix) const;
 	std::optional<SeenObject> Nearest(const std::string& aNamePrefix, const CommonUtilities::Vector3f& aFrom) const;
 	// The object of that identity while it lives (an enemy only while it has health left).
-	std::optional<SeenObject> Find(const void* anIdentity) const;
+	std::optional<SeenObject> Find(const Ptr<GameObject>& anIdentity) const;
 	std::vector<SeenEnemy> Enemies() const;
 	std::vector<SeenSwitch> Switches() const;
-	// What stands in the way and the walk grid does not know of: closed gates and unbroken crates.
-	std::vector<PathBlocker> Blockers() const;
+	// What stands in the way and the walk grid does not know of: closed gates and, if asked, crates.
+	std::vector<PathBlocker> Blockers(const bool& aWithCrates) const;
 	std::vector<SeenPortal> Portals() const;
 	std::optional<SeenPortal> Portal(const std::uint32_t& anIndex) const;
 	std::vector<SeenGate> Gates() const;
