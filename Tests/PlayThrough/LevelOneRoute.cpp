@@ -9,18 +9,25 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
+#include "Game/Game/Components/Enemies/Enemy.h"
+#include "Game/Game/Components/Enemies/EnemyStateMachine.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL_keycode.h>
+#include <SDL_mouse.h>
 #include <SDL_scancode.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using CommonUtilities::Vector3f;
@@ -50,6 +57,7 @@ namespace
 	constexpr float ourPopupDistance = 600.0f;
 	constexpr float ourPopupLeastSeconds = 2.0f;
 	constexpr float ourSequenceSeconds = 6.0f;
+	constexpr float ourRebuildSeconds = 0.2f;
 	// The level is walked again from its arrival after a death, at most this often.
 	constexpr int ourLevelPasses = 3;
 
@@ -109,19 +117,6 @@ namespace
 			<< "the arrival in " << aLevel << " at its portal " << anIndex << ": the player stands at " << Where(eyes.PlayerPosition());
 	}
 
-	// What stands in the way, crates left out: they break.
-	std::vector<PathBlocker> BlockersButCrates(const GameEyes& someEyes)
-	{
-		std::vector<PathBlocker> blockers = someEyes.Blockers();
-		const std::vector<GameEyes::SeenObject> crates = someEyes.Objects("Crate");
-		std::erase_if(blockers, [&](const PathBlocker& aBlocker) {
-			return std::any_of(crates.begin(), crates.end(), [&](const GameEyes::SeenObject& aCrate) {
-				return HorizontalDistance(aCrate.position, aBlocker.centre) < 1.0f;
-			});
-		});
-		return blockers;
-	}
-
 	struct CrateInTheWay
 	{
 		GameEyes::SeenObject crate;
@@ -161,10 +156,10 @@ namespace
 		const GameEyes& eyes = aPlayer.Eyes();
 		const WalkGridMap map = WalkGridMap::Load(eyes.LevelName());
 		const float start = aPlayer.GetSeconds();
-		while (!FindPath(map, eyes.PlayerPosition(), aSpot, eyes.Blockers()))
+		while (!FindPath(map, eyes.PlayerPosition(), aSpot, eyes.Blockers(true)))
 		{
 			const float left = aLimitSeconds - (aPlayer.GetSeconds() - start);
-			const std::optional<std::vector<Vector3f>> way = FindPath(map, eyes.PlayerPosition(), aSpot, BlockersButCrates(eyes));
+			const std::optional<std::vector<Vector3f>> way = FindPath(map, eyes.PlayerPosition(), aSpot, eyes.Blockers(false));
 			if (!way || left <= 0.0f)
 			{
 				aPlayer.Fail(aGoal, way ? "not reached in time" : "no way to " + Where(aSpot) + ", crates or not");
@@ -189,15 +184,196 @@ namespace
 			 crystals = ObjectsWithin(eyes, "Currency Crystal", aSpot, aReach))
 		{
 			const Vector3f position = eyes.PlayerPosition();
-			const GameEyes::SeenObject& nearest = *std::min_element(crystals.begin(), crystals.end(),
+			const GameEyes::SeenObject nearest = *std::min_element(crystals.begin(), crystals.end(),
 				[&](const GameEyes::SeenObject& aFirst, const GameEyes::SeenObject& aSecond) {
 					return HorizontalDistance(position, aFirst.position) < HorizontalDistance(position, aSecond.position);
 				});
-			// Beside it, so that it is the crystal nearest to the player.
 			aPlayer.WalkTo(aGoal + ": up to the crystal at " + Where(nearest.position), nearest.position, 110.0f, 40.0f);
 			aPlayer.Strike(aGoal, "Currency Crystal", {}, 20.0f);
 		}
 		aPlayer.WaitUntil(aGoal + ": the currency collected", [&] { return eyes.Objects("Currency Pickup").empty(); }, 10.0f);
+	}
+
+	// A quick swing lands 150 ahead with a reach of 100: the player swings at an enemy this near.
+	constexpr float ourSwingReach = 200.0f;
+	// Near enough to a thing to strike it after a straight step or two.
+	constexpr float ourStrikeFrom = 160.0f;
+	// Beyond this the player walks up to an enemy on a planned way; nearer, straight at it.
+	constexpr float ourCloseIn = 500.0f;
+	// An enemy that begins its blow this near is rolled and run from until its blow has landed
+	// (half a second in, and a lunge that lasts until a second in).
+	constexpr float ourDangerReach = 380.0f;
+	constexpr float ourBlowSeconds = 1.0f;
+	constexpr float ourSwingLimitSeconds = 3.0f;
+
+	// A roll runs this far; the floor under it must go on level, with no edge to fall from.
+	constexpr float ourRollLength = 350.0f;
+	constexpr int ourLevelFloor = 2;
+
+	bool IsFloorAlong(const WalkGridMap& aMap, const Vector3f& aFrom, const Vector3f& aTo)
+	{
+		const std::optional<std::uint8_t> here = aMap.CellAt(aFrom);
+		constexpr float step = 25.0f;
+		const float length = HorizontalDistance(aFrom, aTo);
+		for (float along = step; here && *here != 0 && along <= length; along += step)
+		{
+			const std::optional<std::uint8_t> cell = aMap.CellAt(aFrom + (aTo - aFrom) * (along / length));
+			if (!cell || *cell == 0 || std::abs(static_cast<int>(*cell) - static_cast<int>(*here)) > ourLevelFloor)
+			{
+				return false;
+			}
+		}
+		return here && *here != 0;
+	}
+
+	// Where to roll from a blow: straight away from it, or else aside, on floor all the way.
+	std::optional<Vector3f> WayOut(const WalkGridMap& aMap, const Vector3f& aFrom, const Vector3f& aBlow)
+	{
+		Vector3f away(aFrom.x - aBlow.x, 0.0f, aFrom.z - aBlow.z);
+		if (away.Length() == 0.0f)
+		{
+			away = Vector3f(1.0f, 0.0f, 0.0f);
+		}
+		away.Normalize();
+		const Vector3f aside(away.z, 0.0f, -away.x);
+		for (const Vector3f& direction : { away, aside, aside * -1.0f })
+		{
+			if (const Vector3f to = aFrom + direction * ourRollLength; IsFloorAlong(aMap, aFrom, to))
+			{
+				return to;
+			}
+		}
+		return std::nullopt;
+	}
+
+	int EnemyState(Ptr<GameObject> anEnemy)
+	{
+		Ptr<Enemy> enemy = anEnemy.Expired() ? Ptr<Enemy>() : anEnemy->GetComponent<Enemy>();
+		return enemy.Expired() ? EnemyStateId::Idle : enemy->GetStateMachine()->GetState();
+	}
+
+	// One quick swing at the spot under the pointer; waits for the walk again.
+	void SwingAt(AutomatedPlayer& aPlayer, const std::string& aGoal, const Vector3f& aSpot)
+	{
+		const GameEyes& eyes = aPlayer.Eyes();
+		Hands& hands = aPlayer.GetHands();
+		hands.StopSteering();
+		hands.MouseOverSpot(eyes.PlayerPosition(), aSpot);
+		aPlayer.NextFrame();
+		hands.SetMouseButton(SDL_BUTTON_LEFT, true);
+		aPlayer.NextFrame();
+		hands.SetMouseButton(SDL_BUTTON_LEFT, false);
+		aPlayer.WaitUntil(aGoal + ": the swing ends", [&] {
+			return eyes.PlayerState() != PlayerStateId::MeleeAttack || !eyes.IsPlaying();
+		}, ourSwingLimitSeconds);
+	}
+
+	// Fights until no enemy is left within the reach of the spot, nearest first: walks up to it and
+	// swings, and rolls away from any enemy near that begins its blow. Leaves
+	// when the player dies: the level starts again.
+	void FightNear(AutomatedPlayer& aPlayer, const std::string& aGoal, const Vector3f& aSpot, const float& aReach, const float& aLimitSeconds)
+	{
+		const GameEyes& eyes = aPlayer.Eyes();
+		Hands& hands = aPlayer.GetHands();
+		aPlayer.Decide(aGoal);
+		const float start = aPlayer.GetSeconds();
+		const WalkGridMap map = WalkGridMap::Load(eyes.LevelName());
+		std::map<const GameObject*, float> blowsBegun;
+		std::set<const GameObject*> dodged;
+		for (;; aPlayer.NextFrame())
+		{
+			if (aPlayer.GetSeconds() - start > aLimitSeconds)
+			{
+				std::ostringstream left;
+				for (const GameEyes::SeenEnemy& enemy : eyes.Enemies())
+				{
+					left << " " << enemy.name << " at " << Where(enemy.position) << " y " << enemy.position.y << " health " << enemy.health
+						 << " state " << EnemyState(enemy.identity) << ";";
+				}
+				aPlayer.Fail(aGoal, "enemies left after " + std::to_string(aLimitSeconds) + " s:" + left.str());
+			}
+			if (eyes.PlayerState() == PlayerStateId::Death)
+			{
+				hands.StopSteering();
+				aPlayer.Decide("died in the fight");
+				return;
+			}
+			const Vector3f position = eyes.PlayerPosition();
+			std::optional<GameEyes::SeenEnemy> nearest;
+			std::optional<std::pair<const GameObject*, Vector3f>> danger;
+			for (const GameEyes::SeenEnemy& enemy : eyes.Enemies())
+			{
+				const float distance = HorizontalDistance(position, enemy.position);
+				const GameObject* key = enemy.identity.Raw();
+				if (EnemyState(enemy.identity) != EnemyStateId::Attacking)
+				{
+					blowsBegun.erase(key);
+					dodged.erase(key);
+				}
+				else if (const float begun = blowsBegun.try_emplace(key, aPlayer.GetSeconds()).first->second;
+					distance < ourDangerReach && aPlayer.GetSeconds() - begun < ourBlowSeconds)
+				{
+					danger = std::make_pair(key, enemy.position);
+				}
+				if (HorizontalDistance(aSpot, enemy.position) <= aReach && (!nearest || distance < HorizontalDistance(position, nearest->position)))
+				{
+					nearest = enemy;
+				}
+			}
+			if (!nearest)
+			{
+				hands.StopSteering();
+				return;
+			}
+			if (!eyes.IsPlaying() || eyes.PlayerState() != PlayerStateId::Walk)
+			{
+				hands.StopSteering();
+				continue;
+			}
+			const float distance = HorizontalDistance(position, nearest->position);
+			if (danger)
+			{
+				// Away from the blow, and a roll the first time where the floor goes on: no blow lands
+				// on a rolling player.
+				const std::optional<Vector3f> away = WayOut(map, position, danger->second);
+				hands.SteerToward(position, away.value_or(position + (position - danger->second)));
+				if (away && dodged.insert(danger->first).second)
+				{
+					aPlayer.NextFrame();
+					aPlayer.PressKey(SDL_SCANCODE_SPACE, SDLK_SPACE);
+				}
+			}
+			else if (distance > ourCloseIn)
+			{
+				const Ptr<GameObject> identity = nearest->identity;
+				aPlayer.WalkUntil(aGoal + ": up to " + nearest->name, nearest->position, [&] {
+					const std::optional<GameEyes::SeenObject> enemy = eyes.Find(identity);
+					return !enemy || eyes.PlayerState() != PlayerStateId::Walk ||
+						HorizontalDistance(eyes.PlayerPosition(), enemy->position) <= ourCloseIn;
+				}, aLimitSeconds - (aPlayer.GetSeconds() - start));
+			}
+			else if (distance > ourSwingReach)
+			{
+				hands.SteerToward(position, nearest->position);
+			}
+			else
+			{
+				SwingAt(aPlayer, aGoal, nearest->position);
+			}
+		}
+	}
+
+	// On a planned way up to the nearest object of that name: a strike goes straight at what is near,
+	// and the gallery's parapet stands between it and the courtyard below.
+	void WalkUpTo(AutomatedPlayer& aPlayer, const std::string& aGoal, const std::string& aName)
+	{
+		const GameEyes& eyes = aPlayer.Eyes();
+		const std::optional<GameEyes::SeenObject> target = eyes.Nearest(aName, eyes.PlayerPosition());
+		if (!target)
+		{
+			aPlayer.Fail(aGoal, "Level 1 holds no \"" + aName + "\"");
+		}
+		aPlayer.WalkTo(aGoal + ": up to it", target->position, ourStrikeFrom, 60.0f);
 	}
 
 	// Drains the healing station when the player is hurt, and waits for the health it drops.
@@ -211,6 +387,7 @@ namespace
 			return;
 		}
 		const std::string goal = "drain the healing station";
+		WalkUpTo(aPlayer, goal, "HealingStation");
 		aPlayer.Strike(goal, "HealingStation", [&] {
 			return eyes.Statistic(PlayerStatsKey::Health) > health || !eyes.Objects("Health Pickup").empty();
 		}, 30.0f);
@@ -260,6 +437,7 @@ namespace
 			aPlayer.Decide("the sanctum gate stands open");
 			return;
 		}
+		WalkUpTo(aPlayer, "strike the switch", "Switch");
 		aPlayer.Strike("strike the switch", "Switch", [&] { return eyes.Switches().front().lit; }, 40.0f);
 		aPlayer.WaitUntil("the switch's gate open", [&] { return gateState() == 2; }, 8.0f);
 	}
@@ -279,24 +457,59 @@ namespace
 		EXPECT_EQ(eyes.Statistic(PlayerStatsKey::CollectedKeystone), 1) << "the keystone carried home";
 	}
 
-	// One walk through the level from wherever the player stands, each task skipped when the level
-	// shows it done.
-	void WalkThroughLevelOne(AutomatedPlayer& aPlayer, const int& aHeartsOnArrival)
+	// A death builds the level anew: its first crystals, broken on the way in, stand whole again.
+	bool IsBuiltAnew(const GameEyes& someEyes)
+	{
+		return !ObjectsWithin(someEyes, "Currency Crystal", ourEntryCrystals, ourEntryReach).empty();
+	}
+
+	// One walk through the level from its arrival, each task skipped when the level shows it done;
+	// false when a death sent the player back to the start.
+	bool WalkThroughLevelOne(AutomatedPlayer& aPlayer, const int& aHeartsOnArrival)
 	{
 		const GameEyes& eyes = aPlayer.Eyes();
 		BreakTheCrystalsNear(aPlayer, "the entry hall's crystals", ourEntryCrystals, ourEntryReach);
-		BreakTheCratesInTheWay(aPlayer, "break the crates blocking the corridor", ourCourtyardEntrance, 90.0f);
-		aPlayer.FightEnemiesNear("the courtyard's enemies", ourCourtyard, ourCourtyardReach, 120.0f);
-		BreakTheCrystalsNear(aPlayer, "the courtyard's crystals", ourCourtyard, ourCourtyardReach);
-		aPlayer.FightEnemiesNear("the gallery's enemies", ourGallery, ourGalleryReach, 120.0f);
-		DrainTheHealingStationWhenHurt(aPlayer);
-		if (eyes.Statistic(PlayerStatsKey::MaxHealth) == aHeartsOnArrival)
+		const std::vector<std::function<void()>> tasks = {
+			[&] { BreakTheCratesInTheWay(aPlayer, "break the crates blocking the corridor", ourCourtyardEntrance, 90.0f); },
+			[&] { FightNear(aPlayer, "the courtyard's enemies", ourCourtyard, ourCourtyardReach, 120.0f); },
+			[&] { BreakTheCrystalsNear(aPlayer, "the courtyard's crystals", ourCourtyard, ourCourtyardReach); },
+			[&] { FightNear(aPlayer, "the gallery's enemies", ourGallery, ourGalleryReach, 120.0f); },
+			[&] { DrainTheHealingStationWhenHurt(aPlayer); },
+			[&] {
+				if (eyes.Statistic(PlayerStatsKey::MaxHealth) == aHeartsOnArrival)
+				{
+					TakeTheHealthUpgrade(aPlayer);
+				}
+			},
+			[&] { BreakTheCrystalsNear(aPlayer, "the gallery's crystals", ourGallery, ourGalleryReach); },
+			[&] { OpenTheGateBySwitch(aPlayer); },
+			[&] { TakeTheKeystone(aPlayer); },
+		};
+		for (const std::function<void()>& task : tasks)
 		{
-			TakeTheHealthUpgrade(aPlayer);
+			try
+			{
+				task();
+			}
+			catch (const GoalFailed&)
+			{
+				if (!IsBuiltAnew(eyes))
+				{
+					throw;
+				}
+			}
+			aPlayer.WaitUntil("through a death", [&] { return eyes.PlayerState() != PlayerStateId::Death; }, 10.0f);
+			// The level is built anew at the next frame after the death ends.
+			aPlayer.Wait(ourRebuildSeconds);
+			if (IsBuiltAnew(eyes))
+			{
+				aPlayer.Decide("Level 1 built anew after a death: from its arrival again");
+				aPlayer.WaitUntil("walking after the death", [&] { return IsInLevel(eyes, "Level 1") && eyes.PlayerState() == PlayerStateId::Walk; },
+					10.0f);
+				return false;
+			}
 		}
-		BreakTheCrystalsNear(aPlayer, "the gallery's crystals", ourGallery, ourGalleryReach);
-		OpenTheGateBySwitch(aPlayer);
-		TakeTheKeystone(aPlayer);
+		return true;
 	}
 
 	bool IsPopupShown()
@@ -367,14 +580,12 @@ void PlayLevelOne(AutomatedPlayer& aPlayer)
 	aPlayer.WaitUntil("walking in Level 1", [&] { return IsInLevel(eyes, "Level 1") && eyes.PlayerState() == PlayerStateId::Walk; }, 10.0f);
 	const int hearts = eyes.Statistic(PlayerStatsKey::MaxHealth);
 	const int currency = eyes.Statistic(PlayerStatsKey::Currency);
-	for (int pass = 1; eyes.Statistic(PlayerStatsKey::KeystoneProgress) < 1 || pass == 1; ++pass)
+	for (int pass = 1; !WalkThroughLevelOne(aPlayer, hearts); ++pass)
 	{
-		if (pass > ourLevelPasses)
+		if (pass == ourLevelPasses)
 		{
-			aPlayer.Fail("Level 1", "the keystone not taken in " + std::to_string(ourLevelPasses) + " walks through the level");
+			aPlayer.Fail("Level 1", "died on each of " + std::to_string(ourLevelPasses) + " walks through the level");
 		}
-		aPlayer.Decide("walk through Level 1, pass " + std::to_string(pass));
-		WalkThroughLevelOne(aPlayer, hearts);
 	}
 	EXPECT_EQ(eyes.Statistic(PlayerStatsKey::MaxHealth), hearts + 1) << "one more heart in Level 1";
 	EXPECT_GT(eyes.Statistic(PlayerStatsKey::Currency), currency) << "the currency from Level 1's crystals and enemies";
