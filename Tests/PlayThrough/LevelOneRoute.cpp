@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -205,6 +206,11 @@ namespace
 	constexpr float ourDangerReach = 380.0f;
 	constexpr float ourBlowSeconds = 1.0f;
 	constexpr float ourSwingLimitSeconds = 3.0f;
+	// Closing in on an enemy that gets no nearer for this long, the player swings at what holds it up.
+	constexpr float ourStallSeconds = 1.0f;
+	constexpr float ourLeastCloser = 20.0f;
+	// A fight keeps to its own floor: an enemy on the floor above or below is another fight's.
+	constexpr float ourFloorHeight = 90.0f;
 
 	// A roll runs this far; the floor under it must go on level, with no edge to fall from.
 	constexpr float ourRollLength = 350.0f;
@@ -280,6 +286,8 @@ namespace
 		const WalkGridMap map = WalkGridMap::Load(eyes.LevelName());
 		std::map<const GameObject*, float> blowsBegun;
 		std::set<const GameObject*> dodged;
+		float closest = std::numeric_limits<float>::max();
+		float closingSince = start;
 		for (;; aPlayer.NextFrame())
 		{
 			if (aPlayer.GetSeconds() - start > aLimitSeconds)
@@ -315,7 +323,9 @@ namespace
 				{
 					danger = std::make_pair(key, enemy.position);
 				}
-				if (HorizontalDistance(aSpot, enemy.position) <= aReach && (!nearest || distance < HorizontalDistance(position, nearest->position)))
+				const bool onThisFloor = std::abs(enemy.position.y - aSpot.y) < ourFloorHeight;
+				if (onThisFloor && HorizontalDistance(aSpot, enemy.position) <= aReach &&
+					(!nearest || distance < HorizontalDistance(position, nearest->position)))
 				{
 					nearest = enemy;
 				}
@@ -342,6 +352,8 @@ namespace
 					aPlayer.NextFrame();
 					aPlayer.PressKey(SDL_SCANCODE_SPACE, SDLK_SPACE);
 				}
+				closest = std::numeric_limits<float>::max();
+				closingSince = aPlayer.GetSeconds();
 			}
 			else if (distance > ourCloseIn)
 			{
@@ -351,14 +363,24 @@ namespace
 					return !enemy || eyes.PlayerState() != PlayerStateId::Walk ||
 						HorizontalDistance(eyes.PlayerPosition(), enemy->position) <= ourCloseIn;
 				}, aLimitSeconds - (aPlayer.GetSeconds() - start));
+				closest = std::numeric_limits<float>::max();
+				closingSince = aPlayer.GetSeconds();
 			}
-			else if (distance > ourSwingReach)
+			else if (distance > ourSwingReach && aPlayer.GetSeconds() - closingSince < ourStallSeconds)
 			{
 				hands.SteerToward(position, nearest->position);
+				if (distance < closest - ourLeastCloser)
+				{
+					closest = distance;
+					closingSince = aPlayer.GetSeconds();
+				}
 			}
 			else
 			{
+				// Near enough, or held up by something in between that the swing breaks.
 				SwingAt(aPlayer, aGoal, nearest->position);
+				closest = std::numeric_limits<float>::max();
+				closingSince = aPlayer.GetSeconds();
 			}
 		}
 	}
@@ -391,7 +413,7 @@ namespace
 		aPlayer.Strike(goal, "HealingStation", [&] {
 			return eyes.Statistic(PlayerStatsKey::Health) > health || !eyes.Objects("Health Pickup").empty();
 		}, 30.0f);
-		aPlayer.WaitUntil(goal + ": healed", [&] { return eyes.Statistic(PlayerStatsKey::Health) > health; }, 8.0f);
+		aPlayer.WaitUntil(goal + ": its health picked up", [&] { return eyes.Objects("Health Pickup").empty(); }, 8.0f);
 	}
 
 	// Walks onto the health upgrade; one more heart.
