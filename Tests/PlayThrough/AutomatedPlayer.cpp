@@ -12,6 +12,7 @@
 #include <SDL_mouse.h>
 
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -31,7 +32,8 @@ namespace
 	constexpr float ourCrateInTheWay = 250.0f;
 	constexpr float ourCrateSeconds = 10.0f;
 	// How near a swing reaches, and a shot.
-	constexpr float ourStrikeReach = 130.0f;
+	// A swing hits a ball 150 units ahead of the player, 100 across.
+	constexpr float ourStrikeReach = 190.0f;
 	constexpr float ourShotReach = 550.0f;
 	constexpr float ourSwingSeconds = 0.4f;
 	// Farther than this, a target is reached on a planned way.
@@ -78,10 +80,20 @@ void AutomatedPlayer::Decide(const std::string& aDecision)
 	char time[32];
 	std::snprintf(time, sizeof(time), "%8.2f s ", GetSeconds());
 	myDecisions.push_back(time + aDecision);
+	if (myTrace)
+	{
+		std::printf("%s | %s\n", myDecisions.back().c_str(), myEyes.Statistics().c_str());
+		std::fflush(stdout);
+	}
 	if (myDecisions.size() > ourKeptDecisions)
 	{
 		myDecisions.pop_front();
 	}
+}
+
+void AutomatedPlayer::SetTrace(const bool& aTrace)
+{
+	myTrace = aTrace;
 }
 
 void AutomatedPlayer::Fail(const std::string& aGoal, const std::string& aWhy)
@@ -200,15 +212,12 @@ void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::See
 {
 	const float start = GetSeconds();
 	Decide("strike " + aTarget.name);
-	std::optional<GameEyes::SeenObject> target = aTarget;
-	while (!(aDone && aDone()))
+	float nearest = std::numeric_limits<float>::max();
+	float nearerAt = start;
+	std::optional<GameEyes::SeenObject> target;
+	while (!(aDone && aDone()) && (target = myEyes.Find(aTarget.identity)))
 	{
 		FailIfLate(aGoal, start, aLimitSeconds);
-		target = myEyes.Find(aTarget.identity);
-		if (!target)
-		{
-			return;
-		}
 		if (!CanAct())
 		{
 			myHands.StopSteering();
@@ -216,19 +225,28 @@ void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::See
 			continue;
 		}
 		const float distance = HorizontalDistance(myEyes.PlayerPosition(), target->position);
-		if (distance > ourFarAway)
+		if (distance < nearest - ourLeastProgress * 0.25f)
 		{
-			ApproachOnAWay(aGoal, aTarget.identity, ourFarAway * 0.5f, aLimitSeconds - (GetSeconds() - start));
+			nearest = distance;
+			nearerAt = GetSeconds();
+		}
+		// A target that cannot be come closer to (hovering over a ledge, behind a low wall) is swung at
+		// from where the swing may still reach it.
+		const bool noCloser = GetSeconds() - nearerAt > ourStuckSeconds && distance < ourStrikeReach * 1.5f;
+		if (distance <= ourStrikeReach || noCloser)
+		{
+			SwingAt(target->position);
 			continue;
 		}
-		if (distance > ourStrikeReach)
+		if (distance > ourFarAway || GetSeconds() - nearerAt > ourStuckSeconds)
 		{
-			// Straight at it when near: the way to a thing in the way may run through it.
-			myHands.SteerToward(myEyes.PlayerPosition(), target->position);
-			NextFrame();
+			ApproachOnAWay(aGoal, aTarget.identity, ourStrikeReach * 0.7f, aLimitSeconds - (GetSeconds() - start));
+			nearest = std::numeric_limits<float>::max();
 			continue;
 		}
-		SwingAt(target->position);
+		// Straight at it when near: the way to a thing in the way may run through it.
+		myHands.SteerToward(myEyes.PlayerPosition(), target->position);
+		NextFrame();
 	}
 }
 
@@ -376,7 +394,9 @@ void AutomatedPlayer::ShootAt(const Vector3f& aSpot)
 	const Vector3f position = myEyes.PlayerPosition();
 	if (myHands.IsUsingPad())
 	{
+		// Aim first, so that the stick turns the reticle and does not walk.
 		myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+		Wait(ourAimSeconds);
 		myHands.AimStickAt(position, aSpot);
 		Wait(ourAimSeconds);
 		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);

@@ -46,8 +46,9 @@ public:
 	// Game seconds since the route started.
 	float GetSeconds() const;
 
-	// Keeps what the player decided, for the report of a failure.
+	// Keeps what the player decided, for the report of a failure; traced, also prints it at once.
 	void Decide(const std::string& aDecision);
+	void SetTrace(const bool& aTrace);
 	[[noreturn]] void Fail(const std::string& aGoal, const std::string& aWhy);
 
 	// Waits, frame by frame, until the condition holds; fails the goal past the limit.
@@ -112,6 +113,7 @@ private:
 	Hands myHands;
 	int myFrames = 0;
 	int myChecksThisFrame = 0;
+	bool myTrace = false;
 	std::deque<std::string> myDecisions;
 	std::map<std::string, WalkGridMap> myMaps;
 	std::vector<CommonUtilities::Vector3f> myWay;

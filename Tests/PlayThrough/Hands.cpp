@@ -130,13 +130,17 @@ void Hands::SetPadButton(const SDL_GameControllerButton& aButton, const bool& aD
 
 void Hands::AimStickAt(const Vector3f& aPlayer, const Vector3f& aSpot)
 {
-	// Aiming, the reticle goes as far as this share of the way to the window's edge with the stick
-	// fully over; the pointer's aim is its offset from the middle over half the window.
-	constexpr float stickReach = 0.7f;
+	// The pad layer's dead zone and overshoot make the stick's reach uneven: fully over, in the
+	// direction the pointer would take from the window's middle, the reticle shows the way.
 	const Vector2f pointer = GetPointerOverSpot(aPlayer, aSpot);
 	const Vesk::PixelSize resolution = WindowManager::GetResolution();
-	const Vector2f half(static_cast<float>(resolution.width) * 0.5f, static_cast<float>(resolution.height) * 0.5f);
-	SetStick((pointer.x - half.x) / half.x / stickReach, (pointer.y - half.y) / half.y / stickReach);
+	Vector2f aim(pointer.x / static_cast<float>(resolution.width) - 0.5f, pointer.y / static_cast<float>(resolution.height) - 0.5f);
+	if (aim.Length() == 0.0f)
+	{
+		return;
+	}
+	aim.Normalize();
+	SetStick(aim.x, aim.y);
 }
 
 void Hands::SetPadTrigger(const SDL_GameControllerAxis& aTrigger, const float& aPressed)

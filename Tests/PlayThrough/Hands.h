@@ -42,7 +42,8 @@ public:
 	void UsePad(const bool& aPad);
 	bool IsUsingPad() const;
 	void SetPadButton(const SDL_GameControllerButton& aButton, const bool& aDown);
-	// The left stick where, with aim held, the reticle lands on the ground spot around the player.
+	// The left stick fully over toward the ground spot as the screen shows it: with aim held, the
+	// reticle points the way to it.
 	void AimStickAt(const CommonUtilities::Vector3f& aPlayer, const CommonUtilities::Vector3f& aSpot);
 	// 0 for let go, 1 for fully pressed.
 	void SetPadTrigger(const SDL_GameControllerAxis& aTrigger, const float& aPressed);

@@ -72,6 +72,8 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 	std::optional<AutomatedPlayer> player;
 	FrameHandOff handOff([&] { PlayTheRoute(*player, from); });
 	player.emplace(handOff, TARNWICK_PLAY_OUTPUT);
+	// Every decision printed as it is taken, to follow a run live.
+	player->SetTrace(!Setting("TARNWICK_PLAY_TRACE").empty());
 
 	GameMainHooks hooks;
 	hooks.fixedStep = AutomatedPlayer::ourFrameSeconds;
