@@ -35,9 +35,17 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
+	// A broken crystal stays in the level as shards: nothing more to strike.
+	bool IsBrokenCrystal(Ptr<GameObject>& anObject)
+	{
+		constexpr int broken = 2;
+		Ptr<CurrencyCrystal> crystal = anObject->GetComponent<CurrencyCrystal>();
+		return !crystal.Expired() && crystal->GetStage() >= broken;
+	}
+
 	bool IsLive(Ptr<GameObject>& anObject)
 	{
-		return !anObject.Expired() && !anObject->IsMarkedForDestroy() && anObject->IsActiveInHierarchy();
+		return !anObject.Expired() && !anObject->IsMarkedForDestroy() && anObject->IsActiveInHierarchy() && !IsBrokenCrystal(anObject);
 	}
 
 	bool IsDeadEnemy(Ptr<GameObject>& anObject)

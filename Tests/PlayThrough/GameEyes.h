@@ -97,7 +97,8 @@ public:
 	// "health 3/4, ammo 2/5, currency 120, keystones 1 (carrying 0)".
 	std::string Statistics() const;
 
-	// Live objects, active in their hierarchy, whose names start with the prefix; no dead enemies.
+	// Live objects, active in their hierarchy, whose names start with the prefix; no dead enemies and
+	// no broken crystals.
 	std::vector<SeenObject> Objects(const std::string& aNamePrefix) const;
 	std::optional<SeenObject> Nearest(const std::string& aNamePrefix, const CommonUtilities::Vector3f& aFrom) const;
 	// The object of that identity while it lives (an enemy only while it has health left).
