@@ -7,6 +7,7 @@
 #include "Game/Game/Components/User Interface/Button.h"
 #include "Game/Game/Components/User Interface/Text.h"
 #include "Game/Game/Components/User Interface/UiElement.h"
+#include "ShownUi.h"
 #include "VirtualPad.h"
 #include "WindowEvents.h"
 
@@ -180,6 +181,7 @@ void RandomInput::ReadTheScreen()
 	}
 	mySceneName = sceneName;
 	myInMenuScene = sceneName != "Game";
+	myMainMenuShown = IsShown("Main Menu");
 	myQuitRectangles.clear();
 	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
 	{
@@ -397,10 +399,11 @@ void RandomInput::ChangeWindowSize()
 	Note("window " + std::to_string(width) + "x" + std::to_string(height));
 }
 
-// In the menu scene, Esc, Back and Start on the main menu quit the game.
+// On the main menu Esc, Back and Start quit the game; on its other screens they lead back to it, and
+// the logos are skipped into it.
 bool RandomInput::MayPressPauseOrBack() const
 {
-	return !myInMenuScene && IsSettled();
+	return (mySceneName == "Game" || (mySceneName == "Menu" && !myMainMenuShown)) && IsSettled();
 }
 
 // The selection may rest on a Quit button.

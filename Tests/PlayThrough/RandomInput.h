@@ -90,6 +90,7 @@ private:
 	int myLastUnsettling = 0;
 	std::string mySceneName;
 	bool myInMenuScene = false;
+	bool myMainMenuShown = false;
 	bool myQuitShown = false;
 	std::vector<std::pair<CommonUtilities::Vector2f, CommonUtilities::Vector2f>> myQuitRectangles;
 	std::deque<std::string> myRecentActions;
