@@ -1,24 +1,21 @@
 #include "RandomInput.h"
 
+#include "AutomatedPlayer.h"
+#include "FrameHandOff.h"
+#include "ShownUi.h"
+#include "WindowEvents.h"
+
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/GO System/SceneManager.h"
 #include "Game/Game/Components/User Interface/Button.h"
 #include "Game/Game/Components/User Interface/Text.h"
 #include "Game/Game/Components/User Interface/UiElement.h"
-#include "ShownUi.h"
-#include "VirtualPad.h"
-#include "WindowEvents.h"
 
 #include <SDL_mouse.h>
 #include <SDL_video.h>
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <sstream>
-#include <utility>
 
 using CommonUtilities::Vector2f;
 
@@ -26,8 +23,7 @@ namespace
 {
 	// Long enough for any press, scene change or resize to have shown on the screen: an event
 	// pushed at one meeting reaches the logic two meetings later.
-	constexpr int ourSettleMeetings = 15;
-	constexpr std::size_t ourRecentActionCount = 24;
+	constexpr int ourSettleFrames = 15;
 
 	struct KeyChoice
 	{
@@ -76,16 +72,6 @@ namespace
 		{ 720, 480 },
 	} };
 
-	bool IsTrigger(const SDL_GameControllerAxis& anAxis)
-	{
-		return anAxis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || anAxis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-	}
-
-	Sint16 RestingValue(const SDL_GameControllerAxis& anAxis)
-	{
-		return IsTrigger(anAxis) ? SDL_JOYSTICK_AXIS_MIN : 0;
-	}
-
 	bool Contains(const std::pair<Vector2f, Vector2f>& aRectangle, const Vector2f& aSpot)
 	{
 		return aSpot.x >= aRectangle.first.x && aSpot.x <= aRectangle.second.x && aSpot.y >= aRectangle.first.y &&
@@ -124,64 +110,48 @@ namespace
 	}
 }
 
-RandomInput::RandomInput(const std::uint32_t aSeed, VirtualPad& aPad) : myRandom(aSeed), myPad(aPad)
+RandomInput::RandomInput(const std::uint32_t aSeed, AutomatedPlayer& aPlayer) : myRandom(aSeed), myPlayer(aPlayer)
 {
+}
+
+void RandomInput::Play(const float& aSeconds)
+{
+	Hands& hands = myPlayer.GetHands();
+	const bool wasUsingPad = hands.IsUsingPad();
+	hands.UsePad(true);
+	myPlayer.Decide("random input for " + std::to_string(static_cast<int>(aSeconds)) + " s");
+	const int frames = static_cast<int>(aSeconds / AutomatedPlayer::ourFrameSeconds);
+	for (int frame = 0; frame < frames; ++frame)
+	{
+		Step();
+		myPlayer.NextFrame();
+	}
+	hands.LetGoOfEverything();
+	hands.UsePad(wasUsingPad);
+	myReleases.clear();
+	myGestureRunning = false;
+	myPlayer.Decide("random input over: let go of everything");
 }
 
 void RandomInput::Step()
 {
-	++myMeeting;
+	++myFrame;
 	ReadTheScreen();
 	ReleaseDue();
 	AdvanceGesture();
 	StartSomething();
 }
 
-void RandomInput::LetGo()
-{
-	for (const HeldKey& held : myHeldKeys)
-	{
-		PushKey(held.scancode, held.key, false);
-	}
-	myHeldKeys.clear();
-	for (const HeldPadButton& held : myHeldPadButtons)
-	{
-		myPad.SetButton(held.button, false);
-	}
-	myHeldPadButtons.clear();
-	for (const SDL_GameControllerAxis& axis : myMovedAxes)
-	{
-		myPad.SetAxis(axis, RestingValue(axis));
-	}
-	myMovedAxes.clear();
-	if (myGestureRunning && myGesture.pressed)
-	{
-		PushMouseButton(myGesture.button, false, myGesture.spot);
-	}
-	myGestureRunning = false;
-	Note("let go of everything");
-}
-
-std::string RandomInput::DescribeRecentActions() const
-{
-	std::ostringstream text;
-	for (const std::string& action : myRecentActions)
-	{
-		text << "  " << action << '\n';
-	}
-	return text.str();
-}
-
 void RandomInput::ReadTheScreen()
 {
-	const std::string sceneName = SceneManager::GetCurrentScene()->GetName();
-	if (sceneName != mySceneName || !GameObjectManager::Find("Screen Fade").Expired())
+	const GameEyes& eyes = myPlayer.Eyes();
+	const std::string sceneName = eyes.SceneName();
+	if (sceneName != mySceneName || eyes.IsFading())
 	{
-		myLastUnsettling = myMeeting;
+		myLastUnsettling = myFrame;
 	}
 	mySceneName = sceneName;
-	myInMenuScene = sceneName != "Game";
-	myMainMenuShown = IsShown("Main Menu");
+	myMainMenuShown = eyes.IsUiShown("Main Menu");
 	myQuitRectangles.clear();
 	for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
 	{
@@ -193,29 +163,27 @@ void RandomInput::ReadTheScreen()
 			}
 		}
 	}
-	myQuitShown = !myQuitRectangles.empty();
 }
 
 void RandomInput::ReleaseDue()
 {
-	const auto keyDue = [this](const HeldKey& aHeld) { return aHeld.releaseAt <= myMeeting; };
-	for (const HeldKey& held : myHeldKeys)
+	Hands& hands = myPlayer.GetHands();
+	for (const Release& release : myReleases)
 	{
-		if (keyDue(held))
+		if (release.at > myFrame)
 		{
-			PushKey(held.scancode, held.key, false);
+			continue;
+		}
+		if (release.padButton != SDL_CONTROLLER_BUTTON_INVALID)
+		{
+			hands.SetPadButton(release.padButton, false);
+		}
+		else
+		{
+			hands.SetKey(release.scancode, release.key, false);
 		}
 	}
-	std::erase_if(myHeldKeys, keyDue);
-	const auto buttonDue = [this](const HeldPadButton& aHeld) { return aHeld.releaseAt <= myMeeting; };
-	for (const HeldPadButton& held : myHeldPadButtons)
-	{
-		if (buttonDue(held))
-		{
-			myPad.SetButton(held.button, false);
-		}
-	}
-	std::erase_if(myHeldPadButtons, buttonDue);
+	std::erase_if(myReleases, [this](const Release& aRelease) { return aRelease.at <= myFrame; });
 }
 
 void RandomInput::AdvanceGesture()
@@ -224,7 +192,8 @@ void RandomInput::AdvanceGesture()
 	{
 		return;
 	}
-	if (!myGesture.pressed && myMeeting >= myGesture.pressAt)
+	Hands& hands = myPlayer.GetHands();
+	if (!myGesture.pressed && myFrame >= myGesture.pressAt)
 	{
 		if (myGesture.button == SDL_BUTTON_LEFT && !MayPressLeftAt(myGesture.spot))
 		{
@@ -232,16 +201,16 @@ void RandomInput::AdvanceGesture()
 			Note("left click given up: it could reach a Quit button");
 			return;
 		}
-		PushMouseButton(myGesture.button, true, myGesture.spot);
+		hands.SetMouseButton(myGesture.button, true);
 		myGesture.pressed = true;
 		if (myGesture.button == SDL_BUTTON_LEFT)
 		{
-			myLastUnsettling = myMeeting;
+			myLastUnsettling = myFrame;
 		}
 	}
-	else if (myGesture.pressed && myMeeting >= myGesture.releaseAt)
+	else if (myGesture.pressed && myFrame >= myGesture.releaseAt)
 	{
-		PushMouseButton(myGesture.button, false, myGesture.spot);
+		hands.SetMouseButton(myGesture.button, false);
 		myGestureRunning = false;
 	}
 }
@@ -285,26 +254,24 @@ void RandomInput::StartSomething()
 
 void RandomInput::PressKey()
 {
-	KeyChoice choice = ourMovementKeys[static_cast<std::size_t>(Random(0, ourMovementKeys.size() - 1))];
+	KeyChoice choice = ourMovementKeys[static_cast<std::size_t>(Random(0, static_cast<int>(ourMovementKeys.size()) - 1))];
 	const int kind = Random(0, 9);
 	if (kind == 0 && MayPressPauseOrBack())
 	{
 		choice = ourEscape;
-		myLastUnsettling = myMeeting;
+		myLastUnsettling = myFrame;
 	}
 	else if (kind == 1 && MayConfirm())
 	{
 		choice = ourEnter;
-		myLastUnsettling = myMeeting;
+		myLastUnsettling = myFrame;
 	}
-	const bool alreadyHeld = std::any_of(myHeldKeys.begin(), myHeldKeys.end(),
-		[&choice](const HeldKey& aHeld) { return aHeld.scancode == choice.scancode; });
-	if (alreadyHeld)
+	if (myPlayer.GetHands().IsKeyDown(choice.scancode))
 	{
 		return;
 	}
-	PushKey(choice.scancode, choice.key, true);
-	myHeldKeys.push_back({ choice.scancode, choice.key, myMeeting + Random(1, 45) });
+	myPlayer.GetHands().SetKey(choice.scancode, choice.key, true);
+	myReleases.push_back({ myFrame + Random(1, 45), choice.scancode, choice.key });
 	Note(std::string("key ") + choice.name);
 }
 
@@ -315,11 +282,8 @@ void RandomInput::MoveMouse()
 		return;
 	}
 	const Vector2f spot = RandomSpot();
-	PushMouseMotion(spot);
-	if (myGestureRunning)
-	{
-		myGesture.spot = spot;
-	}
+	myPlayer.GetHands().MouseTo(spot);
+	myGesture.spot = spot;
 	Note("mouse to " + std::to_string(static_cast<int>(spot.x)) + ", " + std::to_string(static_cast<int>(spot.y)));
 }
 
@@ -345,71 +309,75 @@ void RandomInput::StartClick(const bool aOnUi)
 		myGesture.spot = (element->GetMin() + element->GetMax()) * 0.5f;
 		target = "\"" + element->GetGameObject()->GetName() + "\"";
 	}
-	myGesture.pressAt = myMeeting + 3;
+	myGesture.pressAt = myFrame + 3;
 	myGesture.releaseAt = myGesture.pressAt + Random(1, 20);
 	myGestureRunning = true;
-	PushMouseMotion(myGesture.spot);
+	myPlayer.GetHands().MouseTo(myGesture.spot);
 	Note(std::string(myGesture.button == SDL_BUTTON_LEFT ? "left" : "right") + " click on " + target);
 }
 
 void RandomInput::PressPadButton()
 {
-	SDL_GameControllerButton button = ourPlainPadButtons[static_cast<std::size_t>(Random(0, ourPlainPadButtons.size() - 1))];
+	SDL_GameControllerButton button =
+		ourPlainPadButtons[static_cast<std::size_t>(Random(0, static_cast<int>(ourPlainPadButtons.size()) - 1))];
 	const int kind = Random(0, 9);
 	if (kind < 2 && MayPressPauseOrBack())
 	{
 		button = kind == 0 ? SDL_CONTROLLER_BUTTON_START : SDL_CONTROLLER_BUTTON_B;
-		myLastUnsettling = myMeeting;
+		myLastUnsettling = myFrame;
 	}
 	else if (kind < 5 && MayConfirm())
 	{
 		button = SDL_CONTROLLER_BUTTON_A;
-		myLastUnsettling = myMeeting;
+		myLastUnsettling = myFrame;
 	}
-	const bool alreadyHeld = std::any_of(myHeldPadButtons.begin(), myHeldPadButtons.end(),
-		[button](const HeldPadButton& aHeld) { return aHeld.button == button; });
+	const bool alreadyHeld = std::any_of(myReleases.begin(), myReleases.end(),
+		[button](const Release& aRelease) { return aRelease.padButton == button; });
 	if (alreadyHeld)
 	{
 		return;
 	}
-	myPad.SetButton(button, true);
-	myHeldPadButtons.push_back({ button, myMeeting + Random(1, 45) });
+	myPlayer.GetHands().SetPadButton(button, true);
+	myReleases.push_back({ myFrame + Random(1, 45), SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN, button });
 	Note(std::string("pad ") + SDL_GameControllerGetStringForButton(button));
 }
 
 // A stick pushed in any direction or let back to rest; a trigger pulled or let go.
 void RandomInput::MovePadAxis()
 {
-	const SDL_GameControllerAxis axis = ourPadAxes[static_cast<std::size_t>(Random(0, ourPadAxes.size() - 1))];
-	const Sint16 value = Random(0, 2) == 0 ? RestingValue(axis)
-										   : static_cast<Sint16>(Random(IsTrigger(axis) ? 0 : SDL_JOYSTICK_AXIS_MIN, SDL_JOYSTICK_AXIS_MAX));
-	myPad.SetAxis(axis, value);
-	if (std::find(myMovedAxes.begin(), myMovedAxes.end(), axis) == myMovedAxes.end())
+	const SDL_GameControllerAxis axis = ourPadAxes[static_cast<std::size_t>(Random(0, static_cast<int>(ourPadAxes.size()) - 1))];
+	const float value = Random(0, 2) == 0 ? 0.0f : static_cast<float>(Random(-100, 100)) / 100.0f;
+	Hands& hands = myPlayer.GetHands();
+	if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
 	{
-		myMovedAxes.push_back(axis);
+		hands.SetPadTrigger(axis, std::abs(value));
+	}
+	else
+	{
+		hands.SetStickAxis(axis, value);
 	}
 	Note(std::string("pad ") + SDL_GameControllerGetStringForAxis(axis) + " " + std::to_string(value));
 }
 
 void RandomInput::ChangeWindowSize()
 {
-	const auto [width, height] = ourWindowSizes[static_cast<std::size_t>(Random(0, ourWindowSizes.size() - 1))];
-	SDL_SetWindowSize(GetGameWindow(), width, height);
-	myLastUnsettling = myMeeting;
+	const auto [width, height] = ourWindowSizes[static_cast<std::size_t>(Random(0, static_cast<int>(ourWindowSizes.size()) - 1))];
+	myPlayer.GetHandOff().RunOnMainThread([width, height] { SDL_SetWindowSize(GetGameWindow(), width, height); });
+	myLastUnsettling = myFrame;
 	Note("window " + std::to_string(width) + "x" + std::to_string(height));
 }
 
 // On the main menu Esc, Back and Start quit the game; on its other screens they lead back to it, and
-// the logos are skipped into it.
+// in the game they pause and resume.
 bool RandomInput::MayPressPauseOrBack() const
 {
 	return (mySceneName == "Game" || (mySceneName == "Menu" && !myMainMenuShown)) && IsSettled();
 }
 
-// The selection may rest on a Quit button.
+// The selection may rest on a Quit button, and in the menu on any screen it may be led to one.
 bool RandomInput::MayConfirm() const
 {
-	return !myInMenuScene && !myQuitShown && IsSettled();
+	return mySceneName == "Game" && myQuitRectangles.empty() && IsSettled();
 }
 
 bool RandomInput::MayPressLeftAt(const Vector2f& aSpot) const
@@ -420,7 +388,7 @@ bool RandomInput::MayPressLeftAt(const Vector2f& aSpot) const
 
 bool RandomInput::IsSettled() const
 {
-	return myMeeting - myLastUnsettling >= ourSettleMeetings;
+	return myFrame - myLastUnsettling >= ourSettleFrames;
 }
 
 int RandomInput::Random(const int aLow, const int aHigh)
@@ -436,11 +404,7 @@ Vector2f RandomInput::RandomSpot()
 	return { static_cast<float>(Random(0, std::max(width - 1, 0))), static_cast<float>(Random(0, std::max(height - 1, 0))) };
 }
 
-void RandomInput::Note(std::string anAction)
+void RandomInput::Note(const std::string& anAction)
 {
-	myRecentActions.push_back(std::to_string(myMeeting) + ": " + std::move(anAction));
-	if (myRecentActions.size() > ourRecentActionCount)
-	{
-		myRecentActions.pop_front();
-	}
+	myPlayer.Decide(anAction);
 }

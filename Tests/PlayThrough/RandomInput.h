@@ -7,43 +7,35 @@
 #include <SDL_scancode.h>
 
 #include <cstdint>
-#include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-class VirtualPad;
+class AutomatedPlayer;
 
-// Seeded random input through the game's real input path: keys, mouse motion and clicks (on
-// random spots and on the buttons, sliders and toggles shown), the virtual pad's buttons, sticks
-// and triggers, and changes of the window's size. It opens the pause menu, options, level select
-// and the levels as a careless player would, but never quits the game: no press that could reach
-// a Quit button or the main menu's Back. Main thread, one Step at each meeting of the barrier.
+// Seeded random input through the automated player's hands, the game's real input path: keys, mouse
+// motion and clicks (on random spots and on the buttons, sliders and toggles shown), the virtual
+// pad's buttons, sticks and triggers, and changes of the window's size. It opens the pause menu,
+// options, level select and the levels as a careless player would, but never quits the game: no
+// press that could reach a Quit button or the main menu's Back. On the route's turn; every action
+// is one of the player's decisions, so a failure names the last ones.
 class RandomInput
 {
 public:
-	RandomInput(std::uint32_t aSeed, VirtualPad& aPad);
+	RandomInput(std::uint32_t aSeed, AutomatedPlayer& aPlayer);
 
-	// This meeting's input: lets go of what is due and perhaps starts something new.
-	void Step();
-	// Lets go of every key, button, stick and trigger it holds, for the route to take over.
-	void LetGo();
-
-	// What it did last, oldest first, for a failure's message.
-	std::string DescribeRecentActions() const;
+	// That many game seconds of random input, frame by frame; then lets go of everything and gives
+	// the keyboard and mouse back to the route.
+	void Play(const float& aSeconds);
 
 private:
-	struct HeldKey
+	struct Release
 	{
-		SDL_Scancode scancode;
-		SDL_Keycode key;
-		int releaseAt;
-	};
-
-	struct HeldPadButton
-	{
-		SDL_GameControllerButton button;
-		int releaseAt;
+		int at = 0;
+		SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+		SDL_Keycode key = SDLK_UNKNOWN;
+		SDL_GameControllerButton padButton = SDL_CONTROLLER_BUTTON_INVALID;
 	};
 
 	// A click: the pointer to the spot, the press once the game has seen it there, the release later.
@@ -56,16 +48,17 @@ private:
 		bool pressed = false;
 	};
 
+	void Step();
 	void ReleaseDue();
 	void ReadTheScreen();
 	void StartSomething();
 	void PressKey();
 	void MoveMouse();
 	void StartClick(bool aOnUi);
+	void AdvanceGesture();
 	void PressPadButton();
 	void MovePadAxis();
 	void ChangeWindowSize();
-	void AdvanceGesture();
 
 	// The pause, back and confirm presses: kept away from moments when they could end the game.
 	bool MayPressPauseOrBack() const;
@@ -75,23 +68,18 @@ private:
 
 	int Random(int aLow, int aHigh);
 	CommonUtilities::Vector2f RandomSpot();
-	void Note(std::string anAction);
+	void Note(const std::string& anAction);
 
 	std::mt19937 myRandom;
-	VirtualPad& myPad;
-	int myMeeting = 0;
-	std::vector<HeldKey> myHeldKeys;
-	std::vector<HeldPadButton> myHeldPadButtons;
-	std::vector<SDL_GameControllerAxis> myMovedAxes;
+	AutomatedPlayer& myPlayer;
+	int myFrame = 0;
+	std::vector<Release> myReleases;
 	MouseGesture myGesture;
 	bool myGestureRunning = false;
-	// The meeting of the last change that the screen may not show yet: a pause, back or confirm press,
-	// a new scene, a fade, a new window size.
+	// The frame of the last change the screen may not show yet: a pause, back or confirm press, a left
+	// click, a new scene, a fade, a new window size.
 	int myLastUnsettling = 0;
 	std::string mySceneName;
-	bool myInMenuScene = false;
 	bool myMainMenuShown = false;
-	bool myQuitShown = false;
 	std::vector<std::pair<CommonUtilities::Vector2f, CommonUtilities::Vector2f>> myQuitRectangles;
-	std::deque<std::string> myRecentActions;
 };

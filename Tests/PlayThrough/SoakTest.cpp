@@ -1,25 +1,27 @@
-#include "Game/Engine/Components/MeshRenderer.h"
-#include "Game/Engine/Components/Transform.h"
-#include "Game/Engine/GO System/GameObject.h"
-#include "Game/Engine/GO System/GameObjectManager.h"
-#include "Game/Engine/GO System/Scene.h"
-#include "Game/Engine/GO System/SceneManager.h"
-#include "Game/Game/Components/Characters/Player.h"
-#include "Game/Game/Components/Characters/PlayerStateMachine.h"
-#include "Game/Game/Components/Characters/PlayerStats.h"
-#include "Game/Game/Components/Level Flow/Level.h"
+#include "AutomatedPlayer.h"
+#include "FrameHandOff.h"
 #include "GameRun.h"
 #include "RandomInput.h"
-#include "ShownUi.h"
+#include "Route.h"
 #include "SoakWatch.h"
-#include "VirtualPad.h"
-#include "WindowEvents.h"
 
+#include "Game/Engine/Components/MeshRenderer.h"
+#include "Game/Engine/GO System/GameObject.h"
+#include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Characters/Player.h"
+#include "Game/Game/Components/Characters/PlayerStateMachine.h"
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <SDL_keycode.h>
+#include <SDL_scancode.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -29,8 +31,8 @@
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
-	constexpr int ourMeetingsASecond = 30;
+	constexpr float ourRandomSeconds = 90.0f;
+	constexpr float ourStandingSeconds = 2.0f;
 
 	int ReadSetting(const char* aName, const int& aDefault)
 	{
@@ -42,22 +44,6 @@ namespace
 	{
 		const char* value = std::getenv(aName);
 		return std::filesystem::absolute(value != nullptr && *value != '\0' ? std::filesystem::path(value) : aDefault);
-	}
-
-	std::string SceneAndLevel()
-	{
-		const std::string scene = SceneManager::GetCurrentScene()->GetName();
-		return scene == "Game" ? scene + " / " + Level::GetName() : scene;
-	}
-
-	int LiveObjectCount()
-	{
-		int count = 0;
-		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-		{
-			count += object.Expired() ? 0 : 1;
-		}
-		return count;
 	}
 
 	std::map<std::string, int> CountObjectsByName()
@@ -73,7 +59,17 @@ namespace
 		return counts;
 	}
 
-	// "Enemy: 3 now, 0 before; ..." for the names whose counts differ.
+	int Total(const std::map<std::string, int>& someCounts)
+	{
+		int total = 0;
+		for (const auto& [name, count] : someCounts)
+		{
+			total += count;
+		}
+		return total;
+	}
+
+	// "\"Enemy\": 3 now, 0 before; ..." for the names whose counts differ.
 	std::string DescribeDifferences(const std::map<std::string, int>& aNow, const std::map<std::string, int>& aBefore)
 	{
 		std::map<std::string, std::pair<int, int>> both;
@@ -90,204 +86,291 @@ namespace
 		{
 			if (counts.first != counts.second)
 			{
-				text += "\"" + name + "\": " + std::to_string(counts.first) + " now, " + std::to_string(counts.second) +
-					" before; ";
+				text += "\"" + name + "\": " + std::to_string(counts.first) + " now, " + std::to_string(counts.second) + " before; ";
 			}
 		}
 		return text;
 	}
 
-	// Long random play with the game's health read at each arrival in the hub: there the player
-	// must get the input back, be seen, and find as many objects as the last time with that progress.
+	bool IsWalkingInTheHub(const GameEyes& someEyes)
+	{
+		return someEyes.IsPlaying() && someEyes.LevelName() == "Hub" && someEyes.PlayerState() == PlayerStateId::Walk;
+	}
+
+	// The route in loops mixed with stretches of random input, for as many wall minutes as asked. The
+	// main thread samples memory every minute and notes every scene; the route's thread counts the
+	// objects whenever it stands in the hub. A failed goal of the route is noted and play goes on from
+	// the main menu: the soak judges the game, not the route.
 	class Soak
 	{
 	public:
-		Soak(const int& aMinutes, const std::uint32_t& aSeed, const std::filesystem::path& aFolder)
-			: myMinutes(aMinutes), mySeed(aSeed), myWatch(aFolder)
-		{
-			myWatch.Log("soak of " + std::to_string(aMinutes) + " minutes, seed " + std::to_string(aSeed));
-		}
+		Soak(const int& aMinutes, const std::filesystem::path& aFolder) : myMinutes(aMinutes), myWatch(aFolder) {}
 
-		void AtBarrier()
+		// Main thread, at each meeting, before the route's turn.
+		void AtBarrier(const GameEyes& someEyes)
 		{
-			if (myClosed)
-			{
-				return;
-			}
-			++myMeeting;
-			if (!myRandom)
+			if (!myStarted)
 			{
 				myStart = std::chrono::steady_clock::now();
-				myRandom.emplace(mySeed, AttachPadInSlotZero(myPad));
+				myStarted = true;
 			}
-			SampleMemoryOnTheMinute();
-			if (MinutesRun() >= myMinutes)
+			const int minute = MinutesRun();
+			if (minute > myLastSampledMinute)
 			{
-				myRandom->LetGo();
-				CloseTheWindow();
-				myClosed = true;
-				myWatch.Log("closing the window after " + std::to_string(myMeeting / ourMeetingsASecond) + " s of game time");
-				return;
+				myLastSampledMinute = minute;
+				myWatch.AddMemorySample({ minute, SoakWatch::ReadResidentMegabytes().value_or(0.0) },
+					Where(someEyes) + ", " + std::to_string(Total(CountObjectsByName())) + " objects");
 			}
-			FollowScenes();
-			if (myArrival)
+			const std::string where = Where(someEyes);
+			if (where != myWhere)
 			{
-				WatchArrival();
-				return;
+				myWhere = where;
+				myWatch.Log("now in " + where);
 			}
-			myRandom->Step();
 		}
 
-		bool WasClosedBySoak() const { return myClosed; }
-		const std::vector<std::string>& GetFaults() const { return myFaults; }
+		// The route's thread.
+		void Play(AutomatedPlayer& aPlayer, RandomInput& aRandom)
+		{
+			Attempt(aPlayer, "the logos, the menu and the intro", [&] { PlayLogosMenuAndIntro(aPlayer); });
+			const std::vector<std::pair<const char*, void (*)(AutomatedPlayer&)>> stretches = {
+				{ "Level 1", &PlayLevelOne },
+				{ "the keystone home and the popup", &PlayKeystoneHomeAndPopup },
+				{ "Level 2", &PlayLevelTwo },
+				{ "Level 3", &PlayLevelThree },
+				{ "the big portal", &PlayBigPortalWhenOpen },
+			};
+			while (!IsTimeUp())
+			{
+				++myLoops;
+				myWatch.Log("loop " + std::to_string(myLoops));
+				CountObjectsInTheHub(aPlayer);
+				for (const auto& [name, stretch] : stretches)
+				{
+					if (IsTimeUp() || !Attempt(aPlayer, name, [&, stretch] { stretch(aPlayer); }))
+					{
+						break;
+					}
+					CountObjectsInTheHub(aPlayer);
+				}
+				if (IsTimeUp())
+				{
+					break;
+				}
+				aRandom.Play(ourRandomSeconds);
+				Attempt(aPlayer, "back to the main menu", [&] { ReturnToTheMainMenu(aPlayer); }) &&
+					Attempt(aPlayer, "from the menu into the hub", [&] { PlayFromTheMenuIntoTheHub(aPlayer); });
+			}
+			myWatch.Log("time is up after " + std::to_string(myLoops) + " loops and " +
+				std::to_string(static_cast<int>(aPlayer.GetSeconds())) + " s of game time");
+		}
+
+		bool IsTimeUp() const { return MinutesRun() >= myMinutes; }
 		const SoakWatch& GetWatch() const { return myWatch; }
-		std::string DescribeRecentActions() const { return myRandom ? myRandom->DescribeRecentActions() : ""; }
-		int GetMeetings() const { return myMeeting; }
+		const std::vector<std::string>& GetFaults() const { return myFaults; }
+		const std::vector<std::string>& GetRouteMisses() const { return myRouteMisses; }
 
 	private:
-		struct Arrival
+		static std::string Where(const GameEyes& someEyes)
 		{
-			int meeting = 0;
-			int walkingSince = -1;
-		};
+			const std::string scene = someEyes.SceneName();
+			return scene == "Game" ? scene + " / " + someEyes.LevelName() : scene;
+		}
 
 		int MinutesRun() const
 		{
-			return static_cast<int>(
-				std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - myStart).count());
+			return myStarted ? static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(
+										   std::chrono::steady_clock::now() - myStart)
+										   .count())
+							 : 0;
 		}
 
-		void SampleMemoryOnTheMinute()
+		// A stretch of the route whose checkpoints and failure are noted, not raised: replays and the
+		// places random input leaves behind are not the first run the checkpoints describe.
+		bool Attempt(AutomatedPlayer& aPlayer, const std::string& aName, const std::function<void()>& aStretch)
 		{
-			const int minute = MinutesRun();
-			if (minute <= myLastSampledMinute)
+			testing::TestPartResultArray misses;
+			bool reached = true;
+			{
+				const testing::ScopedFakeTestPartResultReporter reporter(
+					testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &misses);
+				try
+				{
+					aStretch();
+				}
+				catch (const GoalFailed& aFailure)
+				{
+					aPlayer.GetHands().LetGoOfEverything();
+					Miss(aName + " failed: " + aFailure.what());
+					reached = false;
+				}
+			}
+			for (int index = 0; index < misses.size(); ++index)
+			{
+				Miss(aName + ", a checkpoint: " + misses.GetTestPartResult(index).message());
+			}
+			return reached;
+		}
+
+		void Miss(const std::string& aWhat)
+		{
+			myRouteMisses.push_back("minute " + std::to_string(MinutesRun()) + ": " + aWhat);
+			myWatch.Log("route: " + aWhat);
+		}
+
+		void Fault(AutomatedPlayer& aPlayer, const std::string& aWhat)
+		{
+			myFaults.push_back("minute " + std::to_string(MinutesRun()) + ": " + aWhat + " (" +
+				aPlayer.Eyes().PlayerStateName() + ", " + aPlayer.Eyes().Statistics() + ")");
+			myWatch.Log("FAULT " + myFaults.back());
+		}
+
+		// Standing still in the hub, where nothing of the last level or fight may be left: the player is
+		// seen and has the input, and the hub holds as many objects as at the last arrival with this
+		// progress.
+		void CountObjectsInTheHub(AutomatedPlayer& aPlayer)
+		{
+			const GameEyes& eyes = aPlayer.Eyes();
+			if (!IsWalkingInTheHub(eyes))
 			{
 				return;
 			}
-			myLastSampledMinute = minute;
-			const std::optional<double> resident = SoakWatch::ReadResidentMegabytes();
-			myWatch.AddMemorySample({ minute, resident.value_or(0.0) },
-				SceneAndLevel() + ", " + std::to_string(LiveObjectCount()) + " objects, game time " +
-					std::to_string(myMeeting / ourMeetingsASecond) + " s");
-		}
-
-		void FollowScenes()
-		{
-			const std::string where = SceneAndLevel();
-			if (where == myWhere)
+			aPlayer.GetHands().LetGoOfEverything();
+			aPlayer.Wait(ourStandingSeconds);
+			if (!IsWalkingInTheHub(eyes))
 			{
 				return;
 			}
-			myWatch.Log("now in " + where + " at game time " + std::to_string(myMeeting / ourMeetingsASecond) + " s, " +
-				DescribePlayer());
-			myWhere = where;
-			myArrival.reset();
-			if (where == "Game / Hub")
-			{
-				myRandom->LetGo();
-				myArrival = Arrival{ myMeeting };
-			}
-		}
-
-		// The arrival is judged once the player has walked for two seconds with the input; a popup or a
-		// line of dialogue in the way is answered with Enter, as a player would.
-		void WatchArrival()
-		{
 			Ptr<Player> player = Player::GetInstance();
-			const int waited = myMeeting - myArrival->meeting;
-			const bool walking = !player.Expired() && player->GetStateMachine()->GetState() == PlayerStateId::Walk &&
-				Player::HasInputFocus() && GameObjectManager::Find("Screen Fade").Expired();
-			if (!walking)
-			{
-				myArrival->walkingSince = -1;
-				if (waited >= 20 * ourMeetingsASecond && waited % (2 * ourMeetingsASecond) == 0)
-				{
-					PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, true);
-					PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, false);
-				}
-				if (waited >= 60 * ourMeetingsASecond)
-				{
-					Fault("in the hub the player never walked with the input: " + DescribePlayer());
-					myArrival.reset();
-				}
-				return;
-			}
-			if (myArrival->walkingSince < 0)
-			{
-				myArrival->walkingSince = myMeeting;
-			}
-			if (myMeeting - myArrival->walkingSince < 2 * ourMeetingsASecond)
-			{
-				return;
-			}
 			if (!player->GetGameObject()->GetComponent<MeshRenderer>()->IsEnabled())
 			{
-				Fault("in the hub the player walks unseen: its model is hidden");
+				Fault(aPlayer, "in the hub the player walks unseen: its model is hidden");
 			}
-			const int progress = player->GetStats()->GetBlackboard().Get<int>(PlayerStatsKey::KeystoneProgress);
-			myWatch.AddHubArrival({ MinutesRun(), progress, LiveObjectCount() });
+			if (!Player::HasInputFocus())
+			{
+				Fault(aPlayer, "in the hub the player walks without the input");
+			}
+			const int progress = eyes.Statistic(PlayerStatsKey::KeystoneProgress);
 			const std::map<std::string, int> names = CountObjectsByName();
-			const auto [first, isFirst] = myFirstArrivalNames.try_emplace(progress, names);
+			myWatch.AddHubArrival({ MinutesRun(), progress, Total(names) });
+			const auto [first, isFirst] = myFirstArrivals.try_emplace(progress, names);
 			if (!isFirst && first->second != names)
 			{
 				myWatch.Log("objects unlike the first arrival with that progress: " + DescribeDifferences(names, first->second));
 			}
-			myArrival.reset();
 		}
 
-		std::string DescribePlayer() const
+		// From wherever random input left the game: the popup answered, the pause menu's Main Menu
+		// taken, the menu's other screens left with Esc.
+		static void ReturnToTheMainMenu(AutomatedPlayer& aPlayer)
 		{
-			Ptr<Player> player = Player::GetInstance();
-			if (player.Expired())
+			const GameEyes& eyes = aPlayer.Eyes();
+			const float start = aPlayer.GetSeconds();
+			while (!(eyes.SceneName() == "Menu" && eyes.IsUiShown("Main Menu") && !eyes.IsFading()))
 			{
-				return "no player";
+				if (aPlayer.GetSeconds() - start > 60.0f)
+				{
+					aPlayer.Fail("back to the main menu", "still not there after a minute");
+				}
+				if (eyes.IsFading() || (eyes.SceneName() != "Menu" && eyes.SceneName() != "Game"))
+				{
+					aPlayer.NextFrame();
+				}
+				else if (eyes.SceneName() == "Menu" || eyes.IsUiShown("Ranged Attack Unlocked UI") ||
+					(eyes.IsPaused() && !eyes.UiRectangle("Main Menu")))
+				{
+					aPlayer.Decide(eyes.SceneName() == "Menu" ? "Esc to the main menu" : "a key for the popup or back to the pause menu");
+					aPlayer.PressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+					aPlayer.Wait(1.0f);
+				}
+				else if (eyes.IsPaused())
+				{
+					aPlayer.ClickUi("back to the main menu", "Main Menu");
+					aPlayer.Wait(1.0f);
+				}
+				else
+				{
+					aPlayer.Decide("Esc to pause");
+					aPlayer.PressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+					aPlayer.Wait(0.5f);
+				}
 			}
-			const CommonUtilities::Vector3f position = player->GetTransform()->GetWorldPosition();
-			return "player at (" + std::to_string(static_cast<int>(position.x)) + ", " +
-				std::to_string(static_cast<int>(position.y)) + ", " + std::to_string(static_cast<int>(position.z)) + "), state " +
-				std::to_string(player->GetStateMachine()->GetState()) + ", input " +
-				(Player::HasInputFocus() ? "yes" : "no") + ", pause menu " + (IsShown("Pause Menu") ? "shown" : "hidden") +
-				", popup " + (IsShown("Ranged Attack Unlocked UI") ? "shown" : "hidden");
 		}
 
-		void Fault(const std::string& aWhat)
+		// Random input may have left the run short of the third keystone.
+		static void PlayBigPortalWhenOpen(AutomatedPlayer& aPlayer)
 		{
-			myFaults.push_back("minute " + std::to_string(MinutesRun()) + ": " + aWhat + "\nlast input:\n" +
-				myRandom->DescribeRecentActions());
-			myWatch.Log("FAULT " + myFaults.back());
+			if (aPlayer.Eyes().IsBigPortalOpen() == std::optional<bool>(true))
+			{
+				PlayBigPortal(aPlayer);
+			}
+			else
+			{
+				aPlayer.Decide("the big portal is closed: passed over");
+			}
+		}
+
+		static void PlayFromTheMenuIntoTheHub(AutomatedPlayer& aPlayer)
+		{
+			aPlayer.ClickUi("into the hub", "Play Button");
+			aPlayer.WaitUntil("walking in the hub", [&] { return IsWalkingInTheHub(aPlayer.Eyes()); }, 40.0f);
 		}
 
 		int myMinutes;
-		std::uint32_t mySeed;
 		SoakWatch myWatch;
-		std::optional<VirtualPad> myPad;
-		std::optional<RandomInput> myRandom;
 		std::chrono::steady_clock::time_point myStart;
-		int myMeeting = 0;
+		bool myStarted = false;
 		int myLastSampledMinute = -1;
-		bool myClosed = false;
+		int myLoops = 0;
 		std::string myWhere;
-		std::optional<Arrival> myArrival;
+		std::map<int, std::map<std::string, int>> myFirstArrivals;
 		std::vector<std::string> myFaults;
-		std::map<int, std::map<std::string, int>> myFirstArrivalNames;
+		std::vector<std::string> myRouteMisses;
 	};
 }
 
 // Run by Tools/soak.sh, never by the suite: TARNWICK_SOAK_MINUTES (60), TARNWICK_SOAK_SEED (1) and
-// TARNWICK_SOAK_FOLDER (where the log and the CSV go; "soak" under the working directory).
+// TARNWICK_SOAK_FOLDER (the log, the CSV and the pictures of failed goals; "soak" in the working
+// directory).
 TEST(Soak, DISABLED_PlaysAndPlaysAgain)
 {
 	const int minutes = ReadSetting("TARNWICK_SOAK_MINUTES", 60);
 	const std::filesystem::path folder = ReadFolderSetting("TARNWICK_SOAK_FOLDER", "soak");
-	Soak soak(minutes, static_cast<std::uint32_t>(ReadSetting("TARNWICK_SOAK_SEED", 1)), folder);
-	GameMainHooks hooks;
-	hooks.fixedStep = ourStep;
-	hooks.randomSeed = 21;
-	hooks.atBarrier = [&soak] { soak.AtBarrier(); };
-	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::minutes(minutes + 10));
+	Soak soak(minutes, folder);
+	std::optional<AutomatedPlayer> player;
+	std::optional<RandomInput> random;
+	FrameHandOff handOff([&] { soak.Play(*player, *random); });
+	player.emplace(handOff, folder);
+	random.emplace(static_cast<std::uint32_t>(ReadSetting("TARNWICK_SOAK_SEED", 1)), *player);
 
-	EXPECT_TRUE(soak.WasClosedBySoak()) << "the game ended by itself after " << soak.GetMeetings() / ourMeetingsASecond
-										<< " s of game time; last input:\n" << soak.DescribeRecentActions();
+	GameMainHooks hooks;
+	hooks.fixedStep = AutomatedPlayer::ourFrameSeconds;
+	hooks.randomSeed = 21;
+	bool closing = false;
+	hooks.atBarrier = [&] {
+		soak.AtBarrier(player->Eyes());
+		handOff.AtBarrier();
+		if (handOff.HasRouteEnded() && !closing)
+		{
+			closing = true;
+			CloseTheWindow();
+		}
+	};
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::minutes(minutes + 15));
+	handOff.End();
+
+	if (const std::exception_ptr failure = handOff.GetFailure())
+	{
+		try
+		{
+			std::rethrow_exception(failure);
+		}
+		catch (const std::exception& anError)
+		{
+			ADD_FAILURE() << "the soak ended early: " << anError.what();
+		}
+	}
+	EXPECT_TRUE(soak.IsTimeUp()) << "the game ended before the soak's time was up";
 	EXPECT_EQ(run.exitCode, 0);
 	EXPECT_EQ(UnexpectedErrors(run), "");
 	for (const std::string& fault : soak.GetFaults())
@@ -296,5 +379,6 @@ TEST(Soak, DISABLED_PlaysAndPlaysAgain)
 	}
 	EXPECT_EQ(SoakWatch::JudgeMemory(soak.GetWatch().GetMemorySamples(), minutes), "");
 	EXPECT_EQ(SoakWatch::JudgeHubArrivals(soak.GetWatch().GetHubArrivals()), "");
-	std::cout << "The soak's log and CSV: " << folder.string() << '\n';
+	std::cout << soak.GetRouteMisses().size() << " goals or checkpoints of the route missed (in the log).\n"
+			  << "The soak's log and CSV: " << folder.string() << '\n';
 }
