@@ -1,6 +1,7 @@
 #include "AutomatedPlayer.h"
 #include "FrameHandOff.h"
 #include "GameRun.h"
+#include "PictureRecorder.h"
 #include "Route.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,17 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 	std::optional<AutomatedPlayer> player;
 	FrameHandOff handOff([&] { PlayTheRoute(*player, from); });
 	player.emplace(handOff, TARNWICK_PLAY_OUTPUT);
+	std::optional<PictureRecorder> pictures = PictureRecorder::FromEnvironment();
 
 	GameMainHooks hooks;
 	hooks.fixedStep = AutomatedPlayer::ourFrameSeconds;
 	hooks.randomSeed = ourSeed;
 	bool closing = false;
 	hooks.atBarrier = [&] {
+		if (pictures)
+		{
+			pictures->AtBarrier();
+		}
 		handOff.AtBarrier();
 		if (handOff.HasRouteEnded() && !closing)
 		{
@@ -101,5 +107,9 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 	}
 	EXPECT_EQ(run.exitCode, 0);
 	EXPECT_EQ(UnexpectedErrors(run), "");
+	if (pictures)
+	{
+		std::printf("%d pictures of the run in %s\n", pictures->GetWrittenCount(), pictures->GetFolder().string().c_str());
+	}
 	std::printf("The play-through took %d frames, %.1f s of game time.\n", run.presentedFrames, player->GetSeconds());
 }
