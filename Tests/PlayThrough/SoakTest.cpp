@@ -231,14 +231,12 @@ namespace
 		void CountObjectsInTheHub(AutomatedPlayer& aPlayer)
 		{
 			const GameEyes& eyes = aPlayer.Eyes();
-			if (!IsWalkingInTheHub(eyes))
-			{
-				return;
-			}
 			aPlayer.GetHands().LetGoOfEverything();
 			aPlayer.Wait(ourStandingSeconds);
 			if (!IsWalkingInTheHub(eyes))
 			{
+				myWatch.Log("no count: not walking in the hub but in " + Where(eyes) + ", " + eyes.PlayerStateName() +
+					(eyes.IsFading() ? ", fading" : ""));
 				return;
 			}
 			Ptr<Player> player = Player::GetInstance();
