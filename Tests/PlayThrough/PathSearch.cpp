@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -44,10 +45,21 @@ namespace
 
 	class Planner
 	{
+		enum class Edge : std::uint8_t
+		{
+			Unknown,
+			Yes,
+			No,
+		};
+
 	public:
 		Planner(const WalkGridMap& aMap, const std::vector<PathBlocker>& someBlockers)
-			: myMap(aMap), myClosed(ourCellCount, false)
+			: myMap(aMap), myIsOpen(ourCellCount, false), myEdges(ourCellCount, Edge::Unknown)
 		{
+			for (std::size_t index = 0; index < ourCellCount; ++index)
+			{
+				myIsOpen[index] = myMap.ValueOf(CellOfIndex(index)) != 0;
+			}
 			for (const PathBlocker& blocker : someBlockers)
 			{
 				Close(blocker);
@@ -143,14 +155,14 @@ namespace
 			{
 				for (int column = firstColumn; column <= lastColumn; ++column)
 				{
-					myClosed[IndexOf({ column, row })] = true;
+					myIsOpen[IndexOf({ column, row })] = false;
 				}
 			}
 		}
 
 		bool IsOpen(const Cell& aCell) const
 		{
-			return WalkGridMap::IsInside(aCell) && myMap.ValueOf(aCell) != 0 && !myClosed[IndexOf(aCell)];
+			return WalkGridMap::IsInside(aCell) && myIsOpen[IndexOf(aCell)];
 		}
 
 		int Rise(const Cell& aFrom, const Cell& aTo) const
@@ -195,13 +207,19 @@ namespace
 				   Steps(aFrom, alongZ) && Steps(Offset(aFrom, alongZ), alongX);
 		}
 
-		// Beside a closed cell, or above a drop that cannot be climbed back.
+		// Beside a closed cell, or above a drop that cannot be climbed back. Worked out once a cell.
 		bool IsEdge(const Cell& aCell) const
 		{
-			return std::any_of(std::begin(ourDirections), std::end(ourDirections), [&](const Cell& aDirection) {
-				const Cell next = Offset(aCell, aDirection);
-				return !IsOpen(next) || !Steps(next, { -aDirection.column, -aDirection.row });
-			});
+			Edge& edge = myEdges[IndexOf(aCell)];
+			if (edge == Edge::Unknown)
+			{
+				const bool isEdge = std::any_of(std::begin(ourDirections), std::end(ourDirections), [&](const Cell& aDirection) {
+					const Cell next = Offset(aCell, aDirection);
+					return !IsOpen(next) || !Steps(next, { -aDirection.column, -aDirection.row });
+				});
+				edge = isEdge ? Edge::Yes : Edge::No;
+			}
+			return edge == Edge::Yes;
 		}
 
 		static float Estimate(const Cell& aFrom, const Cell& aTo)
@@ -223,7 +241,8 @@ namespace
 		}
 
 		const WalkGridMap& myMap;
-		std::vector<bool> myClosed;
+		std::vector<bool> myIsOpen;
+		mutable std::vector<Edge> myEdges;
 	};
 
 	Cell DirectionOf(const Cell& aFrom, const Cell& aTo)
