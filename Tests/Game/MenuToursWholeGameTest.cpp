@@ -1,5 +1,6 @@
 #include "AudioTesting.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
+#include "CursorShown.h"
 #include "Engine/brin/Time.h"
 #include "GameRun.h"
 #include "Game/Engine/Components/Transform.h"
@@ -150,16 +151,6 @@ namespace
 			count += object->GetName() == aName ? 1 : 0;
 		}
 		return count;
-	}
-
-	// Whether the game shows the mouse cursor, from the window layer's display counter (shown from 0
-	// up), read with the layer's own call and undone at once. The offscreen display draws no cursor
-	// at all, so the window library cannot tell.
-	bool IsCursorShown()
-	{
-		const int count = ShowCursor(TRUE) - 1;
-		ShowCursor(FALSE);
-		return count >= 0;
 	}
 
 	bool IsGamePaused()

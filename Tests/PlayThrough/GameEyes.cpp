@@ -1,5 +1,7 @@
 #include "GameEyes.h"
 
+#include "CursorShown.h"
+
 #include "MainMenuTour.h"
 #include "ShownUi.h"
 
@@ -114,7 +116,7 @@ bool GameEyes::IsFading() const
 
 bool GameEyes::IsCursorShown() const
 {
-	return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+	return ::IsCursorShown();
 }
 
 bool GameEyes::IsPaused() const

@@ -154,6 +154,14 @@ void Hands::SetPadTrigger(const SDL_GameControllerAxis& aTrigger, const float& a
 	myPad->SetAxis(aTrigger, static_cast<Sint16>(static_cast<float>(SDL_JOYSTICK_AXIS_MIN) + pressed * range));
 }
 
+void Hands::SetStickAxis(const SDL_GameControllerAxis& anAxis, const float& aValue)
+{
+	if (myPad)
+	{
+		myPad->SetAxis(anAxis, static_cast<Sint16>(std::clamp(aValue, -1.0f, 1.0f) * static_cast<float>(SDL_JOYSTICK_AXIS_MAX)));
+	}
+}
+
 void Hands::LetGoOfEverything()
 {
 	mySteering.Stop();
@@ -175,6 +183,8 @@ void Hands::LetGoOfEverything()
 		SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0f);
 		SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
 		SetStick(0.0f, 0.0f);
+		SetStickAxis(SDL_CONTROLLER_AXIS_RIGHTX, 0.0f);
+		SetStickAxis(SDL_CONTROLLER_AXIS_RIGHTY, 0.0f);
 	}
 }
 

@@ -47,6 +47,8 @@ public:
 	void AimStickAt(const CommonUtilities::Vector3f& aPlayer, const CommonUtilities::Vector3f& aSpot);
 	// 0 for let go, 1 for fully pressed.
 	void SetPadTrigger(const SDL_GameControllerAxis& aTrigger, const float& aPressed);
+	// One axis of either stick, -1 to 1 as the window library counts it, for play that is not steering.
+	void SetStickAxis(const SDL_GameControllerAxis& anAxis, const float& aValue);
 
 	// Lets go of every key, button and stick.
 	void LetGoOfEverything();

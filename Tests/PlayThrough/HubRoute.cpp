@@ -72,7 +72,7 @@ void PlayLogosMenuAndIntro(AutomatedPlayer& aPlayer)
 	EXPECT_EQ(eyes.IsBigPortalOpen(), std::optional<bool>(false)) << "the big portal after the intro";
 }
 
-void PlayBigPortalAndQuit(AutomatedPlayer& aPlayer)
+void PlayBigPortal(AutomatedPlayer& aPlayer)
 {
 	const GameEyes& eyes = aPlayer.Eyes();
 	aPlayer.WaitUntil("walking in the hub", [&] { return eyes.IsPlaying() && eyes.LevelName() == "Hub" && eyes.PlayerState() == PlayerStateId::Walk; },
@@ -94,7 +94,11 @@ void PlayBigPortalAndQuit(AutomatedPlayer& aPlayer)
 	WaitForTheMenuAtRest(aPlayer);
 	EXPECT_TRUE(eyes.IsCursorShown()) << "the cursor in the main menu";
 	EXPECT_EQ(ReadStatistics(eyes), statistics) << "the statistics kept through the big portal";
+}
 
+void PlayBigPortalAndQuit(AutomatedPlayer& aPlayer)
+{
+	PlayBigPortal(aPlayer);
 	aPlayer.ClickUi("quit", "Quit Button");
 	aPlayer.WaitForTheEnd("the game ends after Quit", 5.0f);
 }

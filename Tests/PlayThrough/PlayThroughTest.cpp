@@ -2,6 +2,7 @@
 #include "FrameHandOff.h"
 #include "GameRun.h"
 #include "PerformanceLog.h"
+#include "PictureRecorder.h"
 #include "Route.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 	player.emplace(handOff, TARNWICK_PLAY_OUTPUT);
 	// Every decision printed as it is taken, to follow a run live.
 	player->SetTrace(!Setting("TARNWICK_PLAY_TRACE").empty());
+	std::optional<PictureRecorder> pictures = PictureRecorder::FromEnvironment();
 
 	GameMainHooks hooks;
 	hooks.fixedStep = AutomatedPlayer::ourFrameSeconds;
@@ -85,6 +87,10 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 		if (performance)
 		{
 			performance->AtBarrier();
+		}
+		if (pictures)
+		{
+			pictures->AtBarrier();
 		}
 		handOff.AtBarrier();
 		if (handOff.HasRouteEnded() && !closing)
@@ -109,5 +115,9 @@ TEST(PlayThrough, FromTheLogosThroughTheHubAndThreeLevelsToTheBigPortal)
 	}
 	EXPECT_EQ(run.exitCode, 0);
 	EXPECT_EQ(UnexpectedErrors(run), "");
+	if (pictures)
+	{
+		std::printf("%d pictures of the run in %s\n", pictures->GetWrittenCount(), pictures->GetFolder().string().c_str());
+	}
 	std::printf("The play-through took %d frames, %.1f s of game time.\n", run.presentedFrames, player->GetSeconds());
 }

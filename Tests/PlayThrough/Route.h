@@ -18,7 +18,9 @@ void PlayKeystoneHomeAndPopup(AutomatedPlayer& aPlayer);
 void PlayLevelTwo(AutomatedPlayer& aPlayer);
 // From the hub through portal 2, with one pause and continue, and home.
 void PlayLevelThree(AutomatedPlayer& aPlayer);
-// From the hub into the big portal, its fade to the main menu, and Quit.
+// From the hub into the big portal and its fade to the main menu, at rest.
+void PlayBigPortal(AutomatedPlayer& aPlayer);
+// The big portal, then Quit.
 void PlayBigPortalAndQuit(AutomatedPlayer& aPlayer);
 
 // Past the logos to the main menu, then its level select's button of that label ("Hub", "Level 1",

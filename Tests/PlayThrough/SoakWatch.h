@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a long run keeps of itself: resident memory each wall minute and the number of live game
+// objects at each arrival in the hub, written as they come to a log and a CSV file, and judged at the
+// end. The memory is flat when every sample from the second half on stays within 5 % or 20 MB
+// (whichever is wider) of the sample at the reference minute; arrivals with the same keystone
+// progress find the same number of objects, since the hub builds what the progress shows.
+class SoakWatch
+{
+public:
+	struct MemorySample
+	{
+		int minute = 0;
+		double megabytes = 0.0;
+	};
+
+	struct HubArrival
+	{
+		int minute = 0;
+		int progress = 0;
+		int objects = 0;
+	};
+
+	// Writes "soak.log" and "soak.csv" into the folder, creating it.
+	explicit SoakWatch(const std::filesystem::path& aFolder);
+
+	// This process's resident memory, from /proc/self/status; nullopt where it cannot be read.
+	static std::optional<double> ReadResidentMegabytes();
+
+	void Log(const std::string& aLine);
+	void AddMemorySample(const MemorySample& aSample, const std::string& aWhere);
+	void AddHubArrival(const HubArrival& anArrival);
+
+	// Empty when flat, else what grew. The reference minute is a sixth of the run (10 of an hour), the
+	// judged samples those from half the run on.
+	static std::string JudgeMemory(const std::vector<MemorySample>& someSamples, int aRunMinutes);
+	// Empty when every arrival of a progress found as many objects as the first of that progress.
+	static std::string JudgeHubArrivals(const std::vector<HubArrival>& someArrivals);
+
+	const std::vector<MemorySample>& GetMemorySamples() const;
+	const std::vector<HubArrival>& GetHubArrivals() const;
+
+private:
+	std::ofstream myLog;
+	std::ofstream myCsv;
+	std::vector<MemorySample> myMemorySamples;
+	std::vector<HubArrival> myHubArrivals;
+};
