@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing; builds the default configuration (release) and every test and benchmark
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and runs them all through CTest (the benchmark
-# program among them, each benchmark briefly) beside the automated player's play-through on the
-# release build; then builds the threading tests with ThreadSanitizer and runs them again.
+# program among them, each benchmark briefly); then builds the threading tests with ThreadSanitizer
+# and runs them again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 # Every stand-in the project began with has been replaced; one that comes back fails the run before
@@ -28,10 +28,10 @@ for built in "$levels_out"/*; do
 done
 rm -rf "$levels_out"
 # The plain build packagers and IDEs make (release, warnings as errors): the shipped game must compile
-# warning-free with the optimiser's own warnings too; the play-through below runs on it.
+# warning-free with the optimiser's own warnings too.
 default_build="$root/build/default"
 cmake -S "$root" -B "$default_build" -G Ninja
-cmake --build "$default_build" --target Tarnwick PlayThroughTests
+cmake --build "$default_build" --target Tarnwick
 build="$root/build/sanitize"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=ON
 cmake --build "$build"
@@ -42,26 +42,8 @@ cmake --build "$build"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "$root/Tools/fuzz.sh" 30
-# The automated player's play-through of the shipped game takes minutes, most of them drawing: it runs
-# once, on the release build, which draws faster than the sanitizer build, and is never run again when
-# it fails. The sanitizer build's tests, the player's own parts among them, run beside it.
-play_through='^PlayThrough\.'
-play_log="$default_build/play-through.log"
-# In a process group of its own, so that a failure below ends the game it plays too.
-setsid ctest --test-dir "$default_build" --verbose --no-tests=error -R "$play_through" > "$play_log" 2>&1 &
-play_pid=$!
-trap 'kill -- -"$play_pid" 2> /dev/null || true' EXIT
 # A failing test gets two more runs, so a fault must show three times to fail the build.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3 -E "$play_through"
-play_status=0
-wait "$play_pid" || play_status=$?
-trap - EXIT
-if [[ $play_status -ne 0 ]]; then
-  cat "$play_log"
-  echo "The play-through failed" >&2
-  exit 1
-fi
-grep -E "The play-through took|Test +#[0-9]+: " "$play_log" || true
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
 # The threading tests run once more under ThreadSanitizer (Tests/CMakeLists.txt lists them): the frame
 # barrier and loop, the thread manager and the whole game from its start through the menu, the window

@@ -48,9 +48,6 @@ namespace
 	// A crate blocks a way that passes within this of its middle, across X or Z: its half width
 	// and the player's body.
 	constexpr float ourCrateBlockReach = 100.0f;
-	// The portal's trigger fires as the player crosses it; aiming this far beyond its middle keeps
-	// the walk going until it does.
-	constexpr float ourBeyondThePortal = 150.0f;
 	// The player is put at the arrival spot; the first frames of the scene may move it a little.
 	constexpr float ourArrivalTolerance = 30.0f;
 	// The health upgrade is taken within 30 units of its origin.
@@ -100,7 +97,9 @@ namespace
 			aPlayer.Fail(aGoal, "the portal " + std::to_string(anIndex) + " of " + level + " is closed");
 		}
 		aPlayer.WalkTo(aGoal + ": before the portal", portal->spot, 40.0f, 90.0f);
-		aPlayer.WalkUntil(aGoal, portal->portal - portal->facing * ourBeyondThePortal,
+		// Toward the portal itself: its posts close its cells on the walk grid, so a spot beyond it
+		// would be planned round the frame instead of through the opening.
+		aPlayer.WalkUntil(aGoal, portal->portal,
 			[&] { return eyes.IsFading() || eyes.LevelName() != level; }, 10.0f);
 		aPlayer.GetHands().StopSteering();
 	}
