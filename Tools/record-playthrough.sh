@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Records the automated player's play-through of the shipped game: builds the release test program,
-# runs the same play-through as CI, and keeps a picture every N frames (10) in a folder; when ffmpeg
+# runs the automated player's play-through, and keeps a picture every N frames (10) in a folder; when ffmpeg
 # is installed, also a video of them. The window shows on the desktop when there is one (DISPLAY or
 # WAYLAND_DISPLAY set) and is drawn offscreen otherwise.
 #   Tools/record-playthrough.sh [every N frames] [output folder]
