@@ -1,6 +1,7 @@
 #include "AutomatedPlayer.h"
 
 #include "FrameHandOff.h"
+#include "PortalArrival.h"
 #include "ReferencePicture.h"
 
 #include "Engine/brin/graphics/DX11.h"
@@ -41,6 +42,10 @@ namespace
 	// A behaviour that checks its limit this often within one frame is going round without the game.
 	constexpr int ourChecksInOneFrame = 100000;
 	constexpr float ourAimSeconds = 0.2f;
+	// A portal is walked into from its arrival spot, reached within this, and each walk's limit.
+	constexpr float ourBeforeThePortal = 40.0f;
+	constexpr float ourPortalWalkSeconds = 90.0f;
+	constexpr float ourIntoThePortalSeconds = 10.0f;
 }
 
 AutomatedPlayer::AutomatedPlayer(FrameHandOff& aHandOff, std::filesystem::path aPictureFolder)
@@ -199,6 +204,32 @@ void AutomatedPlayer::WalkUntil(const std::string& aGoal, const Vector3f& aSpot,
 void AutomatedPlayer::WalkTo(const std::string& aGoal, const Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds)
 {
 	WalkUntil(aGoal, aSpot, [&] { return CanAct() && HorizontalDistance(myEyes.PlayerPosition(), aSpot) <= aWithin; }, aLimitSeconds);
+}
+
+void AutomatedPlayer::WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex, const std::function<bool()>& aStopEarly)
+{
+	const std::string level = myEyes.LevelName();
+	const std::optional<PortalArrival> portal = FindPortalArrival(anIndex);
+	const std::optional<GameEyes::SeenPortal> seen = myEyes.Portal(anIndex);
+	if (!portal || !seen)
+	{
+		Fail(aGoal, level + " has no portal " + std::to_string(anIndex));
+	}
+	if (!seen->open)
+	{
+		Fail(aGoal, "the portal " + std::to_string(anIndex) + " of " + level + " is closed");
+	}
+	const auto stopped = [&] { return aStopEarly && aStopEarly(); };
+	WalkUntil(aGoal + ": before the portal", portal->spot,
+		[&] { return stopped() || (CanAct() && HorizontalDistance(myEyes.PlayerPosition(), portal->spot) <= ourBeforeThePortal); },
+		ourPortalWalkSeconds);
+	// Toward the portal itself: its posts close its cells on the walk grid, so a spot beyond it would
+	// be planned round the frame instead of through the opening.
+	if (!stopped())
+	{
+		WalkUntil(aGoal, portal->portal, [&] { return stopped() || myEyes.IsFading() || myEyes.LevelName() != level; }, ourIntoThePortalSeconds);
+	}
+	myHands.StopSteering();
 }
 
 void AutomatedPlayer::Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone,
@@ -367,56 +398,29 @@ std::optional<GameEyes::SeenObject> AutomatedPlayer::Choose(const std::string& a
 void AutomatedPlayer::SwingAt(const Vector3f& aSpot)
 {
 	myHands.StopSteering();
-	const Vector3f position = myEyes.PlayerPosition();
-	if (myHands.IsUsingPad())
-	{
-		myHands.SteerToward(position, aSpot);
-		NextFrame();
-		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);
-		NextFrame();
-		myHands.StopSteering();
-		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, false);
-	}
-	else
-	{
-		myHands.MouseOverSpot(position, aSpot);
-		NextFrame();
-		myHands.SetMouseButton(SDL_BUTTON_LEFT, true);
-		NextFrame();
-		myHands.SetMouseButton(SDL_BUTTON_LEFT, false);
-	}
+	myHands.TurnToward(myEyes.PlayerPosition(), aSpot);
+	NextFrame();
+	myHands.SetAttack(true);
+	NextFrame();
+	myHands.StopSteering();
+	myHands.SetAttack(false);
 	Wait(ourSwingSeconds);
 }
 
 void AutomatedPlayer::ShootAt(const Vector3f& aSpot)
 {
 	myHands.StopSteering();
-	const Vector3f position = myEyes.PlayerPosition();
-	if (myHands.IsUsingPad())
-	{
-		// Aim first, so that the stick turns the reticle and does not walk.
-		myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
-		Wait(ourAimSeconds);
-		myHands.AimStickAt(position, aSpot);
-		Wait(ourAimSeconds);
-		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);
-		NextFrame();
-		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, false);
-		NextFrame();
-		myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
-		myHands.StopSteering();
-	}
-	else
-	{
-		myHands.MouseOverSpot(position, aSpot);
-		myHands.SetMouseButton(SDL_BUTTON_RIGHT, true);
-		Wait(ourAimSeconds);
-		myHands.SetMouseButton(SDL_BUTTON_LEFT, true);
-		NextFrame();
-		myHands.SetMouseButton(SDL_BUTTON_LEFT, false);
-		NextFrame();
-		myHands.SetMouseButton(SDL_BUTTON_RIGHT, false);
-	}
+	// Aim first, so that the stick turns the reticle and does not walk.
+	myHands.SetAim(true);
+	Wait(ourAimSeconds);
+	myHands.AimAt(myEyes.PlayerPosition(), aSpot);
+	Wait(ourAimSeconds);
+	myHands.SetAttack(true);
+	NextFrame();
+	myHands.SetAttack(false);
+	NextFrame();
+	myHands.SetAim(false);
+	myHands.StopSteering();
 	Wait(ourSwingSeconds);
 }
 

@@ -9,6 +9,7 @@
 #include <SDL_keycode.h>
 #include <SDL_scancode.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -67,6 +68,10 @@ public:
 		const float& aLimitSeconds);
 	// Walks until the player stands within that many units of the spot, across the ground.
 	void WalkTo(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds);
+
+	// Through the open portal of that index of the level shown: before it, then into it until the
+	// fade begins or the scene goes, or until aStopEarly holds (a death, say).
+	void WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex, const std::function<bool()>& aStopEarly = {});
 
 	// Walks near the nearest live object whose name starts with aName and swings at it (the mouse over
 	// it, or the stick toward it on the pad) until it breaks or dies, or until aDone holds (a switch

@@ -162,6 +162,56 @@ void Hands::SetStickAxis(const SDL_GameControllerAxis& anAxis, const float& aVal
 	}
 }
 
+void Hands::SetAttack(const bool& aDown)
+{
+	if (myUsingPad)
+	{
+		SetPadButton(SDL_CONTROLLER_BUTTON_X, aDown);
+		return;
+	}
+	SetMouseButton(SDL_BUTTON_LEFT, aDown);
+}
+
+void Hands::SetAim(const bool& aDown)
+{
+	if (myUsingPad)
+	{
+		SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, aDown ? 1.0f : 0.0f);
+		return;
+	}
+	SetMouseButton(SDL_BUTTON_RIGHT, aDown);
+}
+
+void Hands::SetRoll(const bool& aDown)
+{
+	if (myUsingPad)
+	{
+		SetPadButton(SDL_CONTROLLER_BUTTON_A, aDown);
+		return;
+	}
+	SetKey(SDL_SCANCODE_SPACE, SDLK_SPACE, aDown);
+}
+
+void Hands::TurnToward(const Vector3f& aPlayer, const Vector3f& aSpot)
+{
+	if (myUsingPad)
+	{
+		SteerToward(aPlayer, aSpot);
+		return;
+	}
+	MouseOverSpot(aPlayer, aSpot);
+}
+
+void Hands::AimAt(const Vector3f& aPlayer, const Vector3f& aSpot)
+{
+	if (myUsingPad)
+	{
+		AimStickAt(aPlayer, aSpot);
+		return;
+	}
+	MouseOverSpot(aPlayer, aSpot);
+}
+
 void Hands::LetGoOfEverything()
 {
 	mySteering.Stop();

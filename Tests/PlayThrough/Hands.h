@@ -50,6 +50,15 @@ public:
 	// One axis of either stick, -1 to 1 as the window library counts it, for play that is not steering.
 	void SetStickAxis(const SDL_GameControllerAxis& anAxis, const float& aValue);
 
+	// A player's moves on whichever device is in use: the attack (left button, X), the aim (right
+	// button, left trigger) and the roll (Space, A) held or let go; the reticle turned to a ground
+	// spot (the pointer over it, the stick toward it), which the next swing or shot turns the player to.
+	void SetAttack(const bool& aDown);
+	void SetAim(const bool& aDown);
+	void SetRoll(const bool& aDown);
+	void TurnToward(const CommonUtilities::Vector3f& aPlayer, const CommonUtilities::Vector3f& aSpot);
+	void AimAt(const CommonUtilities::Vector3f& aPlayer, const CommonUtilities::Vector3f& aSpot);
+
 	// Lets go of every key, button and stick.
 	void LetGoOfEverything();
 

@@ -1,4 +1,5 @@
 #include "AutomatedPlayer.h"
+#include "EnemyFight.h"
 #include "PathSearch.h"
 #include "PortalArrival.h"
 #include "Route.h"
@@ -42,8 +43,10 @@ namespace
 	const Vector3f ourCourtyardEntrance(0.0f, 600.0f, -1100.0f);
 	const Vector3f ourCourtyard(0.0f, 600.0f, -200.0f);
 	constexpr float ourCourtyardReach = 1450.0f;
+	constexpr FightArea ourCourtyardFight{ -1400.0f, -1300.0f, 1400.0f, 900.0f };
 	const Vector3f ourGallery(-200.0f, 700.0f, 1500.0f);
 	constexpr float ourGalleryReach = 1300.0f;
+	constexpr FightArea ourGalleryFight{ -1600.0f, 900.0f, 1000.0f, 2100.0f };
 
 	// A crate blocks a way that passes within this of its middle, across X or Z: its half width
 	// and the player's body.
@@ -79,29 +82,6 @@ namespace
 	bool IsInLevel(const GameEyes& someEyes, const std::string& aLevel)
 	{
 		return someEyes.IsPlaying() && someEyes.LevelName() == aLevel;
-	}
-
-	// Walks through the portal of that index of the current level, until the scene goes.
-	void WalkIntoPortal(AutomatedPlayer& aPlayer, const std::string& aGoal, const std::uint32_t& anIndex)
-	{
-		const GameEyes& eyes = aPlayer.Eyes();
-		const std::string level = eyes.LevelName();
-		const std::optional<PortalArrival> portal = FindPortalArrival(anIndex);
-		if (!portal)
-		{
-			aPlayer.Fail(aGoal, level + " has no portal " + std::to_string(anIndex));
-		}
-		const std::optional<GameEyes::SeenPortal> seen = eyes.Portal(anIndex);
-		if (!seen || !seen->open)
-		{
-			aPlayer.Fail(aGoal, "the portal " + std::to_string(anIndex) + " of " + level + " is closed");
-		}
-		aPlayer.WalkTo(aGoal + ": before the portal", portal->spot, 40.0f, 90.0f);
-		// Toward the portal itself: its posts close its cells on the walk grid, so a spot beyond it
-		// would be planned round the frame instead of through the opening.
-		aPlayer.WalkUntil(aGoal, portal->portal,
-			[&] { return eyes.IsFading() || eyes.LevelName() != level; }, 10.0f);
-		aPlayer.GetHands().StopSteering();
 	}
 
 	// Waits for the level to show and checks that the player stands where its portal of that index
@@ -194,195 +174,8 @@ namespace
 		aPlayer.WaitUntil(aGoal + ": the currency collected", [&] { return eyes.Objects("Currency Pickup").empty(); }, 10.0f);
 	}
 
-	// A quick swing lands 150 ahead with a reach of 100: the player swings at an enemy this near.
-	constexpr float ourSwingReach = 200.0f;
 	// Near enough to a thing to strike it after a straight step or two.
 	constexpr float ourStrikeFrom = 160.0f;
-	// Beyond this the player walks up to an enemy on a planned way; nearer, straight at it.
-	constexpr float ourCloseIn = 500.0f;
-	// An enemy that begins its blow this near is rolled and run from until its blow has landed
-	// (half a second in, and a lunge that lasts until a second in).
-	constexpr float ourDangerReach = 380.0f;
-	constexpr float ourBlowSeconds = 1.0f;
-	constexpr float ourSwingLimitSeconds = 3.0f;
-	// Closing in on an enemy that gets no nearer for this long, the player swings at what holds it up.
-	constexpr float ourStallSeconds = 1.0f;
-	constexpr float ourLeastCloser = 20.0f;
-	// A fight keeps to its own floor: an enemy on the floor above or below is another fight's.
-	constexpr float ourFloorHeight = 90.0f;
-
-	// A roll runs this far; the floor under it must go on level, with no edge to fall from.
-	constexpr float ourRollLength = 350.0f;
-	constexpr int ourLevelFloor = 2;
-
-	bool IsFloorAlong(const WalkGridMap& aMap, const Vector3f& aFrom, const Vector3f& aTo)
-	{
-		const std::optional<std::uint8_t> here = aMap.CellAt(aFrom);
-		constexpr float step = 25.0f;
-		const float length = HorizontalDistance(aFrom, aTo);
-		for (float along = step; here && *here != 0 && along <= length; along += step)
-		{
-			const std::optional<std::uint8_t> cell = aMap.CellAt(aFrom + (aTo - aFrom) * (along / length));
-			if (!cell || *cell == 0 || std::abs(static_cast<int>(*cell) - static_cast<int>(*here)) > ourLevelFloor)
-			{
-				return false;
-			}
-		}
-		return here && *here != 0;
-	}
-
-	// Where to roll from a blow: straight away from it, or else aside, on floor all the way.
-	std::optional<Vector3f> WayOut(const WalkGridMap& aMap, const Vector3f& aFrom, const Vector3f& aBlow)
-	{
-		Vector3f away(aFrom.x - aBlow.x, 0.0f, aFrom.z - aBlow.z);
-		if (away.Length() == 0.0f)
-		{
-			away = Vector3f(1.0f, 0.0f, 0.0f);
-		}
-		away.Normalize();
-		const Vector3f aside(away.z, 0.0f, -away.x);
-		for (const Vector3f& direction : { away, aside, aside * -1.0f })
-		{
-			if (const Vector3f to = aFrom + direction * ourRollLength; IsFloorAlong(aMap, aFrom, to))
-			{
-				return to;
-			}
-		}
-		return std::nullopt;
-	}
-
-	int EnemyState(Ptr<GameObject> anEnemy)
-	{
-		Ptr<Enemy> enemy = anEnemy.Expired() ? Ptr<Enemy>() : anEnemy->GetComponent<Enemy>();
-		return enemy.Expired() ? EnemyStateId::Idle : enemy->GetStateMachine()->GetState();
-	}
-
-	// One quick swing at the spot under the pointer; waits for the walk again.
-	void SwingAt(AutomatedPlayer& aPlayer, const std::string& aGoal, const Vector3f& aSpot)
-	{
-		const GameEyes& eyes = aPlayer.Eyes();
-		Hands& hands = aPlayer.GetHands();
-		hands.StopSteering();
-		hands.MouseOverSpot(eyes.PlayerPosition(), aSpot);
-		aPlayer.NextFrame();
-		hands.SetMouseButton(SDL_BUTTON_LEFT, true);
-		aPlayer.NextFrame();
-		hands.SetMouseButton(SDL_BUTTON_LEFT, false);
-		aPlayer.WaitUntil(aGoal + ": the swing ends", [&] {
-			return eyes.PlayerState() != PlayerStateId::MeleeAttack || !eyes.IsPlaying();
-		}, ourSwingLimitSeconds);
-	}
-
-	// Fights until no enemy is left within the reach of the spot, nearest first: walks up to it and
-	// swings, and rolls away from any enemy near that begins its blow. Leaves
-	// when the player dies: the level starts again.
-	void FightNear(AutomatedPlayer& aPlayer, const std::string& aGoal, const Vector3f& aSpot, const float& aReach, const float& aLimitSeconds)
-	{
-		const GameEyes& eyes = aPlayer.Eyes();
-		Hands& hands = aPlayer.GetHands();
-		aPlayer.Decide(aGoal);
-		const float start = aPlayer.GetSeconds();
-		const WalkGridMap map = WalkGridMap::Load(eyes.LevelName());
-		std::map<const GameObject*, float> blowsBegun;
-		std::set<const GameObject*> dodged;
-		float closest = std::numeric_limits<float>::max();
-		float closingSince = start;
-		for (;; aPlayer.NextFrame())
-		{
-			if (aPlayer.GetSeconds() - start > aLimitSeconds)
-			{
-				std::ostringstream left;
-				for (const GameEyes::SeenEnemy& enemy : eyes.Enemies())
-				{
-					left << " " << enemy.name << " at " << Where(enemy.position) << " y " << enemy.position.y << " health " << enemy.health
-						 << " state " << EnemyState(enemy.identity) << ";";
-				}
-				aPlayer.Fail(aGoal, "enemies left after " + std::to_string(aLimitSeconds) + " s:" + left.str());
-			}
-			if (eyes.PlayerState() == PlayerStateId::Death)
-			{
-				hands.StopSteering();
-				aPlayer.Decide("died in the fight");
-				return;
-			}
-			const Vector3f position = eyes.PlayerPosition();
-			std::optional<GameEyes::SeenEnemy> nearest;
-			std::optional<std::pair<const GameObject*, Vector3f>> danger;
-			for (const GameEyes::SeenEnemy& enemy : eyes.Enemies())
-			{
-				const float distance = HorizontalDistance(position, enemy.position);
-				const GameObject* key = enemy.identity.Raw();
-				if (EnemyState(enemy.identity) != EnemyStateId::Attacking)
-				{
-					blowsBegun.erase(key);
-					dodged.erase(key);
-				}
-				else if (const float begun = blowsBegun.try_emplace(key, aPlayer.GetSeconds()).first->second;
-					distance < ourDangerReach && aPlayer.GetSeconds() - begun < ourBlowSeconds)
-				{
-					danger = std::make_pair(key, enemy.position);
-				}
-				const bool onThisFloor = std::abs(enemy.position.y - aSpot.y) < ourFloorHeight;
-				if (onThisFloor && HorizontalDistance(aSpot, enemy.position) <= aReach &&
-					(!nearest || distance < HorizontalDistance(position, nearest->position)))
-				{
-					nearest = enemy;
-				}
-			}
-			if (!nearest)
-			{
-				hands.StopSteering();
-				return;
-			}
-			if (!eyes.IsPlaying() || eyes.PlayerState() != PlayerStateId::Walk)
-			{
-				hands.StopSteering();
-				continue;
-			}
-			const float distance = HorizontalDistance(position, nearest->position);
-			if (danger)
-			{
-				// Away from the blow, and a roll the first time where the floor goes on: no blow lands
-				// on a rolling player.
-				const std::optional<Vector3f> away = WayOut(map, position, danger->second);
-				hands.SteerToward(position, away.value_or(position + (position - danger->second)));
-				if (away && dodged.insert(danger->first).second)
-				{
-					aPlayer.NextFrame();
-					aPlayer.PressKey(SDL_SCANCODE_SPACE, SDLK_SPACE);
-				}
-				closest = std::numeric_limits<float>::max();
-				closingSince = aPlayer.GetSeconds();
-			}
-			else if (distance > ourCloseIn)
-			{
-				const Ptr<GameObject> identity = nearest->identity;
-				aPlayer.WalkUntil(aGoal + ": up to " + nearest->name, nearest->position, [&] {
-					const std::optional<GameEyes::SeenObject> enemy = eyes.Find(identity);
-					return !enemy || eyes.PlayerState() != PlayerStateId::Walk ||
-						HorizontalDistance(eyes.PlayerPosition(), enemy->position) <= ourCloseIn;
-				}, aLimitSeconds - (aPlayer.GetSeconds() - start));
-				closest = std::numeric_limits<float>::max();
-				closingSince = aPlayer.GetSeconds();
-			}
-			else if (distance > ourSwingReach && aPlayer.GetSeconds() - closingSince < ourStallSeconds)
-			{
-				hands.SteerToward(position, nearest->position);
-				if (distance < closest - ourLeastCloser)
-				{
-					closest = distance;
-					closingSince = aPlayer.GetSeconds();
-				}
-			}
-			else
-			{
-				// Near enough, or held up by something in between that the swing breaks.
-				SwingAt(aPlayer, aGoal, nearest->position);
-				closest = std::numeric_limits<float>::max();
-				closingSince = aPlayer.GetSeconds();
-			}
-		}
-	}
 
 	// On a planned way up to the nearest object of that name: a strike goes straight at what is near,
 	// and the gallery's parapet stands between it and the courtyard below.
@@ -489,12 +282,16 @@ namespace
 	bool WalkThroughLevelOne(AutomatedPlayer& aPlayer, const int& aHeartsOnArrival)
 	{
 		const GameEyes& eyes = aPlayer.Eyes();
+		EnemyFight fight(aPlayer, "Level 1");
+		const auto clear = [&](const std::string& aGoal, const FightArea& anArea, const Vector3f& aMiddle) {
+			fight.Fight(aGoal, anArea, anArea, aMiddle, [&] { return fight.IsClear(anArea); }, 120.0f);
+		};
 		BreakTheCrystalsNear(aPlayer, "the entry hall's crystals", ourEntryCrystals, ourEntryReach);
 		const std::vector<std::function<void()>> tasks = {
 			[&] { BreakTheCratesInTheWay(aPlayer, "break the crates blocking the corridor", ourCourtyardEntrance, 90.0f); },
-			[&] { FightNear(aPlayer, "the courtyard's enemies", ourCourtyard, ourCourtyardReach, 120.0f); },
+			[&] { clear("the courtyard's enemies", ourCourtyardFight, ourCourtyard); },
 			[&] { BreakTheCrystalsNear(aPlayer, "the courtyard's crystals", ourCourtyard, ourCourtyardReach); },
-			[&] { FightNear(aPlayer, "the gallery's enemies", ourGallery, ourGalleryReach, 120.0f); },
+			// The gallery's station and upgrade stand by its entrance: health first, the fight after.
 			[&] { DrainTheHealingStationWhenHurt(aPlayer); },
 			[&] {
 				if (eyes.Statistic(PlayerStatsKey::MaxHealth) == aHeartsOnArrival)
@@ -502,6 +299,7 @@ namespace
 					TakeTheHealthUpgrade(aPlayer);
 				}
 			},
+			[&] { clear("the gallery's enemies", ourGalleryFight, ourGallery); },
 			[&] { BreakTheCrystalsNear(aPlayer, "the gallery's crystals", ourGallery, ourGalleryReach); },
 			[&] { OpenTheGateBySwitch(aPlayer); },
 			[&] { TakeTheKeystone(aPlayer); },
@@ -518,6 +316,11 @@ namespace
 				{
 					throw;
 				}
+			}
+			catch (const PlayerDied&)
+			{
+				aPlayer.GetHands().LetGoOfEverything();
+				aPlayer.Decide("died in a fight");
 			}
 			aPlayer.WaitUntil("through a death", [&] { return eyes.PlayerState() != PlayerStateId::Death; }, 10.0f);
 			// The level is built anew at the next frame after the death ends.
@@ -595,7 +398,7 @@ void PlayLevelOne(AutomatedPlayer& aPlayer)
 	const GameEyes& eyes = aPlayer.Eyes();
 	if (eyes.LevelName() == "Hub")
 	{
-		WalkIntoPortal(aPlayer, "into the hub's portal 0", 0);
+		aPlayer.WalkIntoPortal("into the hub's portal 0", 0);
 	}
 	ArriveAt(aPlayer, "Level 1", 0);
 	aPlayer.WaitUntil("walking in Level 1", [&] { return IsInLevel(eyes, "Level 1") && eyes.PlayerState() == PlayerStateId::Walk; }, 10.0f);
@@ -610,7 +413,7 @@ void PlayLevelOne(AutomatedPlayer& aPlayer)
 	}
 	EXPECT_EQ(eyes.Statistic(PlayerStatsKey::MaxHealth), hearts + 1) << "one more heart in Level 1";
 	EXPECT_GT(eyes.Statistic(PlayerStatsKey::Currency), currency) << "the currency from Level 1's crystals and enemies";
-	WalkIntoPortal(aPlayer, "into Level 1's portal home", 1);
+	aPlayer.WalkIntoPortal("into Level 1's portal home", 1);
 }
 
 void PlayKeystoneHomeAndPopup(AutomatedPlayer& aPlayer)

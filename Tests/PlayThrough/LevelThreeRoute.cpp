@@ -223,12 +223,7 @@ namespace
 		{
 			if (myEyes.LevelName() == "Hub")
 			{
-				const std::optional<GameEyes::SeenPortal> portal = myEyes.Portal(ourHubPortal);
-				if (!portal || !portal->open)
-				{
-					myPlayer.Fail("into Level 3", "the hub's portal 2 is missing or closed");
-				}
-				GoInto("into the hub's portal 2", portal->position);
+				myPlayer.WalkIntoPortal("into the hub's portal 2", ourHubPortal);
 			}
 			myPlayer.WaitUntil("walking in Level 3", [this] { return IsInTheLevel() && myEyes.PlayerState() == PlayerStateId::Walk; },
 				30.0f);
@@ -316,12 +311,6 @@ namespace
 		void GoTo(const std::string& aGoal, const Vector3f& aSpot, const float& aWithin = ourWithin)
 		{
 			RunUntil(aGoal, aSpot, [&] { return HorizontalDistance(myEyes.PlayerPosition(), aSpot) <= aWithin; });
-		}
-
-		// Into a portal: until its fade begins.
-		void GoInto(const std::string& aGoal, const Vector3f& aPortal)
-		{
-			RunUntil(aGoal, aPortal, [this] { return myEyes.IsFading(); });
 		}
 
 		// Turns toward the spot through the reticle and swings once; back in Walk afterwards.
@@ -727,12 +716,9 @@ namespace
 		void HomeBy(const std::uint32_t& aPortal)
 		{
 			Guarded([&] {
-				const std::optional<GameEyes::SeenPortal> portal = myEyes.Portal(aPortal);
-				if (!portal)
-				{
-					myPlayer.Fail("home from Level 3", "no portal " + std::to_string(aPortal));
-				}
-				GoInto("into portal " + std::to_string(aPortal), portal->position);
+				myPlayer.WalkIntoPortal("into portal " + std::to_string(aPortal), aPortal,
+					[this] { return myEyes.PlayerState() == PlayerStateId::Death; });
+				ThrowIfDied();
 			});
 			myHands.LetGoOfEverything();
 			myPlayer.WaitUntil("walking in the hub",

@@ -1,5 +1,5 @@
 #include "AutomatedPlayer.h"
-#include "PadFight.h"
+#include "EnemyFight.h"
 #include "Route.h"
 
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
@@ -58,12 +58,7 @@ namespace
 			myHands.UsePad(true);
 			if (myEyes.LevelName() == "Hub")
 			{
-				const std::optional<GameEyes::SeenPortal> portal = myEyes.Portal(ourExitPortal);
-				if (!portal || !portal->open)
-				{
-					myPlayer.Fail("into the hub's portal 1", portal ? "the portal is closed" : "the hub has no portal 1");
-				}
-				myPlayer.WalkUntil("into the hub's portal 1", portal->position, [&] { return myEyes.LevelName() == ourLevel; }, 60.0f);
+				myPlayer.WalkIntoPortal("into the hub's portal 1", ourExitPortal);
 			}
 			myPlayer.WaitUntil("standing in Level 2", [&] { return IsWalkingIn(ourLevel); }, 15.0f);
 			const std::optional<GameEyes::SeenPortal> arrival = myEyes.Portal(ourEntryPortal);
@@ -241,19 +236,18 @@ namespace
 
 		void LeaveByTheExitPortal()
 		{
-			const std::optional<GameEyes::SeenPortal> portal = myEyes.Portal(ourExitPortal);
-			if (!portal)
+			myPlayer.WalkIntoPortal("into Level 2's exit portal", ourExitPortal, [&] { return HasDied(); });
+			if (HasDied())
 			{
-				myPlayer.Fail("home from Level 2", "the level has no portal 1");
+				throw PlayerDied();
 			}
-			WalkUntil("into Level 2's exit portal", portal->position, [&] { return myEyes.IsFading() || myEyes.LevelName() != ourLevel; }, 30.0f);
 			myHands.LetGoOfEverything();
 		}
 
 		AutomatedPlayer& myPlayer;
 		const GameEyes& myEyes;
 		Hands& myHands;
-		PadFight myFight;
+		EnemyFight myFight;
 		bool myTookTheKeystone = false;
 	};
 }

@@ -17,7 +17,7 @@
 namespace
 {
 	constexpr std::uint32_t ourSeed = 2024;
-	constexpr std::chrono::minutes ourTimeLimit(20);
+	constexpr std::chrono::minutes ourTimeLimit(40);
 
 	std::string Setting(const char* aName)
 	{

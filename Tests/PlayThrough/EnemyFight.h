@@ -32,14 +32,15 @@ struct PlayerDied
 {
 };
 
-// Fights on the virtual pad as a player who watches each enemy's moves: the left stick runs and
-// points, X held through the wind-up swings a charged blow, the left trigger aims and X fires. It
-// swings only when no blow can fall before its own has landed, runs (and rolls) from a blow on its
-// way, and shoots at enemies still far off. Keeps a tally of what the shots and the swings hurt.
-class PadFight
+// Fights as a player who watches each enemy's moves, on the keys and mouse or on the pad: the
+// attack held through the wind-up swings a charged blow at the reticle, the aim held and the attack
+// fire a shot. It swings only when no blow can fall before its own has landed, runs (and rolls) from
+// a blow on its way, and shoots at enemies still far off once the ranged attack is unlocked. Keeps a
+// tally of what the shots and the swings hurt.
+class EnemyFight
 {
 public:
-	PadFight(AutomatedPlayer& aPlayer, const std::string& aLevel);
+	EnemyFight(AutomatedPlayer& aPlayer, const std::string& aLevel);
 
 	// Goes for the nearest enemy in the area until the condition holds, fleeing within the arena and
 	// waiting at the spot for enemies still to come; fails the goal past the limit.
@@ -73,6 +74,7 @@ private:
 
 	float Now() const;
 	int Ammo() const;
+	bool CanShoot() const;
 	void Frames(const int& aCount);
 	void Track();
 	std::vector<Tracked> EnemiesIn(const FightArea& anArea) const;
@@ -101,6 +103,8 @@ private:
 	WalkGridMap myMap;
 	std::vector<Tracked> myTracked;
 	std::vector<CommonUtilities::Vector3f> myChase;
+	// The enemy whose blow the player runs from, told once.
+	std::optional<Ptr<GameObject>> myFleeing;
 	float myChasePlannedAt = 0.0f;
 	std::set<int> myShotKinds;
 	std::set<int> myStruckKinds;

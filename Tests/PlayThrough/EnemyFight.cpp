@@ -1,12 +1,10 @@
-#include "PadFight.h"
+#include "EnemyFight.h"
 
 #include "AutomatedPlayer.h"
 
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Enemies/EnemyKind.h"
 #include "Game/Game/Components/Enemies/EnemyStateMachine.h"
-
-#include <SDL_gamecontroller.h>
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +68,8 @@ namespace
 	// The chase follows a way planned this often.
 	constexpr float ourReplanSeconds = 0.3f;
 	constexpr float ourWaypointReach = 60.0f;
-	// Frames for a pad change to reach the logic frame that reads it.
-	constexpr int ourPadFrames = 2;
+	// Frames for a change of the input to reach the logic frame that reads it.
+	constexpr int ourInputFrames = 2;
 
 	const char* KindName(const int& aKind)
 	{
@@ -86,57 +84,62 @@ namespace
 	}
 }
 
-PadFight::PadFight(AutomatedPlayer& aPlayer, const std::string& aLevel)
+EnemyFight::EnemyFight(AutomatedPlayer& aPlayer, const std::string& aLevel)
 	: myPlayer(aPlayer), myEyes(aPlayer.Eyes()), myHands(aPlayer.GetHands()), myMap(WalkGridMap::Load(aLevel))
 {
 }
 
-bool PadFight::IsClear(const FightArea& anArea) const
+bool EnemyFight::IsClear(const FightArea& anArea) const
 {
 	return EnemiesIn(anArea).empty();
 }
 
-void PadFight::Forget()
+void EnemyFight::Forget()
 {
 	myTracked.clear();
 }
 
-bool PadFight::HasDied() const
+bool EnemyFight::HasDied() const
 {
 	return myEyes.PlayerState() == PlayerStateId::Death;
 }
 
-int PadFight::GetSpent() const
+int EnemyFight::GetSpent() const
 {
 	return mySpent;
 }
 
-int PadFight::GetRefilled() const
+int EnemyFight::GetRefilled() const
 {
 	return myRefilled;
 }
 
-const std::set<int>& PadFight::GetShotKinds() const
+const std::set<int>& EnemyFight::GetShotKinds() const
 {
 	return myShotKinds;
 }
 
-const std::set<int>& PadFight::GetStruckKinds() const
+const std::set<int>& EnemyFight::GetStruckKinds() const
 {
 	return myStruckKinds;
 }
 
-float PadFight::Now() const
+float EnemyFight::Now() const
 {
 	return myPlayer.GetSeconds();
 }
 
-int PadFight::Ammo() const
+int EnemyFight::Ammo() const
 {
 	return myEyes.Statistic(PlayerStatsKey::Ammo);
 }
 
-void PadFight::Frame()
+bool EnemyFight::CanShoot() const
+{
+	return myEyes.IsRangedAttackUnlocked() && Ammo() > 0;
+}
+
+void EnemyFight::Frame()
 {
 	myPlayer.NextFrame();
 	Track();
@@ -146,7 +149,7 @@ void PadFight::Frame()
 	}
 }
 
-void PadFight::Frames(const int& aCount)
+void EnemyFight::Frames(const int& aCount)
 {
 	for (int frame = 0; frame < aCount; ++frame)
 	{
@@ -155,7 +158,7 @@ void PadFight::Frames(const int& aCount)
 }
 
 // Frame by frame until the condition holds; false when the limit passed first.
-bool PadFight::FramesUntil(const std::function<bool()>& aCondition, const float& aLimitSeconds)
+bool EnemyFight::FramesUntil(const std::function<bool()>& aCondition, const float& aLimitSeconds)
 {
 	const float start = Now();
 	while (!aCondition())
@@ -170,7 +173,7 @@ bool PadFight::FramesUntil(const std::function<bool()>& aCondition, const float&
 }
 
 // Each live enemy, with the time its present state began.
-void PadFight::Track()
+void EnemyFight::Track()
 {
 	std::vector<Tracked> tracked;
 	for (const GameEyes::SeenEnemy& enemy : myEyes.Enemies())
@@ -189,14 +192,14 @@ void PadFight::Track()
 	myTracked = std::move(tracked);
 }
 
-std::vector<PadFight::Tracked> PadFight::EnemiesIn(const FightArea& anArea) const
+std::vector<EnemyFight::Tracked> EnemyFight::EnemiesIn(const FightArea& anArea) const
 {
 	std::vector<Tracked> inside;
 	std::ranges::copy_if(myTracked, std::back_inserter(inside), [&](const Tracked& anEnemy) { return anArea.Holds(anEnemy.seen.position); });
 	return inside;
 }
 
-std::optional<PadFight::Tracked> PadFight::NearestIn(const FightArea& anArea) const
+std::optional<EnemyFight::Tracked> EnemyFight::NearestIn(const FightArea& anArea) const
 {
 	std::optional<Tracked> nearest;
 	for (const Tracked& enemy : EnemiesIn(anArea))
@@ -209,14 +212,14 @@ std::optional<PadFight::Tracked> PadFight::NearestIn(const FightArea& anArea) co
 	return nearest;
 }
 
-float PadFight::Distance(const Tracked& anEnemy) const
+float EnemyFight::Distance(const Tracked& anEnemy) const
 {
 	return HorizontalDistance(myEyes.PlayerPosition(), anEnemy.seen.position);
 }
 
 // The soonest the enemy's blow can fall, in seconds from now, going by its state and how long it
 // has been in it.
-float PadFight::SoonestBlow(const Tracked& anEnemy) const
+float EnemyFight::SoonestBlow(const Tracked& anEnemy) const
 {
 	const bool flying = anEnemy.seen.kind == EnemyKind::Flying;
 	const float strike = StrikeDelay(anEnemy);
@@ -242,7 +245,7 @@ float PadFight::SoonestBlow(const Tracked& anEnemy) const
 
 // The nearest enemy close enough to strike whose blow may fall within the time; with none, one
 // whose blow is on its way.
-std::optional<PadFight::Tracked> PadFight::Danger(const float& aWithin) const
+std::optional<EnemyFight::Tracked> EnemyFight::Danger(const float& aWithin) const
 {
 	std::optional<Tracked> danger;
 	for (const Tracked& enemy : myTracked)
@@ -257,19 +260,19 @@ std::optional<PadFight::Tracked> PadFight::Danger(const float& aWithin) const
 	return danger;
 }
 
-bool PadFight::IsStriking(const Tracked& anEnemy) const
+bool EnemyFight::IsStriking(const Tracked& anEnemy) const
 {
 	return anEnemy.seen.state == EnemyStateId::Attacking && Now() - anEnemy.since < StrikeDelay(anEnemy) + ourStrikeSlack;
 }
 
-float PadFight::StrikeDelay(const Tracked& anEnemy)
+float EnemyFight::StrikeDelay(const Tracked& anEnemy)
 {
 	return anEnemy.seen.kind == EnemyKind::Flying ? ourFlyingStrike : ourGroundedStrike;
 }
 
 // Nothing on the walk grid between the player and the spot stands higher than the player's
 // floor, so that a shot flies clear.
-bool PadFight::IsInSight(const Vector3f& aSpot) const
+bool EnemyFight::IsInSight(const Vector3f& aSpot) const
 {
 	const Vector3f from = myEyes.PlayerPosition();
 	const float length = HorizontalDistance(from, aSpot);
@@ -290,7 +293,7 @@ bool PadFight::IsInSight(const Vector3f& aSpot) const
 // the enemy comes and attacks, runs from the blow and swings once it has fallen. Shoots while
 // there is ammunition, nobody is near and nothing stands in between. Waits at the spot for
 // enemies still to come.
-void PadFight::Fight(const std::string& aGoal, const FightArea& anArea, const FightArea& anArena, const Vector3f& aWaitingSpot,
+void EnemyFight::Fight(const std::string& aGoal, const FightArea& anArea, const FightArea& anArena, const Vector3f& aWaitingSpot,
 	const std::function<bool()>& aDone, const float& aLimitSeconds)
 {
 	myPlayer.Decide("fight: " + aGoal);
@@ -303,13 +306,18 @@ void PadFight::Fight(const std::string& aGoal, const FightArea& anArea, const Fi
 			myPlayer.Fail(aGoal, std::to_string(EnemiesIn(anArea).size()) + " enemies left after " + std::to_string(aLimitSeconds) + " s");
 		}
 		const std::optional<Tracked> target = NearestIn(anArea);
-		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_A, false);
+		myHands.SetRoll(false);
 		if (myEyes.PlayerState() != PlayerStateId::Walk)
 		{
 			myHands.StopSteering();
 		}
 		else if (const std::optional<Tracked> danger = Danger(0.0f))
 		{
+			if (!myFleeing || !(*myFleeing == danger->seen.identity))
+			{
+				myPlayer.Decide("away from the blow of a " + std::string(KindName(danger->seen.kind)) + " enemy at " + Describe(danger->seen.position));
+			}
+			myFleeing = danger->seen.identity;
 			KeepAwayFrom(*danger, anArena);
 			Frame();
 			continue;
@@ -326,7 +334,7 @@ void PadFight::Fight(const std::string& aGoal, const FightArea& anArea, const Fi
 				SwingAt(*target);
 				continue;
 			}
-			if (Ammo() > 0 && !IsAnyoneWithin(ourShotFrom) && distance < ourShotReach && IsInSight(target->seen.position))
+			if (CanShoot() && !IsAnyoneWithin(ourShotFrom) && distance < ourShotReach && IsInSight(target->seen.position))
 			{
 				ShootAt(*target);
 				continue;
@@ -340,10 +348,10 @@ void PadFight::Fight(const std::string& aGoal, const FightArea& anArea, const Fi
 		Frame();
 	}
 	myHands.StopSteering();
-	myHands.SetPadButton(SDL_CONTROLLER_BUTTON_A, false);
+	myHands.SetRoll(false);
 }
 
-void PadFight::SteerOrStop(const Vector3f& aSpot)
+void EnemyFight::SteerOrStop(const Vector3f& aSpot)
 {
 	if (HorizontalDistance(myEyes.PlayerPosition(), aSpot) > ourWaypointReach)
 	{
@@ -356,7 +364,7 @@ void PadFight::SteerOrStop(const Vector3f& aSpot)
 }
 
 // Toward the spot on a way round what stands between, planned again as the spot moves.
-void PadFight::Chase(const Vector3f& aSpot)
+void EnemyFight::Chase(const Vector3f& aSpot)
 {
 	const Vector3f position = myEyes.PlayerPosition();
 	if (Now() - myChasePlannedAt > ourReplanSeconds || myChase.empty())
@@ -373,7 +381,7 @@ void PadFight::Chase(const Vector3f& aSpot)
 
 // Away from the enemy, on the most direct way that the floor carries on level for a while,
 // bending toward the middle of the arena so that walls and corners do not pin the player.
-void PadFight::KeepAwayFrom(const Tracked& anEnemy, const FightArea& anArena)
+void EnemyFight::KeepAwayFrom(const Tracked& anEnemy, const FightArea& anArena)
 {
 	const Vector3f position = myEyes.PlayerPosition();
 	const Vector3f away = Flat(position - anEnemy.seen.position, Vector3f(1.0f, 0.0f, 0.0f));
@@ -394,10 +402,10 @@ void PadFight::KeepAwayFrom(const Tracked& anEnemy, const FightArea& anArena)
 	const Vector3f way = best.value_or(away);
 	myHands.SteerToward(position, position + way);
 	// A roll, where the floor runs on level, carries the player clear and no blow lands during it.
-	myHands.SetPadButton(SDL_CONTROLLER_BUTTON_A, IsLevelWay(position, position + way * ourRollLength));
+	myHands.SetRoll(IsLevelWay(position, position + way * ourRollLength));
 }
 
-Vector3f PadFight::Flat(const Vector3f& aVector, const Vector3f& aWhenNone)
+Vector3f EnemyFight::Flat(const Vector3f& aVector, const Vector3f& aWhenNone)
 {
 	const Vector3f flat(aVector.x, 0.0f, aVector.z);
 	return flat.Length() > 0.0f ? flat.GetNormalized() : aWhenNone;
@@ -406,7 +414,7 @@ Vector3f PadFight::Flat(const Vector3f& aVector, const Vector3f& aWhenNone)
 // Open cells at the floor's height all the way from the player's own cell, which the grid counts
 // as wall when the player stands against one, and no closed gate across: a roll's run takes no
 // chance on either.
-bool PadFight::IsLevelWay(const Vector3f& aFrom, const Vector3f& aTo) const
+bool EnemyFight::IsLevelWay(const Vector3f& aFrom, const Vector3f& aTo) const
 {
 	const std::vector<PathBlocker> blockers = myEyes.Blockers();
 	const float length = HorizontalDistance(aFrom, aTo);
@@ -423,16 +431,14 @@ bool PadFight::IsLevelWay(const Vector3f& aFrom, const Vector3f& aTo) const
 	return true;
 }
 
-bool PadFight::IsWithin(const PathBlocker& aBlocker, const Vector3f& aSpot)
+bool EnemyFight::IsWithin(const PathBlocker& aBlocker, const Vector3f& aSpot)
 {
 	return std::abs(aSpot.x - aBlocker.centre.x) <= aBlocker.halfWidthX + ourBlockerMargin &&
 		std::abs(aSpot.z - aBlocker.centre.z) <= aBlocker.halfWidthZ + ourBlockerMargin;
 }
 
-
-
 // The health left in the enemies of one kind: it falls with every hit that lands.
-int PadFight::HealthOf(const int& aKind) const
+int EnemyFight::HealthOf(const int& aKind) const
 {
 	int health = 0;
 	for (const Tracked& enemy : myTracked)
@@ -442,21 +448,24 @@ int PadFight::HealthOf(const int& aKind) const
 	return health;
 }
 
-// Stick toward the target, so that the reticle and then the swing turn to it, and X held through
+// The reticle turned to the target, so that the swing turns to it, and the attack held through
 // the wind-up: a charged swing, twice the damage over a wide reach, that stuns whoever it does not
 // kill. A kind's health that fell was this blow's; ammunition that grew, its reward.
-void PadFight::SwingAt(const Tracked& aTarget)
+void EnemyFight::SwingAt(const Tracked& aTarget)
 {
 	const int flying = HealthOf(EnemyKind::Flying);
 	const int grounded = HealthOf(EnemyKind::Grounded);
 	const int ammo = Ammo();
-	myHands.SteerToward(myEyes.PlayerPosition(), aTarget.seen.position);
+	myPlayer.Decide("swing at a " + std::string(KindName(aTarget.seen.kind)) + " enemy at " + Describe(aTarget.seen.position) + ", health " +
+		std::to_string(aTarget.seen.health));
+	myFleeing.reset();
+	myHands.TurnToward(myEyes.PlayerPosition(), aTarget.seen.position);
 	Frame();
-	myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);
+	myHands.SetAttack(true);
 	FramesUntil([&] { return myEyes.PlayerState() == PlayerStateId::MeleeAttack; }, 0.3f);
 	myHands.StopSteering();
 	Frames(ourWindUpFrames);
-	myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, false);
+	myHands.SetAttack(false);
 	FramesUntil([&] { return myEyes.PlayerState() != PlayerStateId::MeleeAttack; }, 2.0f);
 	myRefilled += std::max(0, Ammo() - ammo);
 	if (HealthOf(EnemyKind::Flying) < flying)
@@ -469,15 +478,14 @@ void PadFight::SwingAt(const Tracked& aTarget)
 	}
 }
 
-
-// The left trigger held raises the arms; the stick then points the reticle, the player turns to
-// it and X fires along that line. Shots while ammunition lasts and nobody comes near.
-void PadFight::ShootAt(const Tracked& aTarget)
+// The aim held raises the arms; the reticle is put on the target, the player turns to it and the
+// attack fires along that line. Shots while ammunition lasts and nobody comes near.
+void EnemyFight::ShootAt(const Tracked& aTarget)
 {
 	myPlayer.Decide("shoot at a " + std::string(KindName(aTarget.seen.kind)) + " enemy at " + Describe(aTarget.seen.position));
 	const Ptr<GameObject> identity = aTarget.seen.identity;
 	myHands.StopSteering();
-	myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.0f);
+	myHands.SetAim(true);
 	const bool aiming = FramesUntil([&] { return myEyes.PlayerState() == PlayerStateId::RangedAttack; }, 0.5f);
 	for (std::optional<Tracked> target = aTarget; aiming && target && Ammo() > 0 && !IsAnyoneWithin(ourShotFrom - 100.0f) && IsInSight(target->seen.position);
 		 target = Find(identity))
@@ -486,13 +494,13 @@ void PadFight::ShootAt(const Tracked& aTarget)
 		{
 			break;
 		}
-		myHands.AimStickAt(myEyes.PlayerPosition(), target->seen.position);
-		Frames(ourPadFrames + 1);
+		myHands.AimAt(myEyes.PlayerPosition(), target->seen.position);
+		Frames(ourInputFrames + 1);
 		const int health = HealthOf(target->seen.kind);
 		const int ammo = Ammo();
-		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, true);
-		Frames(ourPadFrames);
-		myHands.SetPadButton(SDL_CONTROLLER_BUTTON_X, false);
+		myHands.SetAttack(true);
+		Frames(ourInputFrames);
+		myHands.SetAttack(false);
 		if (!FramesUntil([&] { return Ammo() < ammo; }, 0.5f))
 		{
 			break;
@@ -503,17 +511,17 @@ void PadFight::ShootAt(const Tracked& aTarget)
 			myShotKinds.insert(aTarget.seen.kind);
 		}
 	}
-	myHands.SetPadTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0f);
+	myHands.SetAim(false);
 	myHands.StopSteering();
 	FramesUntil([&] { return myEyes.PlayerState() != PlayerStateId::RangedAttack; }, 2.0f);
 }
 
-bool PadFight::IsAnyoneWithin(const float& aDistance) const
+bool EnemyFight::IsAnyoneWithin(const float& aDistance) const
 {
 	return std::ranges::any_of(myTracked, [&](const Tracked& anEnemy) { return Distance(anEnemy) < aDistance; });
 }
 
-std::optional<PadFight::Tracked> PadFight::Find(const Ptr<GameObject>& anIdentity) const
+std::optional<EnemyFight::Tracked> EnemyFight::Find(const Ptr<GameObject>& anIdentity) const
 {
 	const auto found = std::ranges::find_if(myTracked, [&](const Tracked& anEnemy) { return anEnemy.seen.identity == anIdentity; });
 	return found == myTracked.end() ? std::nullopt : std::optional<Tracked>(*found);
