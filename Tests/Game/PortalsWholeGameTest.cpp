@@ -92,9 +92,10 @@ namespace
 			}
 			Ptr<Player> player = Player::GetInstance();
 			const Vector3f position = player->GetTransform()->GetWorldPosition();
-			// Every build of the game scene makes a new Level, also a rebuild of the same level.
-			const GameObject* const levelObject = GameObjectManager::Find("Level").Raw();
-			if (levelObject != myLevelObject)
+			// Every build of the game scene makes a new Level, also a rebuild of the same level; the
+			// new one may take the freed address of the old, so the old one's handle tells.
+			const Ptr<GameObject> levelObject = GameObjectManager::Find("Level");
+			if (myLevelObject.Expired() || !(levelObject == myLevelObject))
 			{
 				mySteering.Stop();
 				myLevelObject = levelObject;
@@ -144,7 +145,7 @@ namespace
 		int myMeetingsAtPortalLimit;
 		WayIntoTheGame myWay;
 		Steering mySteering;
-		const GameObject* myLevelObject = nullptr;
+		Ptr<GameObject> myLevelObject;
 		std::optional<PortalArrival> myPortal;
 		bool myFadeInOver = false;
 		bool myFadedOut = false;

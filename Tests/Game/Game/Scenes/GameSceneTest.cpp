@@ -339,14 +339,15 @@ TEST_F(GameSceneThroughTheMenuTest, OffTheEdgeThePlayerFallsAndStandsAgainAtTheS
 	EnterTheHub();
 	myWorld.Step();
 	Statistic(PlayerStatsKey::Health) = 1;
-	const GameObject* const firstLevel = GameObjectManager::Find("Level").Raw();
+	// The rebuilt level may take the freed address of the first: its handle tells them apart.
+	const Ptr<GameObject> firstLevel = GameObjectManager::Find("Level");
 	PlayerObject().GetTransform()->SetWorldPosition({ 2000.0f, 1200.0f, 2000.0f });
 
-	for (int step = 0; step < 90 && GameObjectManager::Find("Level").Raw() == firstLevel; ++step)
+	for (int step = 0; step < 90 && !firstLevel.Expired(); ++step)
 	{
 		myWorld.Step();
 	}
-	ASSERT_NE(GameObjectManager::Find("Level").Raw(), firstLevel) << "the player did not fall off";
+	ASSERT_TRUE(firstLevel.Expired()) << "the player did not fall off";
 	ExpectAtTheStart(PlayerPosition());
 	myWorld.Step(30);
 	ExpectAtTheStart(PlayerPosition());
