@@ -64,7 +64,20 @@ void FrameRenderer::DrawShadows()
 {
 	GetGraphicsEngine().GetGraphicsStateStack().SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
 	myShadowPass->SetFocus(myCamera3D.myTransform.GetPosition());
-	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); });
+	myShadowPass->SetView(myCamera3D);
+	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); }, [this] { AddShadowReceivers(); });
+}
+
+void FrameRenderer::AddShadowReceivers()
+{
+	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
+	{
+		myShadowPass->AddReceiver(model);
+	}
+	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+	{
+		myShadowPass->AddReceiver(model);
+	}
 }
 
 void FrameRenderer::Draw()

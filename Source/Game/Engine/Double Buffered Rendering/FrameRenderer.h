@@ -45,6 +45,8 @@ public:
 private:
 	// The model pass over the read side: the main pass, or the shadow pass's light pass.
 	void RenderModels(const bool aLightPass);
+	// Every model of the read side, as the shadow pass's receivers: the main pass draws them all.
+	void AddShadowReceivers();
 	void CreateDepthStates();
 	void BindShadowMap();
 	void UnbindShadowMap();
