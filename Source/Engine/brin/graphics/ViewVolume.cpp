@@ -73,6 +73,17 @@ namespace Vesk
 		}
 	}
 
+	bool ViewVolume::MayShow(const WorldBox& aBox) const
+	{
+		// A box lies wholly outside a plane when its corner furthest inside does.
+		return !aBox.IsEmpty() && std::all_of(myPlanes.begin(), myPlanes.end(), [&aBox](const Vector4& aPlane)
+			{
+				const Vector4 inmost{ aPlane.x >= 0.0f ? aBox.myMax.x : aBox.myMin.x, aPlane.y >= 0.0f ? aBox.myMax.y : aBox.myMin.y,
+					aPlane.z >= 0.0f ? aBox.myMax.z : aBox.myMin.z, 1.0f };
+				return Distance(aPlane, inmost) >= 0.0f;
+			});
+	}
+
 	void ViewVolume::VisitShownCorners(const WorldBox& aBox, const std::function<void(const Vector4&)>& aVisit) const
 	{
 		if (aBox.IsEmpty())

@@ -16,6 +16,8 @@ namespace Vesk
 	public:
 		explicit ViewVolume(const Camera& aCamera);
 
+		// False only when the camera shows nothing of the box; cheaper than visiting its shown corners.
+		bool MayShow(const WorldBox& aBox) const;
 		// Calls aVisit with every corner of the part of aBox the camera shows, and never when it shows none of it.
 		void VisitShownCorners(const WorldBox& aBox, const std::function<void(const Vector4&)>& aVisit) const;
 

@@ -52,6 +52,9 @@ private:
 	void UnbindShadowMap();
 	// Pixel-shader slot 7: the record's two shader values, then eight zero bytes.
 	void WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams);
+	// Whether the main pass may show any of the model; one without a model is left to the drawer.
+	static bool IsShown(const Vesk::ModelInstance& aModel, const Vesk::ViewVolume& aView);
+	static bool IsShown(const Vesk::AnimatedModelInstance& aModel, const Vesk::ViewVolume& aView);
 	static void DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader);
 	static void DrawLines(const std::vector<LineCommand>& someLines);
 

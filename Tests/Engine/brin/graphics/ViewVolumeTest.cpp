@@ -73,6 +73,7 @@ TEST(ViewVolume, VisitsTheCornersOfThePartOfABoxItShows)
 	{
 		const WorldBox shown = ShownBounds(volume, test.box);
 		ASSERT_FALSE(shown.IsEmpty()) << test.name;
+		EXPECT_TRUE(volume.MayShow(test.box)) << test.name;
 		ExpectNear(shown.myMin, test.shown.myMin, test.name);
 		ExpectNear(shown.myMax, test.shown.myMax, test.name);
 	}
@@ -85,5 +86,6 @@ TEST(ViewVolume, VisitsNothingOfABoxItDoesNotShow)
 			 Box({ -10, -10, 1100 }, { 10, 10, 1200 }), Box({ -1, -1, 0 }, { 1, 1, 5 }), WorldBox{} })
 	{
 		EXPECT_TRUE(ShownBounds(volume, box).IsEmpty()) << box.myMin.x << ", " << box.myMin.z;
+		EXPECT_FALSE(volume.MayShow(box)) << box.myMin.x << ", " << box.myMin.z;
 	}
 }
