@@ -26,6 +26,21 @@ namespace
 	constexpr UINT ourCameraSlot = 1;
 	constexpr UINT ourLightSlot = 6;
 	constexpr const char* ourClearShaderFile = "Shaders/PostprocessVS.cso";
+	// Texels round the shown receivers that their lookups may still reach: the lookup point is
+	// pushed a texel and a half along the normal, and the filter reads the next texel too.
+	constexpr float ourReceiverMargin = 4.0f;
+	// For the rasteriser's rounding.
+	constexpr float ourCasterMargin = 1.0f;
+	// Drawing two areas apart costs a model pass more, and twice the casters that land in both:
+	// worth it only when joining them would draw many texels under no receiver.
+	constexpr float ourSpareTexels = 128.0f * 128.0f;
+	constexpr std::size_t ourMostDrawnAreas = 4;
+
+	Vesk::TexelArea WholeWindow()
+	{
+		const float stored = static_cast<float>(ShadowPass::ourStoredSize);
+		return { 0.0f, 0.0f, stored, stored };
+	}
 
 	// Register b1 during the light pass.
 	struct ShadowCameraConstants
@@ -133,7 +148,7 @@ bool ShadowPass::CreateClearObjects()
 		SUCCEEDED(Vesk::DX11::Device->CreateRasterizerState(&rasterizer, myClearRasterizerState.ReleaseAndGetAddressOf()));
 }
 
-void ShadowPass::Render(const ModelPass& aModelPass)
+void ShadowPass::Render(const ModelPass& aModelPass, const ReceiverPass& aReceiverPass)
 {
 	myCamera.SetPosition(myLight.position);
 	myCamera.SetRotation(myLight.rotation);
@@ -151,21 +166,98 @@ void ShadowPass::Render(const ModelPass& aModelPass)
 	myLightView = Vesk::Matrix4x4::GetFastInverse(myCamera.myTransform.GetMatrix());
 	myWindowLeft = left;
 	myWindowTop = bottom + side;
+	const std::vector<Vesk::TexelArea> drawnAreas = FindDrawnAreas(aReceiverPass);
 
-	ClearCoveredArea();
-	myCoveredArea = {};
+	ClearCoveredAreas();
 	myDepthBuffer.SetAsActiveTarget();
-	if (!WriteCameraBuffer() || !WriteLightBuffer())
+	if (!WriteCameraBuffer())
 	{
 		return;
 	}
-	// The light pass draws with a state stack of its own, which it neither initialises nor reads.
-	Vesk::GraphicsStateStack lightState;
 	if (aModelPass)
 	{
-		myIsDrawingCasters = true;
-		aModelPass(lightState);
-		myIsDrawingCasters = false;
+		for (const Vesk::TexelArea& area : drawnAreas)
+		{
+			if (!DrawCasters(area, aModelPass))
+			{
+				return;
+			}
+		}
+	}
+	WriteLightBuffer(myCamera.myProjection);
+}
+
+std::vector<Vesk::TexelArea> ShadowPass::FindDrawnAreas(const ReceiverPass& aReceiverPass)
+{
+	if (!myView)
+	{
+		return { WholeWindow() };
+	}
+	myReceiverAreas.clear();
+	if (aReceiverPass)
+	{
+		aReceiverPass();
+	}
+	return Vesk::JoinAreas(myReceiverAreas, ourSpareTexels, ourMostDrawnAreas);
+}
+
+bool ShadowPass::DrawCasters(const Vesk::TexelArea& anArea, const ModelPass& aModelPass)
+{
+	myDrawnArea = anArea;
+	myCoveredArea = {};
+	const D3D11_VIEWPORT viewport{ anArea.myLeft, anArea.myTop, anArea.myRight - anArea.myLeft, anArea.myBottom - anArea.myTop, 0.0f, 1.0f };
+	Vesk::DX11::Context->RSSetViewports(1, &viewport);
+	if (!WriteLightBuffer(DrawnAreaProjection()))
+	{
+		return false;
+	}
+	// The light pass draws with a state stack of its own, which it neither initialises nor reads.
+	Vesk::GraphicsStateStack lightState;
+	myIsDrawingCasters = true;
+	aModelPass(lightState);
+	myIsDrawingCasters = false;
+	if (!myCoveredArea.IsEmpty())
+	{
+		myCoveredAreas.push_back(myCoveredArea);
+	}
+	return true;
+}
+
+Vesk::Matrix4x4 ShadowPass::DrawnAreaProjection() const
+{
+	Vesk::Camera drawn = myCamera;
+	drawn.SetOrthographicProjection(myWindowLeft + myDrawnArea.myLeft * myUnitsPerTexel, myWindowLeft + myDrawnArea.myRight * myUnitsPerTexel,
+		myWindowTop - myDrawnArea.myBottom * myUnitsPerTexel, myWindowTop - myDrawnArea.myTop * myUnitsPerTexel, ourNearPlane, ourFarPlane);
+	return drawn.myProjection;
+}
+
+void ShadowPass::AddReceiver(const Vesk::ModelInstance& aModel)
+{
+	if (const std::shared_ptr<Vesk::Model> model = aModel.GetModel())
+	{
+		AddReceiver(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix()));
+	}
+}
+
+void ShadowPass::AddReceiver(const Vesk::AnimatedModelInstance& aModel)
+{
+	if (const std::shared_ptr<Vesk::Model> model = aModel.GetModel())
+	{
+		AddReceiver(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix(), &aModel.GetBoneMatrices()));
+	}
+}
+
+void ShadowPass::AddReceiver(const Vesk::WorldBox& aBox)
+{
+	if (!myView)
+	{
+		return;
+	}
+	Vesk::TexelArea shown = Vesk::TexelArea::Nothing();
+	myView->VisitShownCorners(aBox, [&](const Vesk::Vector4& aPoint) { IncludePoint(shown, aPoint); });
+	if (const Vesk::TexelArea area = shown.Grown(ourReceiverMargin, WholeWindow()); !area.IsEmpty())
+	{
+		myReceiverAreas.push_back(area);
 	}
 }
 
@@ -187,44 +279,40 @@ bool ShadowPass::AddCaster(const Vesk::WorldBox& aBox)
 	{
 		return false;
 	}
-	float left = FLT_MAX;
-	float top = FLT_MAX;
-	float right = -FLT_MAX;
-	float bottom = -FLT_MAX;
+	Vesk::TexelArea reach = Vesk::TexelArea::Nothing();
 	for (int corner = 0; corner < 8; ++corner)
 	{
-		const Vesk::Vector4 point{ corner & 1 ? aBox.myMax.x : aBox.myMin.x, corner & 2 ? aBox.myMax.y : aBox.myMin.y,
-			corner & 4 ? aBox.myMax.z : aBox.myMin.z, 1.0f };
-		const Vesk::Vector4 inLight = point * myLightView;
-		const float column = (inLight.x - myWindowLeft) / myUnitsPerTexel;
-		const float row = (myWindowTop - inLight.y) / myUnitsPerTexel;
-		left = std::min(left, column);
-		right = std::max(right, column);
-		top = std::min(top, row);
-		bottom = std::max(bottom, row);
+		IncludePoint(reach, { corner & 1 ? aBox.myMax.x : aBox.myMin.x, corner & 2 ? aBox.myMax.y : aBox.myMin.y,
+								corner & 4 ? aBox.myMax.z : aBox.myMin.z, 1.0f });
 	}
-	// A texel more on every side for the rasteriser's rounding.
-	const float stored = static_cast<float>(ourStoredSize);
-	const TexelArea area{ std::max(std::floor(left) - 1.0f, 0.0f), std::max(std::floor(top) - 1.0f, 0.0f),
-		std::min(std::ceil(right) + 1.0f, stored), std::min(std::ceil(bottom) + 1.0f, stored) };
+	const Vesk::TexelArea area = reach.Grown(ourCasterMargin, myDrawnArea);
 	if (area.IsEmpty())
 	{
 		return false;
 	}
-	myCoveredArea = myCoveredArea.IsEmpty() ? area
-											: TexelArea{ std::min(myCoveredArea.myLeft, area.myLeft), std::min(myCoveredArea.myTop, area.myTop),
-												  std::max(myCoveredArea.myRight, area.myRight), std::max(myCoveredArea.myBottom, area.myBottom) };
+	myCoveredArea = myCoveredArea.Union(area);
 	return true;
 }
 
-void ShadowPass::ClearCoveredArea()
+void ShadowPass::IncludePoint(Vesk::TexelArea& anArea, const Vesk::Vector4& aWorldPoint) const
 {
-	if (myCoveredArea.IsEmpty())
+	const Vesk::Vector4 inLight = aWorldPoint * myLightView;
+	anArea.Include((inLight.x - myWindowLeft) / myUnitsPerTexel, (myWindowTop - inLight.y) / myUnitsPerTexel);
+}
+
+void ShadowPass::ClearCoveredAreas()
+{
+	for (const Vesk::TexelArea& area : myCoveredAreas)
 	{
-		return;
+		ClearArea(area);
 	}
+	myCoveredAreas.clear();
+}
+
+void ShadowPass::ClearArea(const Vesk::TexelArea& anArea)
+{
 	const float stored = static_cast<float>(ourStoredSize);
-	if (myCoveredArea.myLeft <= 0.0f && myCoveredArea.myTop <= 0.0f && myCoveredArea.myRight >= stored && myCoveredArea.myBottom >= stored)
+	if (anArea.myLeft <= 0.0f && anArea.myTop <= 0.0f && anArea.myRight >= stored && anArea.myBottom >= stored)
 	{
 		myDepthBuffer.Clear(1.0f, 0);
 		return;
@@ -232,8 +320,7 @@ void ShadowPass::ClearCoveredArea()
 	// A triangle over the area's viewport, whose depth range holds only the far plane.
 	ID3D11DeviceContext* const context = Vesk::DX11::Context;
 	context->OMSetRenderTargets(0, nullptr, myDepthBuffer.GetDepthStencilView());
-	const D3D11_VIEWPORT viewport{ myCoveredArea.myLeft, myCoveredArea.myTop, myCoveredArea.myRight - myCoveredArea.myLeft,
-		myCoveredArea.myBottom - myCoveredArea.myTop, 1.0f, 1.0f };
+	const D3D11_VIEWPORT viewport{ anArea.myLeft, anArea.myTop, anArea.myRight - anArea.myLeft, anArea.myBottom - anArea.myTop, 1.0f, 1.0f };
 	context->RSSetViewports(1, &viewport);
 	context->OMSetDepthStencilState(myClearDepthState.Get(), 0);
 	context->RSSetState(myClearRasterizerState.Get());
@@ -271,6 +358,11 @@ void ShadowPass::SetFocus(const CommonUtilities::Vector3f& aFocus)
 	myFocus = aFocus;
 }
 
+void ShadowPass::SetView(const Vesk::Camera& aCamera)
+{
+	myView.emplace(aCamera);
+}
+
 float ShadowPass::WindowOrigin(float aFocus) const
 {
 	const float halfWindow = static_cast<float>(ourStoredSize / 2);
@@ -299,12 +391,12 @@ bool ShadowPass::WriteCameraBuffer()
 	return true;
 }
 
-bool ShadowPass::WriteLightBuffer()
+bool ShadowPass::WriteLightBuffer(const Vesk::Matrix4x4& aProjection)
 {
 	const Vesk::Matrix4x4 world = myCamera.myTransform.GetMatrix();
 	ShadowLightConstants constants{};
 	std::memcpy(constants.myWorld, world.Data(), sizeof(constants.myWorld));
-	std::memcpy(constants.myProjection, myCamera.myProjection.Data(), sizeof(constants.myProjection));
+	std::memcpy(constants.myProjection, aProjection.Data(), sizeof(constants.myProjection));
 	for (int column = 1; column <= 3; ++column)
 	{
 		constants.myDirection[column - 1] = world(3, column);

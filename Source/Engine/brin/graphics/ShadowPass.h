@@ -4,6 +4,8 @@
 #include "CommonUtilities/Math/Vector3.h"
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/DepthBuffer.h"
+#include "Engine/brin/graphics/TexelArea.h"
+#include "Engine/brin/graphics/ViewVolume.h"
 #include "Engine/brin/math/Matrix4x4.h"
 #include "Engine/brin/models/WorldBox.h"
 #include "Platform/Graphics/ComPtr.h"
@@ -11,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace Vesk
 {
@@ -37,11 +41,17 @@ struct ShadowLight
 // outside the window cast nothing, and points outside it are lit. Even the window is too large to
 // clear every frame: only the texels the last frame's casters may have covered are cleared, and
 // the model pass asks, caster by caster, whether one lands in the window at all.
+//
+// Given the view, the pass draws only the part of the window the view can look up: the texels
+// under the parts of the receivers (the models the main pass draws) that the view shows. The rest
+// of the window stays at depth 1, which no shown point reads.
 class ShadowPass
 {
 public:
 	// Draws the models into the bound depth map with the state stack it is handed.
 	using ModelPass = std::function<void(Vesk::GraphicsStateStack& aGraphicsState)>;
+	// Names every receiver to AddReceiver.
+	using ReceiverPass = std::function<void()>;
 
 	static constexpr uint32_t ourMapSize = 16384;
 	static constexpr uint32_t ourStoredSize = 4096;
@@ -55,7 +65,11 @@ public:
 	// Render thread, once. False when a constant buffer or the clearing shader cannot be made.
 	bool Init();
 	// Render thread, every frame before the main pass. A buffer that cannot be mapped skips the rest.
-	void Render(const ModelPass& aModelPass);
+	// Without a view the whole window is drawn and the receiver pass is not called.
+	void Render(const ModelPass& aModelPass, const ReceiverPass& aReceiverPass = {});
+	// Render thread, during the receiver pass, for every model the main pass will draw.
+	void AddReceiver(const Vesk::ModelInstance& aModel);
+	void AddReceiver(const Vesk::AnimatedModelInstance& aModel);
 	// Render thread, during the model pass, for every model it would draw: whether the model lands in
 	// the stored window. Only one that does may be drawn; the texels it may cover are cleared before
 	// the next frame's casters are drawn.
@@ -70,6 +84,8 @@ public:
 	void SetLightRotation(const CommonUtilities::Vector3f& aRotation);
 	// Render thread: the world point the stored window is centred on.
 	void SetFocus(const CommonUtilities::Vector3f& aFocus);
+	// Render thread: the camera of the main pass that will read the map.
+	void SetView(const Vesk::Camera& aCamera);
 
 	// Render thread: whether the model pass is drawing, when only where models land counts.
 	bool IsDrawingCasters() const { return myIsDrawingCasters; }
@@ -78,26 +94,24 @@ public:
 	const Vesk::Camera& GetCamera() const { return myCamera; }
 
 private:
-	// Texels of the stored window, columns from the left and rows from the top, ends excluded.
-	struct TexelArea
-	{
-		float myLeft = 0.0f;
-		float myTop = 0.0f;
-		float myRight = 0.0f;
-		float myBottom = 0.0f;
-
-		bool IsEmpty() const { return myLeft >= myRight || myTop >= myBottom; }
-	};
-
 	bool AddCaster(const Vesk::WorldBox& aBox);
+	void AddReceiver(const Vesk::WorldBox& aBox);
+	// Grows the area to hold the texel column and row a world point lands on, unrounded.
+	void IncludePoint(Vesk::TexelArea& anArea, const Vesk::Vector4& aWorldPoint) const;
+	std::vector<Vesk::TexelArea> FindDrawnAreas(const ReceiverPass& aReceiverPass);
+	// The casters that land in the area, drawn through a viewport over it. False when the light buffer cannot be mapped.
+	bool DrawCasters(const Vesk::TexelArea& anArea, const ModelPass& aModelPass);
+	// The light's projection narrowed to the drawn area, so that a viewport over it keeps every texel where it was.
+	Vesk::Matrix4x4 DrawnAreaProjection() const;
 	bool CreateClearObjects();
-	// Sets depth 1 over the area the last frame's casters may have covered, and leaves the engine's
+	// Sets depth 1 over the areas the last frame's casters may have covered, and leaves the engine's
 	// render state as it found it.
-	void ClearCoveredArea();
+	void ClearCoveredAreas();
+	void ClearArea(const Vesk::TexelArea& anArea);
 	// The stored window's offset from the light camera, in units, snapped to whole texels and kept inside the map.
 	float WindowOrigin(float aFocus) const;
 	bool WriteCameraBuffer();
-	bool WriteLightBuffer();
+	bool WriteLightBuffer(const Vesk::Matrix4x4& aProjection);
 
 	Vesk::Camera myCamera;
 	Vesk::Matrix4x4 myLightView;
@@ -106,7 +120,13 @@ private:
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myClearDepthState;
 	Microsoft::WRL::ComPtr<ID3D11RasterizerState> myClearRasterizerState;
 	// Where the map may hold a depth below 1; all of it until the first clear.
-	TexelArea myCoveredArea{ 0.0f, 0.0f, static_cast<float>(ourStoredSize), static_cast<float>(ourStoredSize) };
+	std::vector<Vesk::TexelArea> myCoveredAreas{ { 0.0f, 0.0f, static_cast<float>(ourStoredSize), static_cast<float>(ourStoredSize) } };
+	// The area being drawn, and where its casters have landed so far.
+	Vesk::TexelArea myDrawnArea;
+	Vesk::TexelArea myCoveredArea;
+	// Under each shown receiver named so far this frame.
+	std::vector<Vesk::TexelArea> myReceiverAreas;
+	std::optional<Vesk::ViewVolume> myView;
 	float myWindowLeft = 0.0f;
 	float myWindowTop = 0.0f;
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myCameraBuffer;

@@ -7,8 +7,11 @@
 #include "Engine/brin/graphics/DynamicBuffer.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/graphics/ViewVolume.h"
 #include "Engine/brin/models/AnimatedModelInstance.h"
+#include "Engine/brin/models/Model.h"
 #include "Engine/brin/models/ModelInstance.h"
+#include "Engine/brin/models/WorldBox.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/Double Buffered Rendering/DrawRuns.h"
@@ -64,7 +67,20 @@ void FrameRenderer::DrawShadows()
 {
 	GetGraphicsEngine().GetGraphicsStateStack().SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
 	myShadowPass->SetFocus(myCamera3D.myTransform.GetPosition());
-	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); });
+	myShadowPass->SetView(myCamera3D);
+	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); }, [this] { AddShadowReceivers(); });
+}
+
+void FrameRenderer::AddShadowReceivers()
+{
+	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
+	{
+		myShadowPass->AddReceiver(model);
+	}
+	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+	{
+		myShadowPass->AddReceiver(model);
+	}
 }
 
 void FrameRenderer::Draw()
@@ -100,6 +116,7 @@ void FrameRenderer::Draw()
 void FrameRenderer::RenderModels(const bool aLightPass)
 {
 	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
+	const Vesk::ViewVolume view(myCamera3D);
 	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
 	{
 		if (aLightPass)
@@ -108,6 +125,10 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 			{
 				drawer.DrawAnimatedWithShader(model, Vesk::ModelDrawer::GetShader("Animated_Light"));
 			}
+			continue;
+		}
+		if (!IsShown(model, view))
+		{
 			continue;
 		}
 		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
@@ -137,19 +158,32 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 			}
 			continue;
 		}
-		const std::shared_ptr<Vesk::ModelShader> shader = Vesk::ModelDrawer::GetShader(model.GetShaderName());
-		WriteModelConstants({});
-		if (!model.drawOnTop)
+		if (model.drawOnTop || !IsShown(model, view))
 		{
-			DrawStatic(model, shader);
+			continue;
 		}
+		WriteModelConstants({});
+		DrawStatic(model, Vesk::ModelDrawer::GetShader(model.GetShaderName()));
 	}
 	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOff.Get(), 0);
 	if (!aLightPass && onTop != nullptr && onTop->GetModel() != nullptr)
 	{
+		WriteModelConstants({});
 		DrawStatic(*onTop, Vesk::ModelDrawer::GetShader(onTop->GetShaderName()));
 	}
 	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOn.Get(), 0);
+}
+
+bool FrameRenderer::IsShown(const Vesk::ModelInstance& aModel, const Vesk::ViewVolume& aView)
+{
+	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
+	return model == nullptr || aView.MayShow(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix()));
+}
+
+bool FrameRenderer::IsShown(const Vesk::AnimatedModelInstance& aModel, const Vesk::ViewVolume& aView)
+{
+	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
+	return model == nullptr || aView.MayShow(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix(), &aModel.GetBoneMatrices()));
 }
 
 void FrameRenderer::DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader)

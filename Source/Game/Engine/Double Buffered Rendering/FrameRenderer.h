@@ -45,11 +45,16 @@ public:
 private:
 	// The model pass over the read side: the main pass, or the shadow pass's light pass.
 	void RenderModels(const bool aLightPass);
+	// Every model of the read side, as the shadow pass's receivers: the main pass draws them all.
+	void AddShadowReceivers();
 	void CreateDepthStates();
 	void BindShadowMap();
 	void UnbindShadowMap();
 	// Pixel-shader slot 7: the record's two shader values, then eight zero bytes.
 	void WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams);
+	// Whether the main pass may show any of the model; one without a model is left to the drawer.
+	static bool IsShown(const Vesk::ModelInstance& aModel, const Vesk::ViewVolume& aView);
+	static bool IsShown(const Vesk::AnimatedModelInstance& aModel, const Vesk::ViewVolume& aView);
 	static void DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader);
 	static void DrawLines(const std::vector<LineCommand>& someLines);
 

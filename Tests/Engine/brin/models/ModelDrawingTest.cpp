@@ -136,6 +136,50 @@ TEST_F(ModelDrawingTest, CastersThatAreGoneLeaveNoShadowBehind)
 	EXPECT_EQ(CountDifferingPixels(neverCast, castersGone), 0u);
 }
 
+// Given the view, the shadow pass draws only under the receivers the view shows. Under the whole
+// floor the shadow is the one the whole window gives; under a strip of floor away from its shadow,
+// or under no receiver at all, the cube casts nothing.
+TEST_F(ModelDrawingTest, ShadowsAreDrawnUnderTheShownReceiversOnly)
+{
+	Vesk::ModelInstance floor = ModelFactory::GetInstance().GetModelInstance(L"Plane", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	floor.SetTransform(Placed({ 0, 0, 0 }, {}, { 5, 1, 5 }));
+	Vesk::ModelInstance cube = ModelFactory::GetInstance().GetModelInstance(L"Cube", "Textured", FixtureTexture("checker.dds"), L"", L"");
+	cube.SetTransform(Placed({ 0, 50, 0 }, { 0, 30, 0 }));
+	// Shown beyond the cube, away from its shadow; a receiver here, though drawn in neither pass.
+	Vesk::ModelInstance farStrip = floor;
+	farStrip.SetTransform(Placed({ 0, 0, 400 }, {}, { 5, 1, 1 }));
+	const auto draw = [&](bool aLightPass)
+	{
+		for (const Vesk::ModelInstance* model : { &floor, &cube })
+		{
+			DrawModel(*model, aLightPass);
+		}
+	};
+	const auto drawUnshadowed = [&](bool aLightPass)
+	{
+		if (!aLightPass)
+		{
+			draw(aLightPass);
+		}
+	};
+
+	const Platform::Pixels wholeWindow = RenderFrame(draw);
+	const Platform::Pixels unshadowed = RenderFrame(drawUnshadowed);
+	const Platform::Pixels underBoth = RenderFrame(draw,
+		[&]
+		{
+			myShadowPass->AddReceiver(floor);
+			myShadowPass->AddReceiver(cube);
+		});
+	const Platform::Pixels underTheStrip = RenderFrame(draw, [&] { myShadowPass->AddReceiver(farStrip); });
+	const Platform::Pixels underNone = RenderFrame(draw, [] {});
+
+	EXPECT_GT(CountDifferingPixels(wholeWindow, unshadowed), 100u);
+	EXPECT_EQ(CountDifferingPixels(wholeWindow, underBoth), 0u);
+	EXPECT_EQ(CountDifferingPixels(unshadowed, underTheStrip), 0u);
+	EXPECT_EQ(CountDifferingPixels(unshadowed, underNone), 0u);
+}
+
 // A caster is drawn into the shadow map when any part of it lands in the stored window: with the
 // window's edge through the middle of a cube, the part inside still casts its share of the shadow.
 TEST_F(ModelDrawingTest, ACasterAcrossTheStoredWindowsEdgeStillCasts)

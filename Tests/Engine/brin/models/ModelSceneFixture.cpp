@@ -62,13 +62,17 @@ CommonUtilities::Vector3f ModelSceneTest::SunPositionFor(const CommonUtilities::
 	return position;
 }
 
-Platform::Pixels ModelSceneTest::RenderFrame(const DrawModels& aDraw)
+Platform::Pixels ModelSceneTest::RenderFrame(const DrawModels& aDraw, const ShadowPass::ReceiverPass& aReceivers)
 {
 	Vesk::GraphicsStateStack& state = GetStateStack();
 	myShadowPass->SetLightRotation(mySunRotation);
 	myShadowPass->SetLightPosition(SunPositionFor(mySunRotation));
+	if (aReceivers)
+	{
+		myShadowPass->SetView(myCamera);
+	}
 	state.SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
-	myShadowPass->Render([&](Vesk::GraphicsStateStack&) { aDraw(true); });
+	myShadowPass->Render([&](Vesk::GraphicsStateStack&) { aDraw(true); }, aReceivers);
 
 	BeginFrame();
 	state.SetSamplerState(Vesk::SamplerFilter::Bilinear, Vesk::SamplerAddressMode::Mirror);

@@ -27,7 +27,8 @@ protected:
 	void SetUp() override;
 	void TearDown() override;
 
-	Platform::Pixels RenderFrame(const DrawModels& aDraw);
+	// With receivers named, the shadow pass has the camera as its view from then on.
+	Platform::Pixels RenderFrame(const DrawModels& aDraw, const ShadowPass::ReceiverPass& aReceivers = {});
 	Vesk::ModelDrawer& GetModelDrawer();
 	// As the render loop draws a model: in the main pass with the given shader, in the light pass
 	// with the light's shader and only where the shadow pass takes it as a caster.
