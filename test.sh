@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing; builds the default configuration (release) and every test and benchmark
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and runs them all through CTest (the benchmark
-# program among them, each benchmark briefly); then builds the threading tests with ThreadSanitizer
-# and runs them again.
+# Installs what is missing; builds the default configuration (release), whose automated player plays
+# the whole game meanwhile, and every test and benchmark with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs them all through CTest (the benchmark program among them, each
+# benchmark briefly); then builds the threading tests with ThreadSanitizer and runs them again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 # Every stand-in the project began with has been replaced; one that comes back fails the run before
@@ -32,6 +32,14 @@ rm -rf "$levels_out"
 default_build="$root/build/default"
 cmake -S "$root" -B "$default_build" -G Ninja
 cmake --build "$default_build" --target Tarnwick
+# The play-through of the whole game runs on this build, beside the sanitizer build and its tests, and
+# is waited for at the end. It is never retried: a failure is a fault of the game or of the automated
+# player, to find and fix.
+cmake --build "$default_build" --target PlayThroughTests
+play_log="$default_build/PlayThrough.log"
+setsid ctest --test-dir "$default_build" -L '^playthrough$' --output-on-failure >"$play_log" 2>&1 &
+play_through=$!
+trap 'kill -- -$play_through 2>/dev/null || true' EXIT
 build="$root/build/sanitize"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE=ON
 cmake --build "$build"
@@ -53,3 +61,10 @@ cmake -S "$root" -B "$thread_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -
 cmake --build "$thread_build" --target ThreadingTests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/Tests/tsan-suppressions.txt"
 ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -L '^threading$'
+
+if ! wait "$play_through"; then
+  cat "$play_log"
+  echo "The play-through failed; its last picture is under $default_build/Tests/PlayThrough" >&2
+  exit 1
+fi
+grep -E "play-through took|tests passed|Total Test time" "$play_log"
