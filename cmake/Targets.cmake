@@ -24,6 +24,16 @@ function(tarnwick_configure_target target)
   endif()
 endfunction()
 
+# A test or benchmark program: in the sanitizer builds its own files are left unoptimised, which
+# compiles them in two thirds of the time; the sanitizers check them just as closely, and the work they
+# call runs in the libraries, optimised as above.
+function(tarnwick_configure_test_program target)
+  tarnwick_configure_target(${target})
+  if(TARNWICK_SANITIZERS)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # tarnwick_library(name "dir1;dir2" deps... [EXCLUDE files...])
 # Every .cpp below the folders belongs to the library; headers are included from "Source/".
 function(tarnwick_library name dirs)
