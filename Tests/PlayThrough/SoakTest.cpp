@@ -249,9 +249,10 @@ namespace
 				Fault(aPlayer, "in the hub the player walks without the input");
 			}
 			const int progress = eyes.Statistic(PlayerStatsKey::KeystoneProgress);
+			const int hearts = eyes.Statistic(PlayerStatsKey::MaxHealth);
 			const std::map<std::string, int> names = CountObjectsByName();
-			myWatch.AddHubArrival({ MinutesRun(), progress, Total(names) });
-			const auto [first, isFirst] = myFirstArrivals.try_emplace(progress, names);
+			myWatch.AddHubArrival({ MinutesRun(), progress, hearts, Total(names) });
+			const auto [first, isFirst] = myFirstArrivals.try_emplace(std::make_pair(progress, hearts), names);
 			if (!isFirst && first->second != names)
 			{
 				myWatch.Log("objects unlike the first arrival with that progress: " + DescribeDifferences(names, first->second));
@@ -321,7 +322,7 @@ namespace
 		int myLastSampledMinute = -1;
 		int myLoops = 0;
 		std::string myWhere;
-		std::map<int, std::map<std::string, int>> myFirstArrivals;
+		std::map<std::pair<int, int>, std::map<std::string, int>> myFirstArrivals;
 		std::vector<std::string> myFaults;
 		std::vector<std::string> myRouteMisses;
 	};

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -28,7 +29,7 @@ SoakWatch::SoakWatch(const std::filesystem::path& aFolder)
 	std::filesystem::create_directories(aFolder);
 	myLog.open(aFolder / "soak.log");
 	myCsv.open(aFolder / "soak.csv");
-	myCsv << "kind,minute,resident_mb,progress,objects,where\n";
+	myCsv << "kind,minute,resident_mb,progress,hearts,objects,where\n";
 }
 
 std::optional<double> SoakWatch::ReadResidentMegabytes()
@@ -52,7 +53,7 @@ void SoakWatch::Log(const std::string& aLine)
 void SoakWatch::AddMemorySample(const MemorySample& aSample, const std::string& aWhere)
 {
 	myMemorySamples.push_back(aSample);
-	myCsv << "memory," << aSample.minute << ',' << std::fixed << std::setprecision(1) << aSample.megabytes << ",,," << aWhere
+	myCsv << "memory," << aSample.minute << ',' << std::fixed << std::setprecision(1) << aSample.megabytes << ",,,," << aWhere
 		  << std::endl;
 	Log("minute " + std::to_string(aSample.minute) + ": " + std::to_string(static_cast<int>(std::lround(aSample.megabytes))) +
 		" MB resident, " + aWhere);
@@ -61,9 +62,10 @@ void SoakWatch::AddMemorySample(const MemorySample& aSample, const std::string& 
 void SoakWatch::AddHubArrival(const HubArrival& anArrival)
 {
 	myHubArrivals.push_back(anArrival);
-	myCsv << "hub," << anArrival.minute << ",," << anArrival.progress << ',' << anArrival.objects << ",Hub" << std::endl;
-	Log("arrival in the hub with progress " + std::to_string(anArrival.progress) + ": " + std::to_string(anArrival.objects) +
-		" live objects");
+	myCsv << "hub," << anArrival.minute << ",," << anArrival.progress << ',' << anArrival.hearts << ',' << anArrival.objects << ",Hub"
+		  << std::endl;
+	Log("arrival in the hub with progress " + std::to_string(anArrival.progress) + " and " + std::to_string(anArrival.hearts) +
+		" hearts: " + std::to_string(anArrival.objects) + " live objects");
 }
 
 std::string SoakWatch::JudgeMemory(const std::vector<MemorySample>& someSamples, const int aRunMinutes)
@@ -90,14 +92,14 @@ std::string SoakWatch::JudgeMemory(const std::vector<MemorySample>& someSamples,
 
 std::string SoakWatch::JudgeHubArrivals(const std::vector<HubArrival>& someArrivals)
 {
-	std::map<int, HubArrival> firsts;
+	std::map<std::pair<int, int>, HubArrival> firsts;
 	std::ostringstream differing;
 	for (const HubArrival& arrival : someArrivals)
 	{
-		const auto [first, isFirst] = firsts.try_emplace(arrival.progress, arrival);
+		const auto [first, isFirst] = firsts.try_emplace(std::make_pair(arrival.progress, arrival.hearts), arrival);
 		if (!isFirst && first->second.objects != arrival.objects)
 		{
-			differing << "minute " << arrival.minute << ", progress " << arrival.progress << ": " << arrival.objects
+			differing << "minute " << arrival.minute << ", progress " << arrival.progress << ", " << arrival.hearts << " hearts: " << arrival.objects
 					  << " objects against " << first->second.objects << " at minute " << first->second.minute << "; ";
 		}
 	}

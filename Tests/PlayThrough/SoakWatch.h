@@ -11,7 +11,9 @@
 // objects at each arrival in the hub, written as they come to a log and a CSV file, and judged at the
 // end. The memory is flat when every sample from the second half on stays within 5 % or 20 MB
 // (whichever is wider) of the sample at the reference minute; arrivals with the same keystone
-// progress find the same number of objects, since the hub builds what the progress shows.
+// progress and hearts find the same number of objects, since the hub builds what the progress shows
+// and the heads-up display a heart image for each heart (a level built again offers its health
+// upgrade again).
 class SoakWatch
 {
 public:
@@ -25,6 +27,7 @@ public:
 	{
 		int minute = 0;
 		int progress = 0;
+		int hearts = 0;
 		int objects = 0;
 	};
 
@@ -41,7 +44,7 @@ public:
 	// Empty when flat, else what grew. The reference minute is a sixth of the run (10 of an hour), the
 	// judged samples those from half the run on.
 	static std::string JudgeMemory(const std::vector<MemorySample>& someSamples, int aRunMinutes);
-	// Empty when every arrival of a progress found as many objects as the first of that progress.
+	// Empty when every arrival found as many objects as the first with its progress and hearts.
 	static std::string JudgeHubArrivals(const std::vector<HubArrival>& someArrivals);
 
 	const std::vector<MemorySample>& GetMemorySamples() const;

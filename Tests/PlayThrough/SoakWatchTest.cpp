@@ -36,10 +36,10 @@ TEST(SoakWatch, JudgesMemoryFlatAgainstTheReferenceMinute)
 	}
 }
 
-TEST(SoakWatch, ComparesHubArrivalsOfTheSameProgressOnly)
+TEST(SoakWatch, ComparesHubArrivalsOfTheSameProgressAndHeartsOnly)
 {
-	EXPECT_EQ(SoakWatch::JudgeHubArrivals({ { 1, 0, 300 }, { 5, 1, 304 }, { 9, 1, 304 }, { 20, 0, 300 } }), "");
-	const std::string leak = SoakWatch::JudgeHubArrivals({ { 1, 3, 300 }, { 5, 3, 300 }, { 9, 3, 301 } });
+	EXPECT_EQ(SoakWatch::JudgeHubArrivals({ { 1, 0, 5, 300 }, { 5, 1, 6, 304 }, { 9, 1, 6, 304 }, { 20, 0, 5, 300 }, { 30, 1, 7, 305 } }), "");
+	const std::string leak = SoakWatch::JudgeHubArrivals({ { 1, 3, 6, 300 }, { 5, 3, 6, 300 }, { 9, 3, 6, 301 } });
 	EXPECT_NE(leak.find("minute 9"), std::string::npos) << leak;
 }
 
@@ -51,10 +51,10 @@ TEST(SoakWatch, WritesEverySampleAndArrivalToItsFilesAsTheyCome)
 	ASSERT_TRUE(resident.has_value());
 	EXPECT_GT(*resident, 1.0);
 	watch.AddMemorySample({ 1, *resident }, "Menu");
-	watch.AddHubArrival({ 2, 1, 250 });
+	watch.AddHubArrival({ 2, 1, 6, 250 });
 	std::ifstream csv(folder.GetPath() / "soak" / "soak.csv");
 	std::stringstream lines;
 	lines << csv.rdbuf();
 	EXPECT_NE(lines.str().find("memory,1,"), std::string::npos) << lines.str();
-	EXPECT_NE(lines.str().find("hub,2,,1,250,Hub"), std::string::npos) << lines.str();
+	EXPECT_NE(lines.str().find("hub,2,,1,6,250,Hub"), std::string::npos) << lines.str();
 }
