@@ -13,10 +13,10 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
+#include "Game/Engine/Other/RapidJson.h"
 #include "MirroredFolder.h"
 #include "Platform/Graphics/ReadBack.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 

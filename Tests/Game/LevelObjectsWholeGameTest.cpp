@@ -5,6 +5,7 @@
 #include "ReticleAim.h"
 #include "Steering.h"
 #include "Game/Engine/Components/Transform.h"
+#include "Game/Engine/Other/RapidJson.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/Animator.h"
@@ -27,7 +28,6 @@
 #include "Game/Game/Components/Level Objects/Switch.h"
 
 #include <SDL_mouse.h>
-#include <rapidjson/document.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
