@@ -37,7 +37,7 @@ cmake --build "$default_build" --target Tarnwick
 # player, to find and fix.
 cmake --build "$default_build" --target PlayThroughTests
 play_log="$default_build/PlayThrough.log"
-setsid ctest --test-dir "$default_build" -L '^playthrough$' --output-on-failure >"$play_log" 2>&1 &
+setsid ctest --test-dir "$default_build" -L '^playthrough$' --verbose >"$play_log" 2>&1 &
 play_through=$!
 trap 'kill -- -$play_through 2>/dev/null || true' EXIT
 build="$root/build/sanitize"
@@ -63,7 +63,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/
 ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -L '^threading$'
 
 if ! wait "$play_through"; then
-  cat "$play_log"
+  grep -v -E '^[0-9]+: [0-9]+$' "$play_log" | tail -n 200
   echo "The play-through failed; its last picture is under $default_build/Tests/PlayThrough" >&2
   exit 1
 fi
