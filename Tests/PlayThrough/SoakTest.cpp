@@ -33,6 +33,7 @@ namespace
 {
 	constexpr float ourRandomSeconds = 90.0f;
 	constexpr float ourStandingSeconds = 2.0f;
+	constexpr float ourArrivalSeconds = 15.0f;
 
 	int ReadSetting(const char* aName, const int& aDefault)
 	{
@@ -90,6 +91,11 @@ namespace
 			}
 		}
 		return text;
+	}
+
+	bool IsInTheHub(const GameEyes& someEyes)
+	{
+		return someEyes.SceneName() == "Game" && someEyes.LevelName() == "Hub" && someEyes.HasPlayer();
 	}
 
 	bool IsWalkingInTheHub(const GameEyes& someEyes)
@@ -232,7 +238,16 @@ namespace
 		{
 			const GameEyes& eyes = aPlayer.Eyes();
 			aPlayer.GetHands().LetGoOfEverything();
-			aPlayer.Wait(ourStandingSeconds);
+			// A keystone's sequence on arrival belongs to the next stretch, which times it from its first frame.
+			const float start = aPlayer.GetSeconds();
+			while (!IsInTheHub(eyes) && eyes.SceneName() != "Menu" && aPlayer.GetSeconds() - start < ourArrivalSeconds)
+			{
+				aPlayer.NextFrame();
+			}
+			if (!IsInTheHub(eyes) || eyes.PlayerState() != PlayerStateId::NextLevel)
+			{
+				aPlayer.Wait(ourStandingSeconds);
+			}
 			if (!IsWalkingInTheHub(eyes))
 			{
 				myWatch.Log("no count: not walking in the hub but in " + Where(eyes) + ", " + eyes.PlayerStateName() +
@@ -328,7 +343,8 @@ namespace
 	};
 }
 
-// Run by Tools/soak.sh, never by the suite: TARNWICK_SOAK_MINUTES (60), TARNWICK_SOAK_SEED (1) and
+// Run by Tools/soak.sh, never by the suite: TARNWICK_SOAK_MINUTES (60), TARNWICK_SOAK_SEED (1),
+// TARNWICK_PLAY_TRACE (1 prints every decision) and
 // TARNWICK_SOAK_FOLDER (the log, the CSV and the pictures of failed goals; "soak" in the working
 // directory).
 TEST(Soak, DISABLED_PlaysAndPlaysAgain)
@@ -340,6 +356,7 @@ TEST(Soak, DISABLED_PlaysAndPlaysAgain)
 	std::optional<RandomInput> random;
 	FrameHandOff handOff([&] { soak.Play(*player, *random); });
 	player.emplace(handOff, folder);
+	player->SetTrace(ReadSetting("TARNWICK_PLAY_TRACE", 0) != 0);
 	random.emplace(static_cast<std::uint32_t>(ReadSetting("TARNWICK_SOAK_SEED", 1)), *player);
 
 	GameMainHooks hooks;

@@ -8,6 +8,7 @@
 #include "Game/Game/Scenes/PrerollScene.h"
 #include "Game/Game/Scripted Events/ScriptedEventManager.h"
 #include "Platform/System/Assert.h"
+#include "Platform/System/Heap.h"
 
 #include <utility>
 
@@ -103,6 +104,9 @@ void SceneManager::Update()
 			GameObjectManager::BroadcastOnSceneUnloaded();
 		}
 		SetScene(pendingScene);
+		// What the old scene freed lies between live blocks; given back now, under the load's fade,
+		// the process does not stay at the highest mark of every scene it has been through.
+		HeapCompact(GetProcessHeap(), 0);
 	}
 	if (!myCurrentScene.Expired() && Debugger::IsOverlayEnabled())
 	{
