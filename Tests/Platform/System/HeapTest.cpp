@@ -9,6 +9,12 @@
 
 namespace
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+	constexpr bool ourSanitizerAllocator = true;
+#else
+	constexpr bool ourSanitizerAllocator = false;
+#endif
+
 	SIZE_T ResidentBytes()
 	{
 		PROCESS_MEMORY_COUNTERS counters{};
@@ -21,9 +27,10 @@ namespace
 // shrink the heap's end, so the pages stay resident until they are handed back.
 TEST(Heap, CompactingGivesTheFreedPagesBetweenLiveBlocksBackToTheSystem)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-	GTEST_SKIP() << "the sanitizer's allocator keeps freed memory by design";
-#else
+	if (ourSanitizerAllocator)
+	{
+		GTEST_SKIP() << "the sanitizer's allocator keeps freed memory by design";
+	}
 	constexpr std::size_t blockBytes = 32 * 1024;
 	constexpr std::size_t blockCount = 2048;
 	std::vector<std::unique_ptr<char[]>> blocks;
@@ -39,5 +46,4 @@ TEST(Heap, CompactingGivesTheFreedPagesBetweenLiveBlocksBackToTheSystem)
 	HeapCompact(GetProcessHeap(), 0);
 	const SIZE_T after = ResidentBytes();
 	EXPECT_GT(before, after + blockBytes * blockCount / 2) << "resident before " << before << " bytes, after " << after;
-#endif
 }
