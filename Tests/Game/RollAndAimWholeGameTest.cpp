@@ -20,11 +20,11 @@
 #include <SDL_mouse.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -295,13 +295,25 @@ namespace
 			return reading;
 		}
 
+		// By handle, not address: a new projectile or explosion may take the freed address of an old one.
+		bool IsFirstSight(const Ptr<GameObject>& anObject)
+		{
+			std::erase_if(mySeen, [](const Ptr<GameObject>& aSeen) { return aSeen.Expired(); });
+			if (std::any_of(mySeen.begin(), mySeen.end(), [&anObject](const Ptr<GameObject>& aSeen) { return aSeen == anObject; }))
+			{
+				return false;
+			}
+			mySeen.push_back(anObject);
+			return true;
+		}
+
 		// Every projectile and explosion, each counted once.
 		void NoteShots()
 		{
 			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
 			{
 				const bool projectile = object->GetName() == "Projectile";
-				if ((projectile || object->GetName() == "Projectile Explosion") && mySeen.insert(object.Raw()).second)
+				if ((projectile || object->GetName() == "Projectile Explosion") && IsFirstSight(object))
 				{
 					myFindings.projectiles += projectile ? 1 : 0;
 					if (!projectile)
@@ -567,7 +579,7 @@ namespace
 		int myStepMeeting = 0;
 		Reading myLast;
 		Findings myFindings;
-		std::set<const GameObject*> mySeen;
+		std::vector<Ptr<GameObject>> mySeen;
 		int myAmmoBeforeShot = 0;
 		bool mySkipsShot = false;
 		std::size_t myExplosionsBeforeShot = 0;
