@@ -47,12 +47,6 @@ namespace Vesk
 			}
 			return kept;
 		}
-
-		Vector4 Corner(const WorldBox& aBox, int aCorner)
-		{
-			return { aCorner & 1 ? aBox.myMax.x : aBox.myMin.x, aCorner & 2 ? aBox.myMax.y : aBox.myMin.y,
-				aCorner & 4 ? aBox.myMax.z : aBox.myMin.z, 1.0f };
-		}
 	}
 
 	ViewVolume::ViewVolume(const Camera& aCamera)
@@ -98,7 +92,7 @@ namespace Vesk
 			Face face;
 			for (const int corner : corners)
 			{
-				face.myCorners[static_cast<std::size_t>(face.myCount++)] = Corner(aBox, corner);
+				face.myCorners[static_cast<std::size_t>(face.myCount++)] = aBox.Corner(corner);
 			}
 			for (const Vector4& plane : myPlanes)
 			{
