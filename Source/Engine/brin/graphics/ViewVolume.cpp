@@ -80,7 +80,8 @@ namespace Vesk
 
 	void ViewVolume::VisitShownCorners(const WorldBox& aBox, const std::function<void(const Vector4&)>& aVisit) const
 	{
-		if (aBox.IsEmpty())
+		// Most boxes of a level lie wholly outside a plane: clipping their faces would find nothing.
+		if (!MayShow(aBox))
 		{
 			return;
 		}
