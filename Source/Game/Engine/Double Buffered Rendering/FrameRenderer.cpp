@@ -213,16 +213,21 @@ void FrameRenderer::DrawStatic(const Vesk::ModelInstance& aModel, const std::sha
 
 void FrameRenderer::WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams)
 {
-	struct
+	// Nearly every model draws with the same values, and each write stores a new buffer.
+	if (someShaderParams != myWrittenModelConstants)
 	{
-		float floatValue;
-		int32_t intValue;
-		int32_t padding[2];
-	} const constants{ someShaderParams.floatValue, someShaderParams.intValue, { 0, 0 } };
-	static_assert(sizeof(constants) == 16);
-	if (!Vesk::WriteDynamicBuffer(myModelConstantBuffer.Get(), constants))
-	{
-		return;
+		struct
+		{
+			float floatValue;
+			int32_t intValue;
+			int32_t padding[2];
+		} const constants{ someShaderParams.floatValue, someShaderParams.intValue, { 0, 0 } };
+		static_assert(sizeof(constants) == 16);
+		if (!Vesk::WriteDynamicBuffer(myModelConstantBuffer.Get(), constants))
+		{
+			return;
+		}
+		myWrittenModelConstants = someShaderParams;
 	}
 	ID3D11Buffer* const buffer = myModelConstantBuffer.Get();
 	Vesk::DX11::Context->PSSetConstantBuffers(ourModelConstantSlot, 1, &buffer);

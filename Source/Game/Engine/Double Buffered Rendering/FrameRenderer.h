@@ -66,6 +66,8 @@ private:
 	static void DrawLines(const std::vector<LineCommand>& someLines);
 
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myModelConstantBuffer;
+	// What the model constant buffer holds; none until the first write.
+	std::optional<Vesk::AnimatedModelInstance::ShaderParams> myWrittenModelConstants;
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOff;
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOn;
 	std::unique_ptr<ShadowPass> myShadowPass;
