@@ -11,6 +11,7 @@
 #include "Engine/brin/graphics/ShadowPass.h"
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/math/MatrixFunctions.h"
+#include "Engine/brin/models/WorldBox.h"
 #include "Platform/Graphics/ReadBack.h"
 
 #include <memory>
@@ -114,12 +115,12 @@ namespace
 			const std::shared_ptr<Vesk::ModelShader> animated = Vesk::ModelDrawer::GetShader(anAnimatedShader);
 			for (const Vesk::AnimatedModelInstance& golem : myGolems)
 			{
-				if (aMainPass || myShadowPass->AddCaster(golem))
+				if (aMainPass || myShadowPass->AddCaster(Vesk::MeasureModel(golem)))
 				{
 					aDrawer.DrawAnimatedWithShader(golem, animated);
 				}
 			}
-			if (aMainPass || myShadowPass->AddCaster(myFloor))
+			if (aMainPass || myShadowPass->AddCaster(Vesk::MeasureModel(myFloor)))
 			{
 				aDrawer.DrawWithShader(myFloor, Vesk::ModelDrawer::GetShader(aStaticShader), aMainPass);
 			}

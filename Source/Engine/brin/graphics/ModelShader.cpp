@@ -69,7 +69,11 @@ namespace Vesk
 	void ModelShader::Render(bool aUsePixelShader, const MeshTextureSlot& someTextures, const MeshData& aMesh, const Matrix4x4& aWorld,
 		const Matrix4x4* someBoneMatrices)
 	{
-		BindTextures(someTextures);
+		// A draw without the pixel shader reads no texture: binding them would only change state.
+		if (aUsePixelShader)
+		{
+			BindTextures(someTextures);
+		}
 		if (!IsLoaded() || !PrepareRender(aUsePixelShader))
 		{
 			return;

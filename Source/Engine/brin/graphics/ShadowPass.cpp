@@ -7,8 +7,6 @@
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/graphics/ShaderLoading.h"
 #include "Engine/brin/math/Vector4.h"
-#include "Engine/brin/models/AnimatedModelInstance.h"
-#include "Engine/brin/models/ModelInstance.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -231,22 +229,6 @@ Vesk::Matrix4x4 ShadowPass::DrawnAreaProjection() const
 	return drawn.myProjection;
 }
 
-void ShadowPass::AddReceiver(const Vesk::ModelInstance& aModel)
-{
-	if (const std::shared_ptr<Vesk::Model> model = aModel.GetModel())
-	{
-		AddReceiver(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix()));
-	}
-}
-
-void ShadowPass::AddReceiver(const Vesk::AnimatedModelInstance& aModel)
-{
-	if (const std::shared_ptr<Vesk::Model> model = aModel.GetModel())
-	{
-		AddReceiver(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix(), &aModel.GetBoneMatrices()));
-	}
-}
-
 void ShadowPass::AddReceiver(const Vesk::WorldBox& aBox)
 {
 	if (!myView)
@@ -261,18 +243,6 @@ void ShadowPass::AddReceiver(const Vesk::WorldBox& aBox)
 	}
 }
 
-bool ShadowPass::AddCaster(const Vesk::ModelInstance& aModel)
-{
-	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
-	return model != nullptr && AddCaster(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix()));
-}
-
-bool ShadowPass::AddCaster(const Vesk::AnimatedModelInstance& aModel)
-{
-	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
-	return model != nullptr && AddCaster(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix(), &aModel.GetBoneMatrices()));
-}
-
 bool ShadowPass::AddCaster(const Vesk::WorldBox& aBox)
 {
 	if (aBox.IsEmpty())
@@ -282,8 +252,7 @@ bool ShadowPass::AddCaster(const Vesk::WorldBox& aBox)
 	Vesk::TexelArea reach = Vesk::TexelArea::Nothing();
 	for (int corner = 0; corner < 8; ++corner)
 	{
-		IncludePoint(reach, { corner & 1 ? aBox.myMax.x : aBox.myMin.x, corner & 2 ? aBox.myMax.y : aBox.myMin.y,
-								corner & 4 ? aBox.myMax.z : aBox.myMin.z, 1.0f });
+		IncludePoint(reach, aBox.Corner(corner));
 	}
 	const Vesk::TexelArea area = reach.Grown(ourCasterMargin, myDrawnArea);
 	if (area.IsEmpty())
@@ -358,9 +327,9 @@ void ShadowPass::SetFocus(const CommonUtilities::Vector3f& aFocus)
 	myFocus = aFocus;
 }
 
-void ShadowPass::SetView(const Vesk::Camera& aCamera)
+void ShadowPass::SetView(const Vesk::ViewVolume& aView)
 {
-	myView.emplace(aCamera);
+	myView = aView;
 }
 
 float ShadowPass::WindowOrigin(float aFocus) const

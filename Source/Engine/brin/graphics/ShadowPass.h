@@ -18,9 +18,7 @@
 
 namespace Vesk
 {
-	class AnimatedModelInstance;
 	class GraphicsStateStack;
-	class ModelInstance;
 }
 
 // The directional light the shadow pass renders from: its pose (rotation in Euler degrees) and the
@@ -67,14 +65,12 @@ public:
 	// Render thread, every frame before the main pass. A buffer that cannot be mapped skips the rest.
 	// Without a view the whole window is drawn and the receiver pass is not called.
 	void Render(const ModelPass& aModelPass, const ReceiverPass& aReceiverPass = {});
-	// Render thread, during the receiver pass, for every model the main pass will draw.
-	void AddReceiver(const Vesk::ModelInstance& aModel);
-	void AddReceiver(const Vesk::AnimatedModelInstance& aModel);
-	// Render thread, during the model pass, for every model it would draw: whether the model lands in
-	// the stored window. Only one that does may be drawn; the texels it may cover are cleared before
-	// the next frame's casters are drawn.
-	bool AddCaster(const Vesk::ModelInstance& aModel);
-	bool AddCaster(const Vesk::AnimatedModelInstance& aModel);
+	// Render thread, during the receiver pass, with the world box of every model the main pass will draw.
+	void AddReceiver(const Vesk::WorldBox& aBox);
+	// Render thread, during the model pass, with the world box of every model it would draw: whether
+	// the model lands in the area being drawn. Only one that does may be drawn; the texels it may cover
+	// are cleared before the next frame's casters are drawn.
+	bool AddCaster(const Vesk::WorldBox& aBox);
 
 	// Render thread. In the game the render loop sets the whole light between the barrier meetings,
 	// as the logic thread left it (SceneLight).
@@ -84,8 +80,8 @@ public:
 	void SetLightRotation(const CommonUtilities::Vector3f& aRotation);
 	// Render thread: the world point the stored window is centred on.
 	void SetFocus(const CommonUtilities::Vector3f& aFocus);
-	// Render thread: the camera of the main pass that will read the map.
-	void SetView(const Vesk::Camera& aCamera);
+	// Render thread: what the camera of the main pass that will read the map shows.
+	void SetView(const Vesk::ViewVolume& aView);
 
 	// Render thread: whether the model pass is drawing, when only where models land counts.
 	bool IsDrawingCasters() const { return myIsDrawingCasters; }
@@ -94,8 +90,6 @@ public:
 	const Vesk::Camera& GetCamera() const { return myCamera; }
 
 private:
-	bool AddCaster(const Vesk::WorldBox& aBox);
-	void AddReceiver(const Vesk::WorldBox& aBox);
 	// Grows the area to hold the texel column and row a world point lands on, unrounded.
 	void IncludePoint(Vesk::TexelArea& anArea, const Vesk::Vector4& aWorldPoint) const;
 	std::vector<Vesk::TexelArea> FindDrawnAreas(const ReceiverPass& aReceiverPass);

@@ -47,12 +47,6 @@ namespace Vesk
 			}
 			return kept;
 		}
-
-		Vector4 Corner(const WorldBox& aBox, int aCorner)
-		{
-			return { aCorner & 1 ? aBox.myMax.x : aBox.myMin.x, aCorner & 2 ? aBox.myMax.y : aBox.myMin.y,
-				aCorner & 4 ? aBox.myMax.z : aBox.myMin.z, 1.0f };
-		}
 	}
 
 	ViewVolume::ViewVolume(const Camera& aCamera)
@@ -86,7 +80,8 @@ namespace Vesk
 
 	void ViewVolume::VisitShownCorners(const WorldBox& aBox, const std::function<void(const Vector4&)>& aVisit) const
 	{
-		if (aBox.IsEmpty())
+		// Most boxes of a level lie wholly outside a plane: clipping their faces would find nothing.
+		if (!MayShow(aBox))
 		{
 			return;
 		}
@@ -98,7 +93,7 @@ namespace Vesk
 			Face face;
 			for (const int corner : corners)
 			{
-				face.myCorners[static_cast<std::size_t>(face.myCount++)] = Corner(aBox, corner);
+				face.myCorners[static_cast<std::size_t>(face.myCount++)] = aBox.Corner(corner);
 			}
 			for (const Vector4& plane : myPlanes)
 			{

@@ -26,6 +26,8 @@ namespace Vesk
 		{
 			float floatValue = 0.0f;
 			int32_t intValue = 0;
+
+			bool operator==(const ShaderParams&) const = default;
 		};
 		ShaderParams shaderParams;
 

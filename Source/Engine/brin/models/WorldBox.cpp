@@ -1,7 +1,9 @@
 #include "Engine/brin/models/WorldBox.h"
 
 #include "Engine/brin/math/Vector4.h"
+#include "Engine/brin/models/AnimatedModelInstance.h"
 #include "Engine/brin/models/Model.h"
+#include "Engine/brin/models/ModelInstance.h"
 
 #include <algorithm>
 
@@ -28,6 +30,11 @@ namespace Vesk
 		myMax = { std::max(myMax.x, aPoint.x), std::max(myMax.y, aPoint.y), std::max(myMax.z, aPoint.z) };
 	}
 
+	Vector4 WorldBox::Corner(int aCorner) const
+	{
+		return { aCorner & 1 ? myMax.x : myMin.x, aCorner & 2 ? myMax.y : myMin.y, aCorner & 4 ? myMax.z : myMin.z, 1.0f };
+	}
+
 	WorldBox MeasureModel(const Model& aModel, const Matrix4x4& aWorld, const JointMatrices* someJoints)
 	{
 		const std::size_t jointCount = someJoints != nullptr ? std::min(aModel.GetSkeleton().Joints.size(), MAX_ANIMATION_BONES) : 0;
@@ -41,5 +48,17 @@ namespace Vesk
 			}
 		}
 		return box;
+	}
+
+	WorldBox MeasureModel(const ModelInstance& aModel)
+	{
+		const std::shared_ptr<Model> model = aModel.GetModel();
+		return model != nullptr ? MeasureModel(*model, aModel.GetTransform().GetMatrix()) : WorldBox{};
+	}
+
+	WorldBox MeasureModel(const AnimatedModelInstance& aModel)
+	{
+		const std::shared_ptr<Model> model = aModel.GetModel();
+		return model != nullptr ? MeasureModel(*model, aModel.GetTransform().GetMatrix(), &aModel.GetBoneMatrices()) : WorldBox{};
 	}
 }

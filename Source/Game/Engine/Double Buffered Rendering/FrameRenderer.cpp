@@ -7,11 +7,9 @@
 #include "Engine/brin/graphics/DynamicBuffer.h"
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
-#include "Engine/brin/graphics/ViewVolume.h"
 #include "Engine/brin/models/AnimatedModelInstance.h"
 #include "Engine/brin/models/Model.h"
 #include "Engine/brin/models/ModelInstance.h"
-#include "Engine/brin/models/WorldBox.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/Double Buffered Rendering/DrawRuns.h"
@@ -65,21 +63,37 @@ void FrameRenderer::HandOver(const SceneLight& aLight)
 
 void FrameRenderer::DrawShadows()
 {
+	MeasureFrame();
 	GetGraphicsEngine().GetGraphicsStateStack().SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
 	myShadowPass->SetFocus(myCamera3D.myTransform.GetPosition());
-	myShadowPass->SetView(myCamera3D);
+	myShadowPass->SetView(*myView);
 	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); }, [this] { AddShadowReceivers(); });
+}
+
+void FrameRenderer::MeasureFrame()
+{
+	myView.emplace(myCamera3D);
+	myAnimatedModelBoxes.clear();
+	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
+	{
+		myAnimatedModelBoxes.push_back(Vesk::MeasureModel(model));
+	}
+	myModelBoxes.clear();
+	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+	{
+		myModelBoxes.push_back(Vesk::MeasureModel(model));
+	}
 }
 
 void FrameRenderer::AddShadowReceivers()
 {
-	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
+	for (const Vesk::WorldBox& box : myAnimatedModelBoxes)
 	{
-		myShadowPass->AddReceiver(model);
+		myShadowPass->AddReceiver(box);
 	}
-	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+	for (const Vesk::WorldBox& box : myModelBoxes)
 	{
-		myShadowPass->AddReceiver(model);
+		myShadowPass->AddReceiver(box);
 	}
 }
 
@@ -116,18 +130,20 @@ void FrameRenderer::Draw()
 void FrameRenderer::RenderModels(const bool aLightPass)
 {
 	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
-	const Vesk::ViewVolume view(myCamera3D);
-	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
+	const std::vector<Vesk::AnimatedModelInstance>& animatedModels = RenderBuffer::GetAnimatedModels();
+	for (std::size_t index = 0; index < animatedModels.size(); ++index)
 	{
+		const Vesk::AnimatedModelInstance& model = animatedModels[index];
+		const Vesk::WorldBox& box = myAnimatedModelBoxes[index];
 		if (aLightPass)
 		{
-			if (myShadowPass->AddCaster(model))
+			if (myShadowPass->AddCaster(box))
 			{
 				drawer.DrawAnimatedWithShader(model, Vesk::ModelDrawer::GetShader("Animated_Light"));
 			}
 			continue;
 		}
-		if (!IsShown(model, view))
+		if (!IsShown(model, box))
 		{
 			continue;
 		}
@@ -144,21 +160,24 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 	}
 	// Only the last flagged record is drawn on top: the aiming reticle is the one model that sets the flag.
 	const Vesk::ModelInstance* onTop = nullptr;
-	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+	const std::vector<Vesk::ModelInstance>& models = RenderBuffer::GetModels();
+	for (std::size_t index = 0; index < models.size(); ++index)
 	{
+		const Vesk::ModelInstance& model = models[index];
+		const Vesk::WorldBox& box = myModelBoxes[index];
 		if (model.drawOnTop)
 		{
 			onTop = &model;
 		}
 		if (aLightPass)
 		{
-			if (!model.drawOnTop && myShadowPass->AddCaster(model))
+			if (!model.drawOnTop && myShadowPass->AddCaster(box))
 			{
 				drawer.DrawWithShader(model, Vesk::ModelDrawer::GetShader("Light"), false);
 			}
 			continue;
 		}
-		if (model.drawOnTop || !IsShown(model, view))
+		if (model.drawOnTop || !IsShown(model, box))
 		{
 			continue;
 		}
@@ -174,16 +193,9 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOn.Get(), 0);
 }
 
-bool FrameRenderer::IsShown(const Vesk::ModelInstance& aModel, const Vesk::ViewVolume& aView)
+bool FrameRenderer::IsShown(const Vesk::PlacedModel& aModel, const Vesk::WorldBox& aBox) const
 {
-	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
-	return model == nullptr || aView.MayShow(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix()));
-}
-
-bool FrameRenderer::IsShown(const Vesk::AnimatedModelInstance& aModel, const Vesk::ViewVolume& aView)
-{
-	const std::shared_ptr<Vesk::Model> model = aModel.GetModel();
-	return model == nullptr || aView.MayShow(Vesk::MeasureModel(*model, aModel.GetTransform().GetMatrix(), &aModel.GetBoneMatrices()));
+	return aModel.GetModel() == nullptr || myView->MayShow(aBox);
 }
 
 void FrameRenderer::DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader)
@@ -201,16 +213,21 @@ void FrameRenderer::DrawStatic(const Vesk::ModelInstance& aModel, const std::sha
 
 void FrameRenderer::WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams)
 {
-	struct
+	// Nearly every model draws with the same values, and each write stores a new buffer.
+	if (someShaderParams != myWrittenModelConstants)
 	{
-		float floatValue;
-		int32_t intValue;
-		int32_t padding[2];
-	} const constants{ someShaderParams.floatValue, someShaderParams.intValue, { 0, 0 } };
-	static_assert(sizeof(constants) == 16);
-	if (!Vesk::WriteDynamicBuffer(myModelConstantBuffer.Get(), constants))
-	{
-		return;
+		struct
+		{
+			float floatValue;
+			int32_t intValue;
+			int32_t padding[2];
+		} const constants{ someShaderParams.floatValue, someShaderParams.intValue, { 0, 0 } };
+		static_assert(sizeof(constants) == 16);
+		if (!Vesk::WriteDynamicBuffer(myModelConstantBuffer.Get(), constants))
+		{
+			return;
+		}
+		myWrittenModelConstants = someShaderParams;
 	}
 	ID3D11Buffer* const buffer = myModelConstantBuffer.Get();
 	Vesk::DX11::Context->PSSetConstantBuffers(ourModelConstantSlot, 1, &buffer);

@@ -2,13 +2,16 @@
 
 #include "Engine/brin/graphics/Camera.h"
 #include "Engine/brin/graphics/ShadowPass.h"
+#include "Engine/brin/graphics/ViewVolume.h"
 #include "Engine/brin/models/AnimatedModelInstance.h"
+#include "Engine/brin/models/WorldBox.h"
 #include "Game/Engine/Double Buffered Rendering/RenderCommands.h"
 #include "Platform/Graphics/ComPtr.h"
 #include "Platform/Graphics/D3D11.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SceneLight;
@@ -18,6 +21,7 @@ namespace Vesk
 	class GraphicsStateStack;
 	class ModelInstance;
 	class ModelShader;
+	class PlacedModel;
 }
 
 // Draws the render buffer's read side: the light's depth map, then the models, world sprites and 3D
@@ -37,14 +41,18 @@ public:
 	// Render thread, between the two barrier meetings: takes the main cameras as the logic frame left
 	// them, or keeps the last ones while a camera is missing, and the scene's light.
 	void HandOver(const SceneLight& aLight);
-	// Render thread, before the engine's frame begins: the depth map around the 3D camera.
+	// Render thread, before the engine's frame begins: measures the read side's models and what the
+	// 3D camera shows, then draws the depth map around the camera.
 	void DrawShadows();
-	// Render thread, inside the engine's frame, once the read side is sorted.
+	// Render thread, inside the engine's frame, once the read side is sorted: with what DrawShadows
+	// measured of the same read side.
 	void Draw();
 
 private:
 	// The model pass over the read side: the main pass, or the shadow pass's light pass.
 	void RenderModels(const bool aLightPass);
+	// The 3D camera's view volume and every model's world box, once a frame for both passes.
+	void MeasureFrame();
 	// Every model of the read side, as the shadow pass's receivers: the main pass draws them all.
 	void AddShadowReceivers();
 	void CreateDepthStates();
@@ -52,16 +60,21 @@ private:
 	void UnbindShadowMap();
 	// Pixel-shader slot 7: the record's two shader values, then eight zero bytes.
 	void WriteModelConstants(const Vesk::AnimatedModelInstance::ShaderParams& someShaderParams);
-	// Whether the main pass may show any of the model; one without a model is left to the drawer.
-	static bool IsShown(const Vesk::ModelInstance& aModel, const Vesk::ViewVolume& aView);
-	static bool IsShown(const Vesk::AnimatedModelInstance& aModel, const Vesk::ViewVolume& aView);
+	// Whether the main pass may show any of the model in its box; one without a model is left to the drawer.
+	bool IsShown(const Vesk::PlacedModel& aModel, const Vesk::WorldBox& aBox) const;
 	static void DrawStatic(const Vesk::ModelInstance& aModel, const std::shared_ptr<Vesk::ModelShader>& aShader);
 	static void DrawLines(const std::vector<LineCommand>& someLines);
 
 	Microsoft::WRL::ComPtr<ID3D11Buffer> myModelConstantBuffer;
+	// What the model constant buffer holds; none until the first write.
+	std::optional<Vesk::AnimatedModelInstance::ShaderParams> myWrittenModelConstants;
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOff;
 	Microsoft::WRL::ComPtr<ID3D11DepthStencilState> myDepthOn;
 	std::unique_ptr<ShadowPass> myShadowPass;
 	Vesk::Camera myCamera3D;
 	Vesk::Camera myCamera2D;
+	std::optional<Vesk::ViewVolume> myView;
+	// In the order of the read side's lists.
+	std::vector<Vesk::WorldBox> myModelBoxes;
+	std::vector<Vesk::WorldBox> myAnimatedModelBoxes;
 };

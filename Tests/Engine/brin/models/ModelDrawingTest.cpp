@@ -5,6 +5,7 @@
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/math/MatrixFunctions.h"
 #include "Engine/brin/models/Model.h"
+#include "Engine/brin/models/WorldBox.h"
 #include "Engine/brin/settings/AssetPaths.h"
 
 #include <gtest/gtest.h>
@@ -168,10 +169,10 @@ TEST_F(ModelDrawingTest, ShadowsAreDrawnUnderTheShownReceiversOnly)
 	const Platform::Pixels underBoth = RenderFrame(draw,
 		[&]
 		{
-			myShadowPass->AddReceiver(floor);
-			myShadowPass->AddReceiver(cube);
+			myShadowPass->AddReceiver(Vesk::MeasureModel(floor));
+			myShadowPass->AddReceiver(Vesk::MeasureModel(cube));
 		});
-	const Platform::Pixels underTheStrip = RenderFrame(draw, [&] { myShadowPass->AddReceiver(farStrip); });
+	const Platform::Pixels underTheStrip = RenderFrame(draw, [&] { myShadowPass->AddReceiver(Vesk::MeasureModel(farStrip)); });
 	const Platform::Pixels underNone = RenderFrame(draw, [] {});
 
 	EXPECT_GT(CountDifferingPixels(wholeWindow, unshadowed), 100u);

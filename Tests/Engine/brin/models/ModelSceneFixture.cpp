@@ -6,7 +6,9 @@
 #include "Engine/brin/graphics/GraphicsEngine.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/graphics/RenderTarget.h"
+#include "Engine/brin/graphics/ViewVolume.h"
 #include "Engine/brin/math/MatrixFunctions.h"
+#include "Engine/brin/models/WorldBox.h"
 
 #include <cstdlib>
 #include <tuple>
@@ -69,7 +71,7 @@ Platform::Pixels ModelSceneTest::RenderFrame(const DrawModels& aDraw, const Shad
 	myShadowPass->SetLightPosition(SunPositionFor(mySunRotation));
 	if (aReceivers)
 	{
-		myShadowPass->SetView(myCamera);
+		myShadowPass->SetView(Vesk::ViewVolume(myCamera));
 	}
 	state.SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
 	myShadowPass->Render([&](Vesk::GraphicsStateStack&) { aDraw(true); }, aReceivers);
@@ -102,7 +104,7 @@ void ModelSceneTest::DrawModel(const Vesk::ModelInstance& aModel, bool aLightPas
 	{
 		GetModelDrawer().DrawWithShader(aModel, Vesk::ModelDrawer::GetShader(aShader), true);
 	}
-	else if (myShadowPass->AddCaster(aModel))
+	else if (myShadowPass->AddCaster(Vesk::MeasureModel(aModel)))
 	{
 		GetModelDrawer().DrawWithShader(aModel, Vesk::ModelDrawer::GetShader("Light"), false);
 	}
@@ -110,7 +112,7 @@ void ModelSceneTest::DrawModel(const Vesk::ModelInstance& aModel, bool aLightPas
 
 void ModelSceneTest::DrawModel(const Vesk::AnimatedModelInstance& aModel, bool aLightPass, const char* aShader)
 {
-	if (!aLightPass || myShadowPass->AddCaster(aModel))
+	if (!aLightPass || myShadowPass->AddCaster(Vesk::MeasureModel(aModel)))
 	{
 		GetModelDrawer().DrawAnimatedWithShader(aModel, Vesk::ModelDrawer::GetShader(aLightPass ? "Animated_Light" : aShader));
 	}
