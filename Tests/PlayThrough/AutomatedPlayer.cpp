@@ -12,6 +12,7 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_mouse.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <sstream>
@@ -46,6 +47,15 @@ namespace
 	constexpr float ourBeforeThePortal = 40.0f;
 	constexpr float ourPortalWalkSeconds = 90.0f;
 	constexpr float ourIntoThePortalSeconds = 10.0f;
+	// Near enough to strike a thing after a straight step or two; and the limits for what there is to
+	// do at a healing station.
+	constexpr float ourStrikeFrom = 160.0f;
+	constexpr float ourStationWalkSeconds = 60.0f;
+	constexpr float ourStationStrikeSeconds = 30.0f;
+	constexpr float ourHealthPickupSeconds = 10.0f;
+	constexpr float ourBreakFrom = 110.0f;
+	constexpr float ourBreakSeconds = 20.0f;
+	constexpr float ourBreakWalkSeconds = 40.0f;
 }
 
 AutomatedPlayer::AutomatedPlayer(FrameHandOff& aHandOff, std::filesystem::path aPictureFolder)
@@ -99,6 +109,11 @@ void AutomatedPlayer::Decide(const std::string& aDecision)
 void AutomatedPlayer::SetTrace(const bool& aTrace)
 {
 	myTrace = aTrace;
+}
+
+void AutomatedPlayer::SetStopOnDeath(const bool& aStop)
+{
+	myStopOnDeath = aStop;
 }
 
 void AutomatedPlayer::Fail(const std::string& aGoal, const std::string& aWhy)
@@ -160,7 +175,7 @@ void AutomatedPlayer::WalkUntil(const std::string& aGoal, const Vector3f& aSpot,
 	float plannedAt = start;
 	while (!aCondition())
 	{
-		FailIfLate(aGoal, start, aLimitSeconds);
+		CheckGoing(aGoal, start, aLimitSeconds);
 		const Vector3f position = myEyes.PlayerPosition();
 		if (!CanAct())
 		{
@@ -199,6 +214,7 @@ void AutomatedPlayer::WalkUntil(const std::string& aGoal, const Vector3f& aSpot,
 		NextFrame();
 	}
 	myHands.StopSteering();
+	ThrowIfDied();
 }
 
 void AutomatedPlayer::WalkTo(const std::string& aGoal, const Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds)
@@ -248,7 +264,7 @@ void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::See
 	std::optional<GameEyes::SeenObject> target;
 	while (!(aDone && aDone()) && (target = myEyes.Find(aTarget.identity)))
 	{
-		FailIfLate(aGoal, start, aLimitSeconds);
+		CheckGoing(aGoal, start, aLimitSeconds);
 		if (!CanAct())
 		{
 			myHands.StopSteering();
@@ -293,7 +309,7 @@ void AutomatedPlayer::ShootTarget(const std::string& aGoal, const GameEyes::Seen
 	std::optional<GameEyes::SeenObject> target;
 	while ((target = myEyes.Find(aTarget.identity)))
 	{
-		FailIfLate(aGoal, start, aLimitSeconds);
+		CheckGoing(aGoal, start, aLimitSeconds);
 		if (!myEyes.IsRangedAttackUnlocked() || myEyes.Statistic(PlayerStatsKey::Ammo) <= 0)
 		{
 			Decide("no ammunition: strike " + target->name);
@@ -321,7 +337,7 @@ void AutomatedPlayer::FightEnemiesNear(const std::string& aGoal, const Vector3f&
 	const float start = GetSeconds();
 	for (;;)
 	{
-		FailIfLate(aGoal, start, aLimitSeconds);
+		CheckGoing(aGoal, start, aLimitSeconds);
 		std::optional<GameEyes::SeenEnemy> nearest;
 		const Vector3f position = myEyes.PlayerPosition();
 		for (const GameEyes::SeenEnemy& enemy : myEyes.Enemies())
@@ -365,12 +381,62 @@ void AutomatedPlayer::ApproachOnAWay(const std::string& aGoal, const Ptr<GameObj
 	}, aLimitSeconds);
 }
 
+void AutomatedPlayer::BreakAllNear(const std::string& aGoal, const std::string& aName, const Vector3f& aSpot, const float& aReach,
+	const std::function<void()>& anAfterEach)
+{
+	const auto nearestWithin = [&]() -> std::optional<GameEyes::SeenObject> {
+		std::vector<GameEyes::SeenObject> within = myEyes.Objects(aName);
+		std::erase_if(within, [&](const GameEyes::SeenObject& anObject) { return HorizontalDistance(aSpot, anObject.position) > aReach; });
+		const Vector3f position = myEyes.PlayerPosition();
+		const auto nearest = std::ranges::min_element(within, {}, [&](const GameEyes::SeenObject& anObject) {
+			return HorizontalDistance(position, anObject.position);
+		});
+		return nearest == within.end() ? std::nullopt : std::optional(*nearest);
+	};
+	for (std::optional<GameEyes::SeenObject> target = nearestWithin(); target; target = nearestWithin())
+	{
+		// Up to it on a planned way: straight at it, a strike may run into a parapet or a ledge.
+		WalkTo(aGoal + ": up to the " + target->name, target->position, ourBreakFrom, ourBreakWalkSeconds);
+		if (myEyes.Find(target->identity))
+		{
+			StrikeTarget(aGoal, *target, {}, ourBreakSeconds);
+		}
+		if (anAfterEach)
+		{
+			anAfterEach();
+		}
+	}
+}
+
 void AutomatedPlayer::Collect(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
 {
-	const std::optional<GameEyes::SeenObject> target = Choose(aGoal, aName);
-	Decide("collect " + target->name);
-	const Ptr<GameObject> identity = target->identity;
-	WalkUntil(aGoal, target->position, [&] { return !myEyes.Find(identity); }, aLimitSeconds);
+	CollectTarget(aGoal, *Choose(aGoal, aName), aLimitSeconds);
+}
+
+void AutomatedPlayer::CollectTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds)
+{
+	Decide("collect " + aTarget.name);
+	WalkUntil(aGoal, aTarget.position, [&] { return !myEyes.Find(aTarget.identity); }, aLimitSeconds);
+}
+
+bool AutomatedPlayer::HealAtTheStation(const std::string& aGoal)
+{
+	const int health = myEyes.Statistic(PlayerStatsKey::Health);
+	if (health >= myEyes.Statistic(PlayerStatsKey::MaxHealth))
+	{
+		Decide("not hurt: the healing station stays full");
+		return false;
+	}
+	const std::optional<GameEyes::SeenObject> station = Choose(aGoal, "HealingStation");
+	WalkTo(aGoal + ": up to the station", station->position, ourStrikeFrom, ourStationWalkSeconds);
+	const auto healed = [&] { return myEyes.Statistic(PlayerStatsKey::Health) > health; };
+	StrikeTarget(aGoal, *station, [&] { return healed() || !myEyes.Objects("Health Pickup").empty(); }, ourStationStrikeSeconds);
+	// The drop flies to the player on its own; walking onto it takes it sooner.
+	if (const std::optional<GameEyes::SeenObject> drop = myEyes.Nearest("Health Pickup", myEyes.PlayerPosition()); drop && !healed())
+	{
+		CollectTarget(aGoal + ": its health", *drop, ourHealthPickupSeconds);
+	}
+	return true;
 }
 
 void AutomatedPlayer::WaitForTheEnd(const std::string& aGoal, const float& aLimitSeconds)
@@ -495,6 +561,20 @@ void AutomatedPlayer::FailIfLate(const std::string& aGoal, const float& aStart, 
 	if (GetSeconds() - aStart > aLimitSeconds)
 	{
 		Fail(aGoal, "not reached within " + std::to_string(aLimitSeconds) + " s");
+	}
+}
+
+void AutomatedPlayer::CheckGoing(const std::string& aGoal, const float& aStart, const float& aLimitSeconds)
+{
+	ThrowIfDied();
+	FailIfLate(aGoal, aStart, aLimitSeconds);
+}
+
+void AutomatedPlayer::ThrowIfDied() const
+{
+	if (myStopOnDeath && myEyes.PlayerState() == PlayerStateId::Death)
+	{
+		throw PlayerDied();
 	}
 }
 
