@@ -6,7 +6,6 @@
 
 #include "Engine/brin/graphics/DX11.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
-#include "Game/Game/Components/Enemies/EnemyKind.h"
 #include "Platform/Graphics/ReadBack.h"
 
 #include <SDL_gamecontroller.h>
@@ -33,16 +32,13 @@ namespace
 	constexpr float ourBackOffSeconds = 0.5f;
 	constexpr float ourCrateInTheWay = 250.0f;
 	constexpr float ourCrateSeconds = 10.0f;
-	// How near a swing reaches, and a shot.
-	// A swing hits a ball 150 units ahead of the player, 100 across.
+	// How near a swing reaches: it hits a ball 150 units ahead of the player, 100 across.
 	constexpr float ourStrikeReach = 190.0f;
-	constexpr float ourShotReach = 550.0f;
 	constexpr float ourSwingSeconds = 0.4f;
 	// Farther than this, a target is reached on a planned way.
 	constexpr float ourFarAway = 500.0f;
 	// A behaviour that checks its limit this often within one frame is going round without the game.
 	constexpr int ourChecksInOneFrame = 100000;
-	constexpr float ourAimSeconds = 0.2f;
 	// A portal is walked into from its arrival spot, reached within this, and each walk's limit.
 	constexpr float ourBeforeThePortal = 40.0f;
 	constexpr float ourPortalWalkSeconds = 90.0f;
@@ -297,77 +293,6 @@ void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::See
 	}
 }
 
-void AutomatedPlayer::Shoot(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
-{
-	ShootTarget(aGoal, *Choose(aGoal, aName), aLimitSeconds);
-}
-
-void AutomatedPlayer::ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds)
-{
-	const float start = GetSeconds();
-	Decide("shoot " + aTarget.name);
-	std::optional<GameEyes::SeenObject> target;
-	while ((target = myEyes.Find(aTarget.identity)))
-	{
-		CheckGoing(aGoal, start, aLimitSeconds);
-		if (!myEyes.IsRangedAttackUnlocked() || myEyes.Statistic(PlayerStatsKey::Ammo) <= 0)
-		{
-			Decide("no ammunition: strike " + target->name);
-			StrikeTarget(aGoal, *target, {}, aLimitSeconds - (GetSeconds() - start));
-			return;
-		}
-		if (!CanAct())
-		{
-			myHands.StopSteering();
-			NextFrame();
-			continue;
-		}
-		if (HorizontalDistance(myEyes.PlayerPosition(), target->position) > ourShotReach)
-		{
-			ApproachOnAWay(aGoal, aTarget.identity, ourShotReach * 0.8f, aLimitSeconds - (GetSeconds() - start));
-			continue;
-		}
-		ShootAt(target->position);
-	}
-}
-
-void AutomatedPlayer::FightEnemiesNear(const std::string& aGoal, const Vector3f& aSpot, const float& aRadius, const float& aLimitSeconds)
-{
-	Decide("fight near (" + std::to_string(static_cast<int>(aSpot.x)) + ", " + std::to_string(static_cast<int>(aSpot.z)) + ")");
-	const float start = GetSeconds();
-	for (;;)
-	{
-		CheckGoing(aGoal, start, aLimitSeconds);
-		std::optional<GameEyes::SeenEnemy> nearest;
-		const Vector3f position = myEyes.PlayerPosition();
-		for (const GameEyes::SeenEnemy& enemy : myEyes.Enemies())
-		{
-			const bool closer = !nearest || HorizontalDistance(position, enemy.position) < HorizontalDistance(position, nearest->position);
-			if (HorizontalDistance(aSpot, enemy.position) <= aRadius && closer)
-			{
-				nearest = enemy;
-			}
-		}
-		if (!nearest)
-		{
-			return;
-		}
-		const float left = aLimitSeconds - (GetSeconds() - start);
-		const bool shoot = nearest->kind == EnemyKind::Flying && myEyes.IsRangedAttackUnlocked() && myEyes.Statistic(PlayerStatsKey::Ammo) > 0;
-		const GameEyes::SeenObject enemy{ nearest->name, nearest->position, nearest->identity };
-		if (shoot)
-		{
-			ShootTarget(aGoal, enemy, left);
-		}
-		else
-		{
-			StrikeTarget(aGoal, enemy, {}, left);
-		}
-		// However the fight went, the game moves on before the next choice.
-		NextFrame();
-	}
-}
-
 void AutomatedPlayer::ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds)
 {
 	const std::optional<GameEyes::SeenObject> target = myEyes.Find(anIdentity);
@@ -470,23 +395,6 @@ void AutomatedPlayer::SwingAt(const Vector3f& aSpot)
 	NextFrame();
 	myHands.StopSteering();
 	myHands.SetAttack(false);
-	Wait(ourSwingSeconds);
-}
-
-void AutomatedPlayer::ShootAt(const Vector3f& aSpot)
-{
-	myHands.StopSteering();
-	// Aim first, so that the stick turns the reticle and does not walk.
-	myHands.SetAim(true);
-	Wait(ourAimSeconds);
-	myHands.AimAt(myEyes.PlayerPosition(), aSpot);
-	Wait(ourAimSeconds);
-	myHands.SetAttack(true);
-	NextFrame();
-	myHands.SetAttack(false);
-	NextFrame();
-	myHands.SetAim(false);
-	myHands.StopSteering();
 	Wait(ourSwingSeconds);
 }
 

@@ -55,7 +55,7 @@ public:
 	// Keeps what the player decided, for the report of a failure; traced, also prints it at once.
 	void Decide(const std::string& aDecision);
 	void SetTrace(const bool& aTrace);
-	// While set, a death ends whichever walk, strike or shot is under way with PlayerDied, for a
+	// While set, a death ends whichever walk or strike is under way with PlayerDied, for a
 	// route that plays its level again from the start; waits go on through it.
 	void SetStopOnDeath(const bool& aStop);
 	[[noreturn]] void Fail(const std::string& aGoal, const std::string& aWhy);
@@ -86,12 +86,6 @@ public:
 	// lit, a gate open).
 	void Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone = {},
 		const float& aLimitSeconds = 40.0f);
-	// The same with the ranged attack while there is ammunition, then with swings.
-	void Shoot(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds = 40.0f);
-	// Fights until no enemy is left within the radius of the spot: flying ones shot while there is
-	// ammunition, the rest struck.
-	void FightEnemiesNear(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aRadius,
-		const float& aLimitSeconds);
 	// Breaks every live object whose name starts with aName within the reach of the spot, nearest
 	// first; anAfterEach runs after each one breaks.
 	void BreakAllNear(const std::string& aGoal, const std::string& aName, const CommonUtilities::Vector3f& aSpot, const float& aReach,
@@ -110,14 +104,11 @@ private:
 	std::optional<GameEyes::SeenObject> Choose(const std::string& aGoal, const std::string& aName);
 	void StrikeTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const std::function<bool()>& aDone,
 		const float& aLimitSeconds);
-	void ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds);
 	void CollectTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds);
 	// Walks on a planned way until within that distance of the object, or until it is gone.
 	void ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds);
 	// One swing at a spot: the pointer or the stick toward it and the attack pressed for a frame.
 	void SwingAt(const CommonUtilities::Vector3f& aSpot);
-	// One shot at a spot: aim held, the attack pressed, aim let go.
-	void ShootAt(const CommonUtilities::Vector3f& aSpot);
 	// The player can act: the level shown and the player in its walk.
 	bool CanAct() const;
 	void Plan(const CommonUtilities::Vector3f& aSpot);
