@@ -218,7 +218,7 @@ void AutomatedPlayer::WalkTo(const std::string& aGoal, const Vector3f& aSpot, co
 	WalkUntil(aGoal, aSpot, [&] { return CanAct() && HorizontalDistance(myEyes.PlayerPosition(), aSpot) <= aWithin; }, aLimitSeconds);
 }
 
-void AutomatedPlayer::WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex, const std::function<bool()>& aStopEarly)
+void AutomatedPlayer::WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex)
 {
 	const std::string level = myEyes.LevelName();
 	const std::optional<PortalArrival> portal = FindPortalArrival(anIndex);
@@ -231,17 +231,10 @@ void AutomatedPlayer::WalkIntoPortal(const std::string& aGoal, const std::uint32
 	{
 		Fail(aGoal, "the portal " + std::to_string(anIndex) + " of " + level + " is closed");
 	}
-	const auto stopped = [&] { return aStopEarly && aStopEarly(); };
-	WalkUntil(aGoal + ": before the portal", portal->spot,
-		[&] { return stopped() || (CanAct() && HorizontalDistance(myEyes.PlayerPosition(), portal->spot) <= ourBeforeThePortal); },
-		ourPortalWalkSeconds);
+	WalkTo(aGoal + ": before the portal", portal->spot, ourBeforeThePortal, ourPortalWalkSeconds);
 	// Toward the portal itself: its posts close its cells on the walk grid, so a spot beyond it would
 	// be planned round the frame instead of through the opening.
-	if (!stopped())
-	{
-		WalkUntil(aGoal, portal->portal, [&] { return stopped() || myEyes.IsFading() || myEyes.LevelName() != level; }, ourIntoThePortalSeconds);
-	}
-	myHands.StopSteering();
+	WalkUntil(aGoal, portal->portal, [&] { return myEyes.IsFading() || myEyes.LevelName() != level; }, ourIntoThePortalSeconds);
 }
 
 void AutomatedPlayer::Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone,

@@ -78,8 +78,8 @@ public:
 	void WalkTo(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds);
 
 	// Through the open portal of that index of the level shown: before it, then into it until the
-	// fade begins or the scene goes, or until aStopEarly holds (a death, say).
-	void WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex, const std::function<bool()>& aStopEarly = {});
+	// fade begins or the scene goes.
+	void WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex);
 
 	// Walks near the nearest live object whose name starts with aName and swings at it (the mouse over
 	// it, or the stick toward it on the pad) until it breaks or dies, or until aDone holds (a switch
