@@ -68,6 +68,13 @@ namespace
 	constexpr float ourComingSeconds = 8.0f;
 	constexpr float ourCrystalClusterRadius = 250.0f;
 
+	// The hub's crystal clusters, whole again at every arrival there, in the order of a round from its
+	// portals and back. One pass through this level gives at least this much (its crystals and its
+	// enemies); the hub's crystals make up the rest of the gate's price, cheaper than a second pass.
+	const Vector3f ourHubCrystals[] = { { 370.0f, 1200.0f, -1300.0f }, { -1830.0f, 1200.0f, 400.0f }, { -730.0f, 1200.0f, 1700.0f } };
+	constexpr float ourHubClusterRadius = 200.0f;
+	constexpr int ourLeastPassYield = 200;
+
 	const Vector3f ourBeforeTheGate(2200.0f, 600.0f, 1700.0f);
 	const Vector3f ourKeystone(3850.0f, 700.0f, 1700.0f);
 	constexpr float ourKeystoneReach = 150.0f;
@@ -166,6 +173,7 @@ namespace
 		{
 			if (myEyes.LevelName() == "Hub")
 			{
+				GatherInTheHub();
 				myPlayer.WalkIntoPortal("into the hub's portal 2", ourHubPortal);
 			}
 			myPlayer.WaitUntil("walking in Level 3", [this] { return IsInTheLevel() && myEyes.PlayerState() == PlayerStateId::Walk; },
@@ -176,6 +184,25 @@ namespace
 			myPlayer.Decide("arrived in Level 3 with " + myEyes.Statistics());
 			myFight.Forget();
 			myHealed = false;
+		}
+
+		// Breaks the hub's crystals, a cluster at a time, while the currency in hand and a pass through
+		// the level would still fall short of the gate's price.
+		void GatherInTheHub()
+		{
+			if (myEyes.Statistic(PlayerStatsKey::KeystoneProgress) >= ourKeystoneIndex)
+			{
+				return;
+			}
+			for (const Vector3f& cluster : ourHubCrystals)
+			{
+				if (Currency() + ourLeastPassYield >= ourGatePrice)
+				{
+					break;
+				}
+				myPlayer.BreakAllNear("the hub's crystals", "Currency Crystal", cluster, ourHubClusterRadius);
+			}
+			WaitForThePickups();
 		}
 
 		void GoTo(const std::string& aGoal, const Vector3f& aSpot, const float& aWithin = ourWithin)
