@@ -6,12 +6,12 @@
 
 #include "Engine/brin/graphics/DX11.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
-#include "Game/Game/Components/Enemies/EnemyKind.h"
 #include "Platform/Graphics/ReadBack.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_mouse.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <sstream>
@@ -32,20 +32,26 @@ namespace
 	constexpr float ourBackOffSeconds = 0.5f;
 	constexpr float ourCrateInTheWay = 250.0f;
 	constexpr float ourCrateSeconds = 10.0f;
-	// How near a swing reaches, and a shot.
-	// A swing hits a ball 150 units ahead of the player, 100 across.
+	// How near a swing reaches: it hits a ball 150 units ahead of the player, 100 across.
 	constexpr float ourStrikeReach = 190.0f;
-	constexpr float ourShotReach = 550.0f;
 	constexpr float ourSwingSeconds = 0.4f;
 	// Farther than this, a target is reached on a planned way.
 	constexpr float ourFarAway = 500.0f;
 	// A behaviour that checks its limit this often within one frame is going round without the game.
 	constexpr int ourChecksInOneFrame = 100000;
-	constexpr float ourAimSeconds = 0.2f;
 	// A portal is walked into from its arrival spot, reached within this, and each walk's limit.
 	constexpr float ourBeforeThePortal = 40.0f;
 	constexpr float ourPortalWalkSeconds = 90.0f;
 	constexpr float ourIntoThePortalSeconds = 10.0f;
+	// Near enough to strike a thing after a straight step or two; and the limits for what there is to
+	// do at a healing station.
+	constexpr float ourStrikeFrom = 160.0f;
+	constexpr float ourStationWalkSeconds = 60.0f;
+	constexpr float ourStationStrikeSeconds = 30.0f;
+	constexpr float ourHealthPickupSeconds = 10.0f;
+	constexpr float ourBreakFrom = 110.0f;
+	constexpr float ourBreakSeconds = 20.0f;
+	constexpr float ourBreakWalkSeconds = 40.0f;
 }
 
 AutomatedPlayer::AutomatedPlayer(FrameHandOff& aHandOff, std::filesystem::path aPictureFolder)
@@ -99,6 +105,11 @@ void AutomatedPlayer::Decide(const std::string& aDecision)
 void AutomatedPlayer::SetTrace(const bool& aTrace)
 {
 	myTrace = aTrace;
+}
+
+void AutomatedPlayer::SetStopOnDeath(const bool& aStop)
+{
+	myStopOnDeath = aStop;
 }
 
 void AutomatedPlayer::Fail(const std::string& aGoal, const std::string& aWhy)
@@ -160,7 +171,7 @@ void AutomatedPlayer::WalkUntil(const std::string& aGoal, const Vector3f& aSpot,
 	float plannedAt = start;
 	while (!aCondition())
 	{
-		FailIfLate(aGoal, start, aLimitSeconds);
+		CheckGoing(aGoal, start, aLimitSeconds);
 		const Vector3f position = myEyes.PlayerPosition();
 		if (!CanAct())
 		{
@@ -199,6 +210,7 @@ void AutomatedPlayer::WalkUntil(const std::string& aGoal, const Vector3f& aSpot,
 		NextFrame();
 	}
 	myHands.StopSteering();
+	ThrowIfDied();
 }
 
 void AutomatedPlayer::WalkTo(const std::string& aGoal, const Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds)
@@ -206,7 +218,7 @@ void AutomatedPlayer::WalkTo(const std::string& aGoal, const Vector3f& aSpot, co
 	WalkUntil(aGoal, aSpot, [&] { return CanAct() && HorizontalDistance(myEyes.PlayerPosition(), aSpot) <= aWithin; }, aLimitSeconds);
 }
 
-void AutomatedPlayer::WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex, const std::function<bool()>& aStopEarly)
+void AutomatedPlayer::WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex)
 {
 	const std::string level = myEyes.LevelName();
 	const std::optional<PortalArrival> portal = FindPortalArrival(anIndex);
@@ -219,17 +231,10 @@ void AutomatedPlayer::WalkIntoPortal(const std::string& aGoal, const std::uint32
 	{
 		Fail(aGoal, "the portal " + std::to_string(anIndex) + " of " + level + " is closed");
 	}
-	const auto stopped = [&] { return aStopEarly && aStopEarly(); };
-	WalkUntil(aGoal + ": before the portal", portal->spot,
-		[&] { return stopped() || (CanAct() && HorizontalDistance(myEyes.PlayerPosition(), portal->spot) <= ourBeforeThePortal); },
-		ourPortalWalkSeconds);
+	WalkTo(aGoal + ": before the portal", portal->spot, ourBeforeThePortal, ourPortalWalkSeconds);
 	// Toward the portal itself: its posts close its cells on the walk grid, so a spot beyond it would
 	// be planned round the frame instead of through the opening.
-	if (!stopped())
-	{
-		WalkUntil(aGoal, portal->portal, [&] { return stopped() || myEyes.IsFading() || myEyes.LevelName() != level; }, ourIntoThePortalSeconds);
-	}
-	myHands.StopSteering();
+	WalkUntil(aGoal, portal->portal, [&] { return myEyes.IsFading() || myEyes.LevelName() != level; }, ourIntoThePortalSeconds);
 }
 
 void AutomatedPlayer::Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone,
@@ -248,7 +253,7 @@ void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::See
 	std::optional<GameEyes::SeenObject> target;
 	while (!(aDone && aDone()) && (target = myEyes.Find(aTarget.identity)))
 	{
-		FailIfLate(aGoal, start, aLimitSeconds);
+		CheckGoing(aGoal, start, aLimitSeconds);
 		if (!CanAct())
 		{
 			myHands.StopSteering();
@@ -281,77 +286,6 @@ void AutomatedPlayer::StrikeTarget(const std::string& aGoal, const GameEyes::See
 	}
 }
 
-void AutomatedPlayer::Shoot(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
-{
-	ShootTarget(aGoal, *Choose(aGoal, aName), aLimitSeconds);
-}
-
-void AutomatedPlayer::ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds)
-{
-	const float start = GetSeconds();
-	Decide("shoot " + aTarget.name);
-	std::optional<GameEyes::SeenObject> target;
-	while ((target = myEyes.Find(aTarget.identity)))
-	{
-		FailIfLate(aGoal, start, aLimitSeconds);
-		if (!myEyes.IsRangedAttackUnlocked() || myEyes.Statistic(PlayerStatsKey::Ammo) <= 0)
-		{
-			Decide("no ammunition: strike " + target->name);
-			StrikeTarget(aGoal, *target, {}, aLimitSeconds - (GetSeconds() - start));
-			return;
-		}
-		if (!CanAct())
-		{
-			myHands.StopSteering();
-			NextFrame();
-			continue;
-		}
-		if (HorizontalDistance(myEyes.PlayerPosition(), target->position) > ourShotReach)
-		{
-			ApproachOnAWay(aGoal, aTarget.identity, ourShotReach * 0.8f, aLimitSeconds - (GetSeconds() - start));
-			continue;
-		}
-		ShootAt(target->position);
-	}
-}
-
-void AutomatedPlayer::FightEnemiesNear(const std::string& aGoal, const Vector3f& aSpot, const float& aRadius, const float& aLimitSeconds)
-{
-	Decide("fight near (" + std::to_string(static_cast<int>(aSpot.x)) + ", " + std::to_string(static_cast<int>(aSpot.z)) + ")");
-	const float start = GetSeconds();
-	for (;;)
-	{
-		FailIfLate(aGoal, start, aLimitSeconds);
-		std::optional<GameEyes::SeenEnemy> nearest;
-		const Vector3f position = myEyes.PlayerPosition();
-		for (const GameEyes::SeenEnemy& enemy : myEyes.Enemies())
-		{
-			const bool closer = !nearest || HorizontalDistance(position, enemy.position) < HorizontalDistance(position, nearest->position);
-			if (HorizontalDistance(aSpot, enemy.position) <= aRadius && closer)
-			{
-				nearest = enemy;
-			}
-		}
-		if (!nearest)
-		{
-			return;
-		}
-		const float left = aLimitSeconds - (GetSeconds() - start);
-		const bool shoot = nearest->kind == EnemyKind::Flying && myEyes.IsRangedAttackUnlocked() && myEyes.Statistic(PlayerStatsKey::Ammo) > 0;
-		const GameEyes::SeenObject enemy{ nearest->name, nearest->position, nearest->identity };
-		if (shoot)
-		{
-			ShootTarget(aGoal, enemy, left);
-		}
-		else
-		{
-			StrikeTarget(aGoal, enemy, {}, left);
-		}
-		// However the fight went, the game moves on before the next choice.
-		NextFrame();
-	}
-}
-
 void AutomatedPlayer::ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds)
 {
 	const std::optional<GameEyes::SeenObject> target = myEyes.Find(anIdentity);
@@ -365,12 +299,62 @@ void AutomatedPlayer::ApproachOnAWay(const std::string& aGoal, const Ptr<GameObj
 	}, aLimitSeconds);
 }
 
+void AutomatedPlayer::BreakAllNear(const std::string& aGoal, const std::string& aName, const Vector3f& aSpot, const float& aReach,
+	const std::function<void()>& anAfterEach)
+{
+	const auto nearestWithin = [&]() -> std::optional<GameEyes::SeenObject> {
+		std::vector<GameEyes::SeenObject> within = myEyes.Objects(aName);
+		std::erase_if(within, [&](const GameEyes::SeenObject& anObject) { return HorizontalDistance(aSpot, anObject.position) > aReach; });
+		const Vector3f position = myEyes.PlayerPosition();
+		const auto nearest = std::ranges::min_element(within, {}, [&](const GameEyes::SeenObject& anObject) {
+			return HorizontalDistance(position, anObject.position);
+		});
+		return nearest == within.end() ? std::nullopt : std::optional(*nearest);
+	};
+	for (std::optional<GameEyes::SeenObject> target = nearestWithin(); target; target = nearestWithin())
+	{
+		// Up to it on a planned way: straight at it, a strike may run into a parapet or a ledge.
+		WalkTo(aGoal + ": up to the " + target->name, target->position, ourBreakFrom, ourBreakWalkSeconds);
+		if (myEyes.Find(target->identity))
+		{
+			StrikeTarget(aGoal, *target, {}, ourBreakSeconds);
+		}
+		if (anAfterEach)
+		{
+			anAfterEach();
+		}
+	}
+}
+
 void AutomatedPlayer::Collect(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds)
 {
-	const std::optional<GameEyes::SeenObject> target = Choose(aGoal, aName);
-	Decide("collect " + target->name);
-	const Ptr<GameObject> identity = target->identity;
-	WalkUntil(aGoal, target->position, [&] { return !myEyes.Find(identity); }, aLimitSeconds);
+	CollectTarget(aGoal, *Choose(aGoal, aName), aLimitSeconds);
+}
+
+void AutomatedPlayer::CollectTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds)
+{
+	Decide("collect " + aTarget.name);
+	WalkUntil(aGoal, aTarget.position, [&] { return !myEyes.Find(aTarget.identity); }, aLimitSeconds);
+}
+
+bool AutomatedPlayer::HealAtTheStation(const std::string& aGoal)
+{
+	const int health = myEyes.Statistic(PlayerStatsKey::Health);
+	if (health >= myEyes.Statistic(PlayerStatsKey::MaxHealth))
+	{
+		Decide("not hurt: the healing station stays full");
+		return false;
+	}
+	const std::optional<GameEyes::SeenObject> station = Choose(aGoal, "HealingStation");
+	WalkTo(aGoal + ": up to the station", station->position, ourStrikeFrom, ourStationWalkSeconds);
+	const auto healed = [&] { return myEyes.Statistic(PlayerStatsKey::Health) > health; };
+	StrikeTarget(aGoal, *station, [&] { return healed() || !myEyes.Objects("Health Pickup").empty(); }, ourStationStrikeSeconds);
+	// The drop flies to the player on its own; walking onto it takes it sooner.
+	if (const std::optional<GameEyes::SeenObject> drop = myEyes.Nearest("Health Pickup", myEyes.PlayerPosition()); drop && !healed())
+	{
+		CollectTarget(aGoal + ": its health", *drop, ourHealthPickupSeconds);
+	}
+	return true;
 }
 
 void AutomatedPlayer::WaitForTheEnd(const std::string& aGoal, const float& aLimitSeconds)
@@ -404,23 +388,6 @@ void AutomatedPlayer::SwingAt(const Vector3f& aSpot)
 	NextFrame();
 	myHands.StopSteering();
 	myHands.SetAttack(false);
-	Wait(ourSwingSeconds);
-}
-
-void AutomatedPlayer::ShootAt(const Vector3f& aSpot)
-{
-	myHands.StopSteering();
-	// Aim first, so that the stick turns the reticle and does not walk.
-	myHands.SetAim(true);
-	Wait(ourAimSeconds);
-	myHands.AimAt(myEyes.PlayerPosition(), aSpot);
-	Wait(ourAimSeconds);
-	myHands.SetAttack(true);
-	NextFrame();
-	myHands.SetAttack(false);
-	NextFrame();
-	myHands.SetAim(false);
-	myHands.StopSteering();
 	Wait(ourSwingSeconds);
 }
 
@@ -495,6 +462,20 @@ void AutomatedPlayer::FailIfLate(const std::string& aGoal, const float& aStart, 
 	if (GetSeconds() - aStart > aLimitSeconds)
 	{
 		Fail(aGoal, "not reached within " + std::to_string(aLimitSeconds) + " s");
+	}
+}
+
+void AutomatedPlayer::CheckGoing(const std::string& aGoal, const float& aStart, const float& aLimitSeconds)
+{
+	ThrowIfDied();
+	FailIfLate(aGoal, aStart, aLimitSeconds);
+}
+
+void AutomatedPlayer::ThrowIfDied() const
+{
+	if (myStopOnDeath && myEyes.PlayerState() == PlayerStateId::Death)
+	{
+		throw PlayerDied();
 	}
 }
 

@@ -28,6 +28,11 @@ public:
 	using std::runtime_error::runtime_error;
 };
 
+// Thrown once the player has died: its level is loaded again and whoever plays it starts over.
+struct PlayerDied
+{
+};
+
 // Plays the running game on the route's thread: closed-loop behaviours that watch the game at every
 // frame and act only through its input path, each within a limit in game seconds (one frame is one
 // fixed step). A goal not reached in time fails with a report and the last picture on screen.
@@ -50,6 +55,9 @@ public:
 	// Keeps what the player decided, for the report of a failure; traced, also prints it at once.
 	void Decide(const std::string& aDecision);
 	void SetTrace(const bool& aTrace);
+	// While set, a death ends whichever walk or strike is under way with PlayerDied, for a
+	// route that plays its level again from the start; waits go on through it.
+	void SetStopOnDeath(const bool& aStop);
 	[[noreturn]] void Fail(const std::string& aGoal, const std::string& aWhy);
 
 	// Waits, frame by frame, until the condition holds; fails the goal past the limit.
@@ -70,22 +78,24 @@ public:
 	void WalkTo(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds);
 
 	// Through the open portal of that index of the level shown: before it, then into it until the
-	// fade begins or the scene goes, or until aStopEarly holds (a death, say).
-	void WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex, const std::function<bool()>& aStopEarly = {});
+	// fade begins or the scene goes.
+	void WalkIntoPortal(const std::string& aGoal, const std::uint32_t& anIndex);
 
 	// Walks near the nearest live object whose name starts with aName and swings at it (the mouse over
 	// it, or the stick toward it on the pad) until it breaks or dies, or until aDone holds (a switch
 	// lit, a gate open).
 	void Strike(const std::string& aGoal, const std::string& aName, const std::function<bool()>& aDone = {},
 		const float& aLimitSeconds = 40.0f);
-	// The same with the ranged attack while there is ammunition, then with swings.
-	void Shoot(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds = 40.0f);
-	// Fights until no enemy is left within the radius of the spot: flying ones shot while there is
-	// ammunition, the rest struck.
-	void FightEnemiesNear(const std::string& aGoal, const CommonUtilities::Vector3f& aSpot, const float& aRadius,
-		const float& aLimitSeconds);
+	// Breaks every live object whose name starts with aName within the reach of the spot, nearest
+	// first; anAfterEach runs after each one breaks.
+	void BreakAllNear(const std::string& aGoal, const std::string& aName, const CommonUtilities::Vector3f& aSpot, const float& aReach,
+		const std::function<void()>& anAfterEach = {});
 	// Walks onto the nearest live object whose name starts with aName until it is gone (picked up).
 	void Collect(const std::string& aGoal, const std::string& aName, const float& aLimitSeconds = 30.0f);
+	// When hurt: up to the nearest healing station, strikes it until it drops its health, and takes
+	// that; true when it went to the station. A station gives once: the caller knows whether this one
+	// still holds its health.
+	bool HealAtTheStation(const std::string& aGoal);
 	// The last step of a run that ends the game: frames until it does.
 	void WaitForTheEnd(const std::string& aGoal, const float& aLimitSeconds);
 
@@ -94,13 +104,11 @@ private:
 	std::optional<GameEyes::SeenObject> Choose(const std::string& aGoal, const std::string& aName);
 	void StrikeTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const std::function<bool()>& aDone,
 		const float& aLimitSeconds);
-	void ShootTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds);
+	void CollectTarget(const std::string& aGoal, const GameEyes::SeenObject& aTarget, const float& aLimitSeconds);
 	// Walks on a planned way until within that distance of the object, or until it is gone.
 	void ApproachOnAWay(const std::string& aGoal, const Ptr<GameObject>& anIdentity, const float& aWithin, const float& aLimitSeconds);
 	// One swing at a spot: the pointer or the stick toward it and the attack pressed for a frame.
 	void SwingAt(const CommonUtilities::Vector3f& aSpot);
-	// One shot at a spot: aim held, the attack pressed, aim let go.
-	void ShootAt(const CommonUtilities::Vector3f& aSpot);
 	// The player can act: the level shown and the player in its walk.
 	bool CanAct() const;
 	void Plan(const CommonUtilities::Vector3f& aSpot);
@@ -108,6 +116,9 @@ private:
 	// Stuck: strikes the crate or crystal beside it, if any, or else backs off for a moment.
 	void Unstick(const CommonUtilities::Vector3f& aSpot);
 	void FailIfLate(const std::string& aGoal, const float& aStart, const float& aLimitSeconds);
+	// FailIfLate, and PlayerDied when a death ends the goal.
+	void CheckGoing(const std::string& aGoal, const float& aStart, const float& aLimitSeconds);
+	void ThrowIfDied() const;
 	std::string Report(const std::string& aGoal, const std::string& aWhy) const;
 	// The screen as last drawn, kept in the picture folder; the path, or why there is none.
 	std::string SaveLastPicture();
@@ -119,6 +130,7 @@ private:
 	int myFrames = 0;
 	int myChecksThisFrame = 0;
 	bool myTrace = false;
+	bool myStopOnDeath = false;
 	std::deque<std::string> myDecisions;
 	std::map<std::string, WalkGridMap> myMaps;
 	std::vector<CommonUtilities::Vector3f> myWay;

@@ -23,13 +23,14 @@ struct FightArea
 	float maxX;
 	float maxZ;
 
+	// The square of that half width about the spot.
+	static constexpr FightArea Around(const CommonUtilities::Vector3f& aSpot, const float& aHalfWidth)
+	{
+		return { aSpot.x - aHalfWidth, aSpot.z - aHalfWidth, aSpot.x + aHalfWidth, aSpot.z + aHalfWidth };
+	}
+
 	bool Holds(const CommonUtilities::Vector3f& aSpot) const { return aSpot.x >= minX && aSpot.x <= maxX && aSpot.z >= minZ && aSpot.z <= maxZ; }
 	CommonUtilities::Vector3f Middle(const float& aHeight) const { return { (minX + maxX) * 0.5f, aHeight, (minZ + maxZ) * 0.5f }; }
-};
-
-// Thrown once the player has died: its level is loaded again and whoever plays it starts over.
-struct PlayerDied
-{
 };
 
 // Fights as a player who watches each enemy's moves, on the keys and mouse or on the pad: the
@@ -50,7 +51,7 @@ public:
 	// Forgets the enemies seen: a level loaded again has new ones.
 	void Forget();
 
-	// One frame, with the enemies watched; throws PlayerDied.
+	// One frame, with the enemies watched; throws PlayerDied (AutomatedPlayer.h).
 	void Frame();
 	// Frame by frame until the condition holds; false when the limit passed first.
 	bool FramesUntil(const std::function<bool()>& aCondition, const float& aLimitSeconds);

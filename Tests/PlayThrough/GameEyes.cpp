@@ -22,6 +22,7 @@
 #include "Game/Game/Components/Level Objects/BigPortal.h"
 #include "Game/Game/Components/Level Objects/Crate.h"
 #include "Game/Game/Components/Level Objects/CurrencyCrystal.h"
+#include "Game/Game/Components/Level Objects/CurrencyGate.h"
 #include "Game/Game/Components/Level Objects/Gate.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
 #include "Game/Game/Components/Level Objects/Spawner.h"
@@ -276,8 +277,10 @@ std::vector<PathBlocker> GameEyes::Blockers(const bool& aWithCrates) const
 		{
 			continue;
 		}
+		// A currency gate's own Gate never opens: the payment sinks it.
 		Ptr<Gate> gate = object->GetComponent<Gate>();
-		const bool closedGate = !gate.Expired() && gate->GetState() != GateState::Open;
+		Ptr<CurrencyGate> currencyGate = object->GetComponent<CurrencyGate>();
+		const bool closedGate = currencyGate.Expired() ? !gate.Expired() && gate->GetState() != GateState::Open : !currencyGate->IsPaid();
 		const bool breakable = !object->GetComponent<Crate>().Expired() || !object->GetComponent<CurrencyCrystal>().Expired();
 		if (closedGate || (aWithCrates && breakable))
 		{

@@ -105,8 +105,8 @@ public:
 	std::optional<SeenObject> Find(const Ptr<GameObject>& anIdentity) const;
 	std::vector<SeenEnemy> Enemies() const;
 	std::vector<SeenSwitch> Switches() const;
-	// What stands in the way and the walk grid does not know of: closed gates and, unless left out,
-	// what breaks (crates, crystals).
+	// What stands in the way and the walk grid does not know of: closed gates (a currency gate until
+	// paid) and, unless left out, what breaks (crates, crystals).
 	std::vector<PathBlocker> Blockers(const bool& aWithCrates = true) const;
 	std::vector<SeenPortal> Portals() const;
 	std::optional<SeenPortal> Portal(const std::uint32_t& anIndex) const;

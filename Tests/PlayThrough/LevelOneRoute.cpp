@@ -155,22 +155,11 @@ namespace
 		}
 	}
 
-	// Breaks every whole crystal within the reach of the spot, nearest first, and waits for the
-	// currency they drop.
+	// Breaks every whole crystal within the reach of the spot and waits for the currency they drop.
 	void BreakTheCrystalsNear(AutomatedPlayer& aPlayer, const std::string& aGoal, const Vector3f& aSpot, const float& aReach)
 	{
 		const GameEyes& eyes = aPlayer.Eyes();
-		for (std::vector<GameEyes::SeenObject> crystals = ObjectsWithin(eyes, "Currency Crystal", aSpot, aReach); !crystals.empty();
-			 crystals = ObjectsWithin(eyes, "Currency Crystal", aSpot, aReach))
-		{
-			const Vector3f position = eyes.PlayerPosition();
-			const GameEyes::SeenObject nearest = *std::min_element(crystals.begin(), crystals.end(),
-				[&](const GameEyes::SeenObject& aFirst, const GameEyes::SeenObject& aSecond) {
-					return HorizontalDistance(position, aFirst.position) < HorizontalDistance(position, aSecond.position);
-				});
-			aPlayer.WalkTo(aGoal + ": up to the crystal at " + Where(nearest.position), nearest.position, 110.0f, 40.0f);
-			aPlayer.Strike(aGoal, "Currency Crystal", {}, 20.0f);
-		}
+		aPlayer.BreakAllNear(aGoal, "Currency Crystal", aSpot, aReach);
 		aPlayer.WaitUntil(aGoal + ": the currency collected", [&] { return eyes.Objects("Currency Pickup").empty(); }, 10.0f);
 	}
 
@@ -188,24 +177,6 @@ namespace
 			aPlayer.Fail(aGoal, "Level 1 holds no \"" + aName + "\"");
 		}
 		aPlayer.WalkTo(aGoal + ": up to it", target->position, ourStrikeFrom, 60.0f);
-	}
-
-	// Drains the healing station when the player is hurt, and waits for the health it drops.
-	void DrainTheHealingStationWhenHurt(AutomatedPlayer& aPlayer)
-	{
-		const GameEyes& eyes = aPlayer.Eyes();
-		const int health = eyes.Statistic(PlayerStatsKey::Health);
-		if (health >= eyes.Statistic(PlayerStatsKey::MaxHealth))
-		{
-			aPlayer.Decide("not hurt: the healing station stays full");
-			return;
-		}
-		const std::string goal = "drain the healing station";
-		WalkUpTo(aPlayer, goal, "HealingStation");
-		aPlayer.Strike(goal, "HealingStation", [&] {
-			return eyes.Statistic(PlayerStatsKey::Health) > health || !eyes.Objects("Health Pickup").empty();
-		}, 30.0f);
-		aPlayer.WaitUntil(goal + ": its health picked up", [&] { return eyes.Objects("Health Pickup").empty(); }, 8.0f);
 	}
 
 	// Walks onto the health upgrade; one more heart.
@@ -292,7 +263,7 @@ namespace
 			[&] { clear("the courtyard's enemies", ourCourtyardFight, ourCourtyard); },
 			[&] { BreakTheCrystalsNear(aPlayer, "the courtyard's crystals", ourCourtyard, ourCourtyardReach); },
 			// The gallery's station and upgrade stand by its entrance: health first, the fight after.
-			[&] { DrainTheHealingStationWhenHurt(aPlayer); },
+			[&] { aPlayer.HealAtTheStation("drain the healing station"); },
 			[&] {
 				if (eyes.Statistic(PlayerStatsKey::MaxHealth) == aHeartsOnArrival)
 				{

@@ -68,11 +68,13 @@ namespace
 
 		void ThroughTheLevel()
 		{
+			myPlayer.SetStopOnDeath(true);
 			for (int attempt = 1;; ++attempt)
 			{
 				try
 				{
 					PlayOnce();
+					myPlayer.SetStopOnDeath(false);
 					return;
 				}
 				catch (const PlayerDied&)
@@ -126,34 +128,19 @@ namespace
 			return myEyes.IsPlaying() && myEyes.LevelName() == aLevel && myEyes.PlayerState() == PlayerStateId::Walk;
 		}
 
-		bool HasDied() const { return myFight.HasDied(); }
-
-		// The automated player's planned walk, given up for a start over when the player dies on the way.
-		void WalkUntil(const std::string& aGoal, const Vector3f& aSpot, const std::function<bool()>& aCondition, const float& aLimitSeconds)
-		{
-			myPlayer.WalkUntil(aGoal, aSpot, [&] { return HasDied() || aCondition(); }, aLimitSeconds);
-			if (HasDied())
-			{
-				throw PlayerDied();
-			}
-		}
-
-		void WalkTo(const std::string& aGoal, const Vector3f& aSpot, const float& aWithin, const float& aLimitSeconds)
-		{
-			WalkUntil(aGoal, aSpot, [&] { return IsWalkingIn(ourLevel) && HorizontalDistance(myEyes.PlayerPosition(), aSpot) <= aWithin; },
-				aLimitSeconds);
-		}
-
 		void PlayOnce()
 		{
 			myFight.Forget();
-			WalkTo("into the hall", ourHallWatch, 80.0f, 40.0f);
+			myPlayer.WalkTo("into the hall", ourHallWatch, 80.0f, 40.0f);
 			myFight.Fight("clear the hall", ourHallFight, ourHall, ourHallWatch, [&] { return myFight.IsClear(ourHallFight); }, 150.0f);
-			WalkTo("up into the antechamber", ourAntechamber, 80.0f, 40.0f);
+			myPlayer.WalkTo("up into the antechamber", ourAntechamber, 80.0f, 40.0f);
 			OpenTheEntryGate();
-			HealIfHurt();
+			if (!myEyes.Objects("HealingStation").empty())
+			{
+				myPlayer.HealAtTheStation("drain the healing station");
+			}
 			ClearTheWaveRoom();
-			WalkTo("up into the sanctum", ourSanctum, 80.0f, 30.0f);
+			myPlayer.WalkTo("up into the sanctum", ourSanctum, 80.0f, 30.0f);
 			TakeTheKeystone();
 			LeaveByTheExitPortal();
 		}
@@ -182,38 +169,13 @@ namespace
 			{
 				return;
 			}
-			myPlayer.Strike("open the wave room's entry gate", "Switch", [&] { return HasDied() || IsGateOpening(ourEntryGate); });
-			if (HasDied())
-			{
-				throw PlayerDied();
-			}
-		}
-
-		// The station's one pickup of health, when the player came through the hall hurt.
-		void HealIfHurt()
-		{
-			const int health = myEyes.Statistic(PlayerStatsKey::Health);
-			if (health >= myEyes.Statistic(PlayerStatsKey::MaxHealth) || myEyes.Objects("HealingStation").empty())
-			{
-				return;
-			}
-			const auto healed = [&] { return myEyes.Statistic(PlayerStatsKey::Health) > health; };
-			myPlayer.Strike("drain the healing station", "HealingStation",
-				[&] { return HasDied() || healed() || !myEyes.Objects("Health Pickup").empty(); }, 20.0f);
-			if (!healed() && !myEyes.Objects("Health Pickup").empty())
-			{
-				myPlayer.Collect("take the health pickup", "Health Pickup", 10.0f);
-			}
-			if (HasDied())
-			{
-				throw PlayerDied();
-			}
+			myPlayer.Strike("open the wave room's entry gate", "Switch", [&] { return IsGateOpening(ourEntryGate); });
 		}
 
 		void ClearTheWaveRoom()
 		{
-			WalkTo("through the entry gate", ourRoomWay, 60.0f, 20.0f);
-			WalkTo("into the wave room", ourRoomMiddle, 100.0f, 10.0f);
+			myPlayer.WalkTo("through the entry gate", ourRoomWay, 60.0f, 20.0f);
+			myPlayer.WalkTo("into the wave room", ourRoomMiddle, 100.0f, 10.0f);
 			EXPECT_TRUE(myFight.FramesUntil([&] { return !IsGateOpening(ourEntryGate); }, 2.0f)) << "the entry gate rises behind the player";
 			EXPECT_FALSE(IsGateOpening(ourExitGate)) << "the exit gate shut while the waves come";
 			myFight.Fight("clear the wave room", ourWaveRoom, ourWaveRoom, ourWaveWatch, [&] { return IsGateOpening(ourExitGate); }, 180.0f);
@@ -229,18 +191,14 @@ namespace
 				myPlayer.Decide("no keystone: taken on an earlier run");
 				return;
 			}
-			WalkUntil("to the keystone", myEyes.Objects("Keystone").front().position,
+			myPlayer.WalkUntil("to the keystone", myEyes.Objects("Keystone").front().position,
 				[&] { return myEyes.Statistic(PlayerStatsKey::KeystoneProgress) >= ourProgress; }, 20.0f);
 			myTookTheKeystone = true;
 		}
 
 		void LeaveByTheExitPortal()
 		{
-			myPlayer.WalkIntoPortal("into Level 2's exit portal", ourExitPortal, [&] { return HasDied(); });
-			if (HasDied())
-			{
-				throw PlayerDied();
-			}
+			myPlayer.WalkIntoPortal("into Level 2's exit portal", ourExitPortal);
 			myHands.LetGoOfEverything();
 		}
 
