@@ -16,6 +16,7 @@
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/SpriteCommandDrawing.h"
+#include "Platform/System/Assert.h"
 
 #include <iostream>
 
@@ -131,6 +132,9 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 {
 	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
 	const std::vector<Vesk::AnimatedModelInstance>& animatedModels = RenderBuffer::GetAnimatedModels();
+	const std::vector<Vesk::ModelInstance>& models = RenderBuffer::GetModels();
+	CU_ASSERT(myView && animatedModels.size() == myAnimatedModelBoxes.size() && models.size() == myModelBoxes.size() &&
+		"The frame's models are measured before they are drawn");
 	for (std::size_t index = 0; index < animatedModels.size(); ++index)
 	{
 		const Vesk::AnimatedModelInstance& model = animatedModels[index];
@@ -160,7 +164,6 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 	}
 	// Only the last flagged record is drawn on top: the aiming reticle is the one model that sets the flag.
 	const Vesk::ModelInstance* onTop = nullptr;
-	const std::vector<Vesk::ModelInstance>& models = RenderBuffer::GetModels();
 	for (std::size_t index = 0; index < models.size(); ++index)
 	{
 		const Vesk::ModelInstance& model = models[index];
