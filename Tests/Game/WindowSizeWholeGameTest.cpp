@@ -26,9 +26,10 @@ namespace
 }
 
 // Full screen off, on and off again from the options, the window then sized by the window manager,
-// the options left with the pad's Start and the right stick pushed: the mouse still reaches the main menu's Play
-// where the menu shows it, and the window library, the back buffer and the game agree on the size.
-TEST(WindowSizeWholeGame, TheMouseClicksPlayAfterFullScreenOnAndOffAndAResize)
+// the options left with the pad's Start and the right stick pushed: the window library, the back
+// buffer and the game agree on the size, a mouse point reaches the game as given, and a left button
+// held elsewhere, let go of and pressed again on Play before the next frame presses Play.
+TEST(WindowSizeWholeGame, AQuickClickPressesPlayAfterFullScreenOnAndOffAndAResize)
 {
 	std::optional<VirtualPad> pad;
 	const Vector2f probe(101.0f, 77.0f);
@@ -72,7 +73,14 @@ TEST(WindowSizeWholeGame, TheMouseClicksPlayAfterFullScreenOnAndOffAndAResize)
 		.Idle(5);
 	checkProbe(tour, "the pad");
 	tour.Do("measure", [&] { settled = MeasureWindowSizes(); });
-	tour.Click("Play Button", [] { return FindShownElement<UiElement>("Play Button"); }, false);
+	tour.Do("hold the left button", [] { PushMouseButton(SDL_BUTTON_LEFT, true, { 20.0f, 20.0f }); }).Idle(5);
+	tour.Do("let go and press on Play", [] {
+		const Vector2f play = GetCentre(FindShownElement<UiElement>("Play Button"));
+		PushMouseButton(SDL_BUTTON_LEFT, false, { 20.0f, 20.0f });
+		PushMouseMotion(play);
+		PushMouseButton(SDL_BUTTON_LEFT, true, play);
+	});
+	tour.WaitFor("Play pressed", [] { return GetShownState("Play Button") == 2; });
 	tour.Do("note the press", [&] { playPressed = true; });
 
 	GameMainHooks hooks;
