@@ -65,6 +65,7 @@ namespace CommonUtilities
 		case WM_KILLFOCUS:
 			// The key-up and button-up messages of the time without focus go elsewhere; without
 			// this, whatever was held would stay down until pressed again.
+			myLetGoSinceUpdate |= myLiveKeys;
 			myLiveKeys.reset();
 			return false;
 		default:
@@ -83,8 +84,10 @@ namespace CommonUtilities
 
 		myMouseDelta = myMousePosition - myPreviousMousePosition;
 		myPreviousMousePosition = myMousePosition;
-		myPreviousKeys = myCurrentKeys;
+		// A key let go of and pressed again between two updates is a new press, not one held down.
+		myPreviousKeys = myCurrentKeys & ~myLetGoSinceUpdate;
 		myCurrentKeys = myLiveKeys;
+		myLetGoSinceUpdate.reset();
 
 		myMousePositionFromBottom = Vector2f(myMousePosition.x, static_cast<float>(myClientHeight) - myMousePosition.y);
 		myMouseDeltaYUp = Vector2f(myMouseDelta.x, myMouseDelta.y == 0.0f ? 0.0f : -myMouseDelta.y);
@@ -165,7 +168,12 @@ namespace CommonUtilities
 	{
 		if (IsKey(aCode))
 		{
-			myLiveKeys.set(static_cast<std::size_t>(aCode), aDown);
+			const std::size_t key = static_cast<std::size_t>(aCode);
+			if (!aDown && myLiveKeys.test(key))
+			{
+				myLetGoSinceUpdate.set(key);
+			}
+			myLiveKeys.set(key, aDown);
 		}
 	}
 

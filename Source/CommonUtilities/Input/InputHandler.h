@@ -62,6 +62,7 @@ namespace CommonUtilities
 		std::bitset<ourKeyCount> myLiveKeys;
 		std::bitset<ourKeyCount> myCurrentKeys;
 		std::bitset<ourKeyCount> myPreviousKeys;
+		std::bitset<ourKeyCount> myLetGoSinceUpdate;
 		std::vector<int> myPressedKeys;
 		Vector2f myMousePosition;
 		Vector2f myPreviousMousePosition;

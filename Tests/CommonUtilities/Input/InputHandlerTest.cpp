@@ -136,6 +136,10 @@ TEST_F(InputHandlerTest, KeysArePressedInTheFirstFrameOnly)
 		{ {}, {}, { VK_LBUTTON, VK_SPACE, 'D' } },
 		{ { { WM_KEYDOWN, 'A' } }, { 'A' }, { VK_LBUTTON, VK_SPACE, 'A', 'D' } },
 		{ { { WM_KEYDOWN, 'Q' }, { WM_KEYUP, 'Q' } }, {}, { VK_LBUTTON, VK_SPACE, 'A', 'D' } },
+		// Held ones let go of and pressed again before the next frame: a quick second click is a press.
+		{ { { WM_LBUTTONUP }, { WM_LBUTTONDOWN }, { WM_KEYUP, 'D' }, { WM_KEYDOWN, 'D' } }, { VK_LBUTTON, 'D' },
+			{ VK_LBUTTON, VK_SPACE, 'A', 'D' } },
+		{ {}, {}, { VK_LBUTTON, VK_SPACE, 'A', 'D' } },
 	};
 	int stepNumber = 0;
 	for (const Step& step : steps)
