@@ -23,7 +23,7 @@ namespace Vesk
 		uint32_t myAtlasHeight = GlyphAtlas::ourSize;
 		int32_t mySpaceExtra = 0;
 		uint32_t myFontSize = 0;
-		// Rows of myAtlasWidth pixels from the top, kept after the upload.
+		// Rows of myAtlasWidth pixels from the top, until the atlas texture is made from them.
 		std::vector<AtlasPixel> myAtlasPixels;
 		std::wstring myKey;
 		Microsoft::WRL::ComPtr<ID3D11ShaderResourceView> myAtlasView;

@@ -88,6 +88,8 @@ namespace Vesk
 			return nullptr;
 		}
 		font->myAtlasView = CreateAtlasView(DX11::Device, font->myAtlasPixels, font->myAtlasWidth, font->myAtlasHeight);
+		// Four megabytes a font that nothing reads once the texture holds them.
+		std::vector<AtlasPixel>().swap(font->myAtlasPixels);
 		if (!font->myAtlasView)
 		{
 			ReportFontFailure(aPath, aSize, "the device refused its atlas texture");

@@ -4,6 +4,7 @@
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Engine/brin/settings/settings.h"
+#include "Engine/brin/text/FontLoader.h"
 #include "Engine/brin/text/InternalTextAndFontData.h"
 #include "Engine/brin/text/Text.h"
 #include "Engine/brin/text/TextMetrics.h"
@@ -137,13 +138,23 @@ TEST_F(TextServiceTest, AFontLoadedOnAnotherThreadReachesItsTextureThroughTheRen
 	EXPECT_EQ(description.MipLevels, 11u);
 	EXPECT_EQ(description.Format, DXGI_FORMAT_R8G8B8A8_UNORM);
 
+	// The texture holds the atlas; the font no longer keeps its own copy of the pixels.
+	EXPECT_EQ(font->myAtlasPixels.capacity(), 0u);
+	FT_Library library = nullptr;
+	ASSERT_EQ(FT_Init_FreeType(&library), 0);
+	std::string error;
+	const std::unique_ptr<Vesk::InternalTextAndFontData> expected =
+		Vesk::LoadFontGlyphs(library, "Fonts/Amboy Black.otf", 40, 2, error);
+	FT_Done_FreeType(library);
+	ASSERT_NE(expected, nullptr) << error;
+
 	// Rows count from the top in the atlas, the texture and the read-back alike.
 	const Platform::Pixels pixels = Platform::ReadPixels(Vesk::DX11::Context, texture.Get());
-	ASSERT_EQ(pixels.rgba.size(), font->myAtlasPixels.size() * 4);
+	ASSERT_EQ(pixels.rgba.size(), expected->myAtlasPixels.size() * 4);
 	constexpr std::size_t rowBytes = 1024 * 4;
 	for (std::size_t row = 0; row < 1024; ++row)
 	{
-		ASSERT_EQ(std::memcmp(pixels.rgba.data() + row * rowBytes, font->myAtlasPixels.data() + row * 1024, rowBytes), 0)
+		ASSERT_EQ(std::memcmp(pixels.rgba.data() + row * rowBytes, expected->myAtlasPixels.data() + row * 1024, rowBytes), 0)
 			<< "row " << row;
 	}
 }
