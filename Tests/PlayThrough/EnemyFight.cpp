@@ -99,11 +99,6 @@ void EnemyFight::Forget()
 	myTracked.clear();
 }
 
-bool EnemyFight::HasDied() const
-{
-	return myEyes.PlayerState() == PlayerStateId::Death;
-}
-
 int EnemyFight::GetSpent() const
 {
 	return mySpent;
@@ -143,10 +138,7 @@ void EnemyFight::Frame()
 {
 	myPlayer.NextFrame();
 	Track();
-	if (HasDied())
-	{
-		throw PlayerDied();
-	}
+	myPlayer.ThrowIfDied();
 }
 
 void EnemyFight::Frames(const int& aCount)

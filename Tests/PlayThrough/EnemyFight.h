@@ -51,11 +51,10 @@ public:
 	// Forgets the enemies seen: a level loaded again has new ones.
 	void Forget();
 
-	// One frame, with the enemies watched; throws PlayerDied (AutomatedPlayer.h).
+	// One frame, with the enemies watched; a death ends it as it ends the player's walks.
 	void Frame();
 	// Frame by frame until the condition holds; false when the limit passed first.
 	bool FramesUntil(const std::function<bool()>& aCondition, const float& aLimitSeconds);
-	bool HasDied() const;
 
 	// Ammunition fired, and won back by blows.
 	int GetSpent() const;
