@@ -91,7 +91,7 @@ EnemyFight::EnemyFight(AutomatedPlayer& aPlayer, const std::string& aLevel)
 
 bool EnemyFight::IsClear(const FightArea& anArea) const
 {
-	return EnemiesIn(anArea).empty();
+	return std::ranges::none_of(myEyes.Enemies(), [&](const GameEyes::SeenEnemy& anEnemy) { return anArea.Holds(anEnemy.position); });
 }
 
 void EnemyFight::Forget()

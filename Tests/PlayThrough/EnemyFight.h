@@ -47,6 +47,7 @@ public:
 	// waiting at the spot for enemies still to come; fails the goal past the limit.
 	void Fight(const std::string& aGoal, const FightArea& anArea, const FightArea& anArena, const CommonUtilities::Vector3f& aWaitingSpot,
 		const std::function<bool()>& aDone, const float& aLimitSeconds);
+	// No live enemy in the area now: between fights too, when the tracked enemies are a fight's last frame.
 	bool IsClear(const FightArea& anArea) const;
 	// Forgets the enemies seen: a level loaded again has new ones.
 	void Forget();
