@@ -12,12 +12,12 @@ namespace
 {
 	// The triangles of the models in the frame's drawing lists, as the main pass draws them all.
 	template <typename TInstance>
-	double CountTriangles(const std::vector<TInstance>& someInstances)
+	double CountTriangles(const std::vector<ModelCommand<TInstance>>& someModels)
 	{
 		double triangles = 0.0;
-		for (const TInstance& instance : someInstances)
+		for (const ModelCommand<TInstance>& drawn : someModels)
 		{
-			if (const std::shared_ptr<Vesk::Model> model = instance.GetModel())
+			if (const std::shared_ptr<Vesk::Model> model = drawn.myInstance.GetModel())
 			{
 				for (const Vesk::MeshData& mesh : model->GetMeshes())
 				{

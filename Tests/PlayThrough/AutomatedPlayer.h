@@ -55,9 +55,11 @@ public:
 	// Keeps what the player decided, for the report of a failure; traced, also prints it at once.
 	void Decide(const std::string& aDecision);
 	void SetTrace(const bool& aTrace);
-	// While set, a death ends whichever walk or strike is under way with PlayerDied, for a
+	// While set, a death ends whichever walk, strike or fight is under way with PlayerDied, for a
 	// route that plays its level again from the start; waits go on through it.
 	void SetStopOnDeath(const bool& aStop);
+	// PlayerDied, when a death ends the goal under way.
+	void ThrowIfDied() const;
 	[[noreturn]] void Fail(const std::string& aGoal, const std::string& aWhy);
 
 	// Waits, frame by frame, until the condition holds; fails the goal past the limit.
@@ -118,7 +120,6 @@ private:
 	void FailIfLate(const std::string& aGoal, const float& aStart, const float& aLimitSeconds);
 	// FailIfLate, and PlayerDied when a death ends the goal.
 	void CheckGoing(const std::string& aGoal, const float& aStart, const float& aLimitSeconds);
-	void ThrowIfDied() const;
 	std::string Report(const std::string& aGoal, const std::string& aWhy) const;
 	// The screen as last drawn, kept in the picture folder; the path, or why there is none.
 	std::string SaveLastPicture();

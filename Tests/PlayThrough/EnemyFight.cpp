@@ -91,17 +91,12 @@ EnemyFight::EnemyFight(AutomatedPlayer& aPlayer, const std::string& aLevel)
 
 bool EnemyFight::IsClear(const FightArea& anArea) const
 {
-	return EnemiesIn(anArea).empty();
+	return std::ranges::none_of(myEyes.Enemies(), [&](const GameEyes::SeenEnemy& anEnemy) { return anArea.Holds(anEnemy.position); });
 }
 
 void EnemyFight::Forget()
 {
 	myTracked.clear();
-}
-
-bool EnemyFight::HasDied() const
-{
-	return myEyes.PlayerState() == PlayerStateId::Death;
 }
 
 int EnemyFight::GetSpent() const
@@ -143,10 +138,7 @@ void EnemyFight::Frame()
 {
 	myPlayer.NextFrame();
 	Track();
-	if (HasDied())
-	{
-		throw PlayerDied();
-	}
+	myPlayer.ThrowIfDied();
 }
 
 void EnemyFight::Frames(const int& aCount)

@@ -47,15 +47,15 @@ public:
 	// waiting at the spot for enemies still to come; fails the goal past the limit.
 	void Fight(const std::string& aGoal, const FightArea& anArea, const FightArea& anArena, const CommonUtilities::Vector3f& aWaitingSpot,
 		const std::function<bool()>& aDone, const float& aLimitSeconds);
+	// No live enemy in the area now: between fights too, when the tracked enemies are a fight's last frame.
 	bool IsClear(const FightArea& anArea) const;
 	// Forgets the enemies seen: a level loaded again has new ones.
 	void Forget();
 
-	// One frame, with the enemies watched; throws PlayerDied (AutomatedPlayer.h).
+	// One frame, with the enemies watched; a death ends it as it ends the player's walks.
 	void Frame();
 	// Frame by frame until the condition holds; false when the limit passed first.
 	bool FramesUntil(const std::function<bool()>& aCondition, const float& aLimitSeconds);
-	bool HasDied() const;
 
 	// Ammunition fired, and won back by blows.
 	int GetSpent() const;

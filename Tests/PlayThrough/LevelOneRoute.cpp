@@ -291,7 +291,7 @@ namespace
 			catch (const PlayerDied&)
 			{
 				aPlayer.GetHands().LetGoOfEverything();
-				aPlayer.Decide("died in a fight");
+				aPlayer.Decide("died");
 			}
 			aPlayer.WaitUntil("through a death", [&] { return eyes.PlayerState() != PlayerStateId::Death; }, 10.0f);
 			// The level is built anew at the next frame after the death ends.
@@ -375,6 +375,7 @@ void PlayLevelOne(AutomatedPlayer& aPlayer)
 	aPlayer.WaitUntil("walking in Level 1", [&] { return IsInLevel(eyes, "Level 1") && eyes.PlayerState() == PlayerStateId::Walk; }, 10.0f);
 	const int hearts = eyes.Statistic(PlayerStatsKey::MaxHealth);
 	const int currency = eyes.Statistic(PlayerStatsKey::Currency);
+	aPlayer.SetStopOnDeath(true);
 	for (int pass = 1; !WalkThroughLevelOne(aPlayer, hearts); ++pass)
 	{
 		if (pass == ourLevelPasses)
@@ -382,6 +383,7 @@ void PlayLevelOne(AutomatedPlayer& aPlayer)
 			aPlayer.Fail("Level 1", "died on each of " + std::to_string(ourLevelPasses) + " walks through the level");
 		}
 	}
+	aPlayer.SetStopOnDeath(false);
 	EXPECT_EQ(eyes.Statistic(PlayerStatsKey::MaxHealth), hearts + 1) << "one more heart in Level 1";
 	EXPECT_GT(eyes.Statistic(PlayerStatsKey::Currency), currency) << "the currency from Level 1's crystals and enemies";
 	aPlayer.WalkIntoPortal("into Level 1's portal home", 1);

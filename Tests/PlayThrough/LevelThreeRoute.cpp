@@ -12,7 +12,6 @@
 #include <SDL_keycode.h>
 #include <SDL_scancode.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +63,7 @@ namespace
 	// The healing station stands on the terrace, by its east crystals.
 	constexpr std::size_t ourHealingStop = 4;
 	constexpr float ourLureSeconds = 3.0f;
-	constexpr float ourLureRadius = 1500.0f;
+	constexpr float ourLureHalfWidth = 1500.0f;
 	constexpr float ourComingSeconds = 8.0f;
 	constexpr float ourCrystalClusterRadius = 250.0f;
 
@@ -253,15 +252,9 @@ namespace
 			FightEnemiesAbout();
 		}
 
-		bool IsAnyEnemyNear(const Vector3f& aSpot, const float& aRadius) const
-		{
-			return std::ranges::any_of(myEyes.Enemies(),
-				[&](const GameEyes::SeenEnemy& anEnemy) { return HorizontalDistance(aSpot, anEnemy.position) <= aRadius; });
-		}
-
 		void ClearStop(const Stop& aStop)
 		{
-			if (aStop.lureFrom && IsAnyEnemyNear(*aStop.lureFrom, ourLureRadius))
+			if (aStop.lureFrom && !myFight.IsClear(FightArea::Around(*aStop.lureFrom, ourLureHalfWidth)))
 			{
 				Lure(aStop);
 			}

@@ -46,12 +46,12 @@ namespace
 
 	// The main pass draws every model in the lists, as the frame after this meeting will.
 	template <typename TInstance>
-	long CountTriangles(const std::vector<TInstance>& someInstances)
+	long CountTriangles(const std::vector<ModelCommand<TInstance>>& someModels)
 	{
 		long triangles = 0;
-		for (const TInstance& instance : someInstances)
+		for (const ModelCommand<TInstance>& drawn : someModels)
 		{
-			if (const std::shared_ptr<Vesk::Model> model = instance.GetModel())
+			if (const std::shared_ptr<Vesk::Model> model = drawn.myInstance.GetModel())
 			{
 				for (const Vesk::MeshData& mesh : model->GetMeshes())
 				{

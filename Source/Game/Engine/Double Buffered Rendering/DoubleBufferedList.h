@@ -15,6 +15,12 @@ public:
 	DoubleBufferedList& operator=(const DoubleBufferedList&) = delete;
 
 	void Add(const TRecord& aRecord) { myWriteSide->push_back(aRecord); }
+	// Builds the record in its place: a record holding a large value is not copied twice.
+	template <typename... TParts>
+	void Emplace(TParts&&... someParts)
+	{
+		myWriteSide->emplace_back(std::forward<TParts>(someParts)...);
+	}
 
 	const std::vector<TRecord>& GetReadSide() const { return *myReadSide; }
 	const std::vector<TRecord>& GetWriteSide() const { return *myWriteSide; }

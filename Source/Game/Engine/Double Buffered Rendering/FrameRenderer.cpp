@@ -16,7 +16,6 @@
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/SceneLight.h"
 #include "Game/Engine/Double Buffered Rendering/SpriteCommandDrawing.h"
-#include "Platform/System/Assert.h"
 
 #include <iostream>
 
@@ -64,37 +63,22 @@ void FrameRenderer::HandOver(const SceneLight& aLight)
 
 void FrameRenderer::DrawShadows()
 {
-	MeasureFrame();
+	myView.emplace(myCamera3D);
 	GetGraphicsEngine().GetGraphicsStateStack().SetRasterizerState(Vesk::RasterizerState::FrontfaceCulling);
 	myShadowPass->SetFocus(myCamera3D.myTransform.GetPosition());
 	myShadowPass->SetView(*myView);
 	myShadowPass->Render([this](Vesk::GraphicsStateStack&) { RenderModels(true); }, [this] { AddShadowReceivers(); });
 }
 
-void FrameRenderer::MeasureFrame()
-{
-	myView.emplace(myCamera3D);
-	myAnimatedModelBoxes.clear();
-	for (const Vesk::AnimatedModelInstance& model : RenderBuffer::GetAnimatedModels())
-	{
-		myAnimatedModelBoxes.push_back(Vesk::MeasureModel(model));
-	}
-	myModelBoxes.clear();
-	for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
-	{
-		myModelBoxes.push_back(Vesk::MeasureModel(model));
-	}
-}
-
 void FrameRenderer::AddShadowReceivers()
 {
-	for (const Vesk::WorldBox& box : myAnimatedModelBoxes)
+	for (const ModelCommand<Vesk::AnimatedModelInstance>& model : RenderBuffer::GetAnimatedModels())
 	{
-		myShadowPass->AddReceiver(box);
+		myShadowPass->AddReceiver(model.myBox);
 	}
-	for (const Vesk::WorldBox& box : myModelBoxes)
+	for (const ModelCommand<Vesk::ModelInstance>& model : RenderBuffer::GetModels())
 	{
-		myShadowPass->AddReceiver(box);
+		myShadowPass->AddReceiver(model.myBox);
 	}
 }
 
@@ -131,14 +115,8 @@ void FrameRenderer::Draw()
 void FrameRenderer::RenderModels(const bool aLightPass)
 {
 	Vesk::ModelDrawer& drawer = GetGraphicsEngine().GetModelDrawer();
-	const std::vector<Vesk::AnimatedModelInstance>& animatedModels = RenderBuffer::GetAnimatedModels();
-	const std::vector<Vesk::ModelInstance>& models = RenderBuffer::GetModels();
-	CU_ASSERT(myView && animatedModels.size() == myAnimatedModelBoxes.size() && models.size() == myModelBoxes.size() &&
-		"The frame's models are measured before they are drawn");
-	for (std::size_t index = 0; index < animatedModels.size(); ++index)
+	for (const auto& [model, box] : RenderBuffer::GetAnimatedModels())
 	{
-		const Vesk::AnimatedModelInstance& model = animatedModels[index];
-		const Vesk::WorldBox& box = myAnimatedModelBoxes[index];
 		if (aLightPass)
 		{
 			if (myShadowPass->AddCaster(box))
@@ -164,10 +142,8 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 	}
 	// Only the last flagged record is drawn on top: the aiming reticle is the one model that sets the flag.
 	const Vesk::ModelInstance* onTop = nullptr;
-	for (std::size_t index = 0; index < models.size(); ++index)
+	for (const auto& [model, box] : RenderBuffer::GetModels())
 	{
-		const Vesk::ModelInstance& model = models[index];
-		const Vesk::WorldBox& box = myModelBoxes[index];
 		if (model.drawOnTop)
 		{
 			onTop = &model;

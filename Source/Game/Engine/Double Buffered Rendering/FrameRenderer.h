@@ -41,18 +41,16 @@ public:
 	// Render thread, between the two barrier meetings: takes the main cameras as the logic frame left
 	// them, or keeps the last ones while a camera is missing, and the scene's light.
 	void HandOver(const SceneLight& aLight);
-	// Render thread, before the engine's frame begins: measures the read side's models and what the
-	// 3D camera shows, then draws the depth map around the camera.
+	// Render thread, before the engine's frame begins: measures what the 3D camera shows, then draws
+	// the depth map around the camera.
 	void DrawShadows();
-	// Render thread, inside the engine's frame, once the read side is sorted: with what DrawShadows
-	// measured of the same read side.
+	// Render thread, inside the engine's frame, once the read side is sorted: with the view that
+	// DrawShadows measured for the same read side.
 	void Draw();
 
 private:
 	// The model pass over the read side: the main pass, or the shadow pass's light pass.
 	void RenderModels(const bool aLightPass);
-	// The 3D camera's view volume and every model's world box, once a frame for both passes.
-	void MeasureFrame();
 	// Every model of the read side, as the shadow pass's receivers: the main pass draws them all.
 	void AddShadowReceivers();
 	void CreateDepthStates();
@@ -73,8 +71,6 @@ private:
 	std::unique_ptr<ShadowPass> myShadowPass;
 	Vesk::Camera myCamera3D;
 	Vesk::Camera myCamera2D;
+	// What the 3D camera shows, once a frame for both passes.
 	std::optional<Vesk::ViewVolume> myView;
-	// In the order of the read side's lists.
-	std::vector<Vesk::WorldBox> myModelBoxes;
-	std::vector<Vesk::WorldBox> myAnimatedModelBoxes;
 };

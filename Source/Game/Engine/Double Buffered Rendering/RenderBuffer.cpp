@@ -1,5 +1,6 @@
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 
+#include "Engine/brin/models/WorldBox.h"
 #include "Platform/System/Assert.h"
 
 #include <cmath>
@@ -39,12 +40,12 @@ void RenderBuffer::AddWorldSprite(const WorldSpriteCommand& aSprite)
 
 void RenderBuffer::AddModel(const Vesk::ModelInstance& aModel)
 {
-	GetInstance().myModels.Add(aModel);
+	GetInstance().myModels.Emplace(aModel, Vesk::MeasureModel(aModel));
 }
 
 void RenderBuffer::AddAnimatedModel(const Vesk::AnimatedModelInstance& aModel)
 {
-	GetInstance().myAnimatedModels.Add(aModel);
+	GetInstance().myAnimatedModels.Emplace(aModel, Vesk::MeasureModel(aModel));
 }
 
 void RenderBuffer::AddText(const Vesk::Text& aText)
@@ -74,12 +75,12 @@ const std::vector<WorldSpriteCommand>& RenderBuffer::GetWorldSprites()
 	return GetInstance().myWorldSprites.GetReadSide();
 }
 
-const std::vector<Vesk::ModelInstance>& RenderBuffer::GetModels()
+const std::vector<ModelCommand<Vesk::ModelInstance>>& RenderBuffer::GetModels()
 {
 	return GetInstance().myModels.GetReadSide();
 }
 
-const std::vector<Vesk::AnimatedModelInstance>& RenderBuffer::GetAnimatedModels()
+const std::vector<ModelCommand<Vesk::AnimatedModelInstance>>& RenderBuffer::GetAnimatedModels()
 {
 	return GetInstance().myAnimatedModels.GetReadSide();
 }

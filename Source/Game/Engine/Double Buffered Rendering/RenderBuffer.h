@@ -26,6 +26,7 @@ public:
 	static void AddSprite(const SpriteCommand& aSprite);
 	// A record whose depth is no number is dropped.
 	static void AddWorldSprite(const WorldSpriteCommand& aSprite);
+	// The instance is measured into its world box here, once, and the box kept in its record.
 	static void AddModel(const Vesk::ModelInstance& aModel);
 	static void AddAnimatedModel(const Vesk::AnimatedModelInstance& aModel);
 	static void AddText(const Vesk::Text& aText);
@@ -36,8 +37,8 @@ public:
 
 	static const std::vector<SpriteCommand>& GetSprites();
 	static const std::vector<WorldSpriteCommand>& GetWorldSprites();
-	static const std::vector<Vesk::ModelInstance>& GetModels();
-	static const std::vector<Vesk::AnimatedModelInstance>& GetAnimatedModels();
+	static const std::vector<ModelCommand<Vesk::ModelInstance>>& GetModels();
+	static const std::vector<ModelCommand<Vesk::AnimatedModelInstance>>& GetAnimatedModels();
 	static const std::vector<Vesk::Text>& GetTexts();
 	static const std::vector<LineCommand>& GetLines2D();
 	static const std::vector<LineCommand>& GetLines3D();
@@ -55,8 +56,8 @@ private:
 
 	DoubleBufferedList<SpriteCommand> mySprites;
 	DoubleBufferedList<WorldSpriteCommand> myWorldSprites;
-	DoubleBufferedList<Vesk::ModelInstance> myModels;
-	DoubleBufferedList<Vesk::AnimatedModelInstance> myAnimatedModels;
+	DoubleBufferedList<ModelCommand<Vesk::ModelInstance>> myModels;
+	DoubleBufferedList<ModelCommand<Vesk::AnimatedModelInstance>> myAnimatedModels;
 	DoubleBufferedList<Vesk::Text> myTexts;
 	DoubleBufferedList<LineCommand> myLines2D;
 	DoubleBufferedList<LineCommand> myLines3D;

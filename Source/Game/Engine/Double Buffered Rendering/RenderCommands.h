@@ -3,6 +3,7 @@
 #include "Engine/brin/drawers/LineDrawer.h"
 #include "Engine/brin/drawers/SpriteInstanceData.h"
 #include "Engine/brin/graphics/GraphicsStateStack.h"
+#include "Engine/brin/models/WorldBox.h"
 
 // One screen-space sprite: what the sprite drawer reads, then what decides its batch.
 struct SpriteCommand : Vesk::Sprite2DInstanceData
@@ -21,3 +22,12 @@ struct WorldSpriteCommand : Vesk::Sprite3DInstanceData
 
 // One line segment, in the layout the line drawer takes directly.
 using LineCommand = Vesk::LinePrimitive;
+
+// One model instance with the world box it was measured into as it entered the buffer: both passes
+// of its frame cull it by that box, and the box cannot fall out of step with its instance.
+template <typename TInstance>
+struct ModelCommand
+{
+	TInstance myInstance;
+	Vesk::WorldBox myBox;
+};

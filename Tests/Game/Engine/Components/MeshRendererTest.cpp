@@ -95,11 +95,35 @@ TEST_F(MeshRendererTest, PlacesTheRecordWithTheSummedAnglesAndItsScale)
 	Frame();
 
 	ASSERT_EQ(RenderBuffer::GetModels().size(), 1u);
-	const Vesk::Transform& placement = RenderBuffer::GetModels()[0].GetTransform();
+	const Vesk::Transform& placement = RenderBuffer::GetModels()[0].myInstance.GetTransform();
 	EXPECT_EQ(placement.GetRotation(), Vector3f(10.0f, 110.0f, 30.0f));
 	EXPECT_EQ(placement.GetPosition(), renderer->GetTransform()->GetWorldPosition());
 	EXPECT_EQ(placement.GetPosition().x, 100.0f);
 	EXPECT_EQ(placement.GetScale(), Vector3f(2.0f, 3.0f, 4.0f));
+}
+
+// Each frame's record carries the box of where the model stands in that frame, so that a model
+// moved since the last frame is culled and shadowed where it is now.
+TEST_F(MeshRendererTest, MeasuresEachRecordWhereItStandsInItsFrame)
+{
+	CreateMainCamera();
+	Ptr<MeshRenderer> renderer = CreateRenderer("Cube");
+	const auto holds = [](const Vesk::WorldBox& aBox, const Vector3f& aSpot) {
+		return aSpot.x >= aBox.myMin.x && aSpot.x <= aBox.myMax.x && aSpot.y >= aBox.myMin.y && aSpot.y <= aBox.myMax.y &&
+			aSpot.z >= aBox.myMin.z && aSpot.z <= aBox.myMax.z;
+	};
+	const Vector3f spots[] = { { 0.0f, 0.0f, 0.0f }, { 1000.0f, 200.0f, -500.0f } };
+	for (const Vector3f& spot : spots)
+	{
+		renderer->GetTransform()->SetWorldPosition(spot);
+		Frame();
+		ASSERT_EQ(RenderBuffer::GetModels().size(), 1u);
+		const Vesk::WorldBox& box = RenderBuffer::GetModels()[0].myBox;
+		for (const Vector3f& other : spots)
+		{
+			EXPECT_EQ(holds(box, other), &other == &spot) << "the cube at (" << spot.x << ", " << spot.y << ", " << spot.z << ")";
+		}
+	}
 }
 
 // A colour given before there is a model is not kept for the model loaded later; one given after
@@ -115,10 +139,10 @@ TEST_F(MeshRendererTest, TakesAColourOnlyOnceItHasAModel)
 	const Vesk::AnimatedModelInstance fresh = Vesk::ModelFactory::GetInstance().GetAnimatedModelInstance(
 		Vesk::NarrowToWide(ourSkinnedModel), "Textured", ourTexture, L"", L"");
 	ASSERT_EQ(RenderBuffer::GetAnimatedModels().size(), 1u);
-	EXPECT_EQ(Channels(RenderBuffer::GetAnimatedModels()[0].GetColor()), Channels(fresh.GetColor()));
+	EXPECT_EQ(Channels(RenderBuffer::GetAnimatedModels()[0].myInstance.GetColor()), Channels(fresh.GetColor()));
 
 	renderer->SetColor({ 0.0f, 1.0f, 0.0f, 0.5f });
 	Frame();
 	ASSERT_EQ(RenderBuffer::GetAnimatedModels().size(), 1u);
-	EXPECT_EQ(Channels(RenderBuffer::GetAnimatedModels()[0].GetColor()), std::vector<float>({ 0.0f, 1.0f, 0.0f, 0.5f }));
+	EXPECT_EQ(Channels(RenderBuffer::GetAnimatedModels()[0].myInstance.GetColor()), std::vector<float>({ 0.0f, 1.0f, 0.0f, 0.5f }));
 }

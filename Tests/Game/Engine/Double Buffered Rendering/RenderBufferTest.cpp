@@ -64,7 +64,7 @@ namespace
 	std::vector<std::string> ModelIds()
 	{
 		std::vector<std::string> ids;
-		for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+		for (const auto& [model, box] : RenderBuffer::GetModels())
 		{
 			ids.push_back(model.GetShaderName());
 		}

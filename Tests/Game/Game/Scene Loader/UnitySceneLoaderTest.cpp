@@ -207,7 +207,7 @@ TEST_F(UnitySceneLoaderTest, GivesTheRendererTheMeshKeys)
 		Ptr<GameObject> object = LoadOne(Entry(0, mesh + testCase.texture));
 		myWorld.Step();
 		ASSERT_EQ(RenderBuffer::GetModels().size(), 1u);
-		const Vesk::ModelInstance& drawn = RenderBuffer::GetModels().front();
+		const Vesk::ModelInstance& drawn = RenderBuffer::GetModels().front().myInstance;
 		EXPECT_EQ(drawn.GetShaderName(), "Textured");
 		EXPECT_EQ(drawn.GetColor().g, 0.25f);
 		EXPECT_EQ(drawn.GetColor().a, 0.75f);

@@ -38,7 +38,7 @@ namespace
 		// The red channel of the drawn model; green and blue follow it, alpha stays 1.
 		static float Brightness()
 		{
-			const CommonUtilities::Color color = RenderBuffer::GetModels().at(0).GetColor();
+			const CommonUtilities::Color color = RenderBuffer::GetModels().at(0).myInstance.GetColor();
 			EXPECT_EQ(color.g, color.r);
 			EXPECT_EQ(color.b, color.r);
 			EXPECT_EQ(color.a, 1.0f);

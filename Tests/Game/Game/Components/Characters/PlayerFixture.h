@@ -151,7 +151,7 @@ protected:
 	// The red channel of the player's drawn model: 1 at rest, far above while it flashes.
 	static float Brightness()
 	{
-		return RenderBuffer::GetAnimatedModels().at(0).GetColor().r;
+		return RenderBuffer::GetAnimatedModels().at(0).myInstance.GetColor().r;
 	}
 
 	EngineSession myEngine{ Vesk::EngineCreateParameters() };

@@ -25,7 +25,7 @@ namespace
 		// The crate's record among the static models drawn in the last frame.
 		static const Vesk::ModelInstance* DrawnCrate()
 		{
-			for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+			for (const auto& [model, box] : RenderBuffer::GetModels())
 			{
 				if (model.GetTransform().GetPosition() == ourCrateAt)
 				{

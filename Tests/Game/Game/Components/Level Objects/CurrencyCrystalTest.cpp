@@ -38,7 +38,7 @@ namespace
 
 		static std::shared_ptr<Vesk::Model> DrawnModel()
 		{
-			for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+			for (const auto& [model, box] : RenderBuffer::GetModels())
 			{
 				if (model.GetTransform().GetPosition() == ourCrystalAt)
 				{

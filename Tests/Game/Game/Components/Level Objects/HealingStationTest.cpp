@@ -32,7 +32,7 @@ namespace
 		static std::vector<std::shared_ptr<Vesk::Model>> DrawnModels()
 		{
 			std::vector<std::shared_ptr<Vesk::Model>> drawn;
-			for (const Vesk::ModelInstance& model : RenderBuffer::GetModels())
+			for (const auto& [model, box] : RenderBuffer::GetModels())
 			{
 				if (model.GetTransform().GetPosition() == ourStationAt)
 				{

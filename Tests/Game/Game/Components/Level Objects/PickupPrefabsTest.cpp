@@ -48,7 +48,7 @@ TEST_F(PickupPrefabsTest, BuildTheirModelAndFlight)
 
 		Frame();
 		ASSERT_EQ(RenderBuffer::GetModels().size(), 1u);
-		const Vesk::ModelInstance& drawn = RenderBuffer::GetModels().front();
+		const Vesk::ModelInstance& drawn = RenderBuffer::GetModels().front().myInstance;
 		EXPECT_EQ(drawn.GetModel(), Vesk::ModelFactory::GetInstance().GetModel(Vesk::NarrowToWide(testCase.model)));
 		EXPECT_EQ(drawn.GetShaderName(), "Textured");
 		EXPECT_EQ(drawn.GetTransform().GetScale(), Vector3f(testCase.scale, testCase.scale, testCase.scale));

@@ -48,12 +48,12 @@ namespace
 		// The albedo the switch was last drawn with: the only static model in the world.
 		static std::string DrawnLook()
 		{
-			const std::vector<Vesk::ModelInstance>& models = RenderBuffer::GetModels();
+			const auto& models = RenderBuffer::GetModels();
 			if (models.size() != 1)
 			{
 				return "";
 			}
-			const std::wstring albedo = models.front().GetTextures().GetSlot(0)[0]->myName;
+			const std::wstring albedo = models.front().myInstance.GetTextures().GetSlot(0)[0]->myName;
 			return std::string(albedo.begin(), albedo.end());
 		}
 

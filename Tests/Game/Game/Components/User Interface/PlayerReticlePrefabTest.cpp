@@ -72,7 +72,7 @@ TEST_F(PlayerReticlePrefabTest, DrawsItsModelUnlitAndOnTopWhenShown)
 	reticle->GetComponent<MeshRenderer>()->SetEnabled(true);
 	Frame();
 	ASSERT_EQ(RenderBuffer::GetModels().size(), 1u);
-	const Vesk::ModelInstance& drawn = RenderBuffer::GetModels().front();
+	const Vesk::ModelInstance& drawn = RenderBuffer::GetModels().front().myInstance;
 	EXPECT_NE(drawn.GetModel(), nullptr);
 	EXPECT_TRUE(drawn.drawOnTop);
 	EXPECT_EQ(drawn.GetShaderName(), "Textured_No_Lighting");
