@@ -1,4 +1,5 @@
 #include "CommonUtilities/Input/InputHandler.h"
+#include "Game/Engine/Components/Camera2D.h"
 #include "GameRun.h"
 #include "MainMenuTour.h"
 #include "ShownUi.h"
@@ -22,6 +23,30 @@ namespace
 	{
 		const Vector2f& mouse = CommonUtilities::InputHandler::GetMousePosition();
 		return mouse.x == aPoint.x && mouse.y == aPoint.y;
+	}
+
+	// Where the player sees a point of the user interface: through the main 2D camera onto the whole
+	// client area, in client pixels from the bottom-left corner.
+	Vector2f SeenAt(const Vector2f& aPoint)
+	{
+		const Vesk::Matrix4x4& projection = Camera2D::GetMainCamera2D()->GetEngineCamera().myProjection;
+		int width = 0;
+		int height = 0;
+		SDL_GetWindowSize(GetGameWindow(), &width, &height);
+		const float x = aPoint.x * projection(1, 1) + projection(4, 1);
+		const float y = aPoint.y * projection(2, 2) + projection(4, 2);
+		return { (x + 1.0f) * 0.5f * static_cast<float>(width), (y + 1.0f) * 0.5f * static_cast<float>(height) };
+	}
+
+	Vector2f SeenCentre(const std::string& anObjectName)
+	{
+		return SeenAt(GetCentre(FindShownElement<UiElement>(anObjectName)));
+	}
+
+	Vector2f GetPosition(const std::string& anObjectName)
+	{
+		const CommonUtilities::Vector3f position = FindShown(anObjectName)->GetTransform()->GetWorldPosition();
+		return { position.x, position.y };
 	}
 }
 
@@ -97,4 +122,43 @@ TEST(WindowSizeWholeGame, AQuickClickPressesPlayAfterFullScreenOnAndOffAndAResiz
 	EXPECT_TRUE(playPressed);
 	EXPECT_TRUE(settled.AreAll({ 1280, 720 })) << settled;
 	EXPECT_EQ(misreadAfter, std::vector<std::string>{});
+}
+
+// The windowed options, 1280 x 720 as the game asked, dragged by the player to 960 x 540: the
+// options stay shown, laid out anew for the window they are in, and back on the main menu a click
+// where the player sees Play presses it.
+TEST(WindowSizeWholeGame, TheMenusFollowAWindowSizedFromOutside)
+{
+	Vector2f backgroundAfterShrink;
+	bool optionsShownAfterShrink = false;
+
+	Tour tour;
+	SkipTheLogos(tour);
+	tour.ClickNamed("Options Button").WaitFor("the options", [] { return IsShown("Settings Menu"); });
+	tour.Click("the toggle (windowed)", [] { return FindShownElement<UiElement>("Fullscreen Toggle"); }).Idle(15);
+	tour.Do("shrink the window", [] { SDL_SetWindowSize(GetGameWindow(), 960, 540); }).Idle(15);
+	tour.Do("look at the options", [&] {
+		optionsShownAfterShrink = IsShown("Settings Menu");
+		backgroundAfterShrink = GetPosition("Menu Background");
+	});
+	tour.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE).WaitFor("the main menu at rest", IsMenuAtRest);
+	tour.Do("point where Play is seen", [] { PushMouseMotion(SeenCentre("Play Button")); }).WaitFor("Play hovered", [] { return GetShownState("Play Button") == 1; }, 30);
+	tour.Do("press where Play is seen", [] { PushMouseButton(SDL_BUTTON_LEFT, true, SeenCentre("Play Button")); })
+		.WaitFor("Play pressed", [] { return GetShownState("Play Button") == 2; }, 30);
+
+	GameMainHooks hooks;
+	hooks.fixedStep = 1.0f / 30.0f;
+	hooks.atBarrier = [&] {
+		if (!tour.AtBarrier() && tour.IsFinished())
+		{
+			CloseTheWindow();
+		}
+	};
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::seconds(120));
+
+	EXPECT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_TRUE(optionsShownAfterShrink);
+	// The background covers the window it was laid out for.
+	EXPECT_EQ(backgroundAfterShrink.x, 480.0f);
+	EXPECT_EQ(backgroundAfterShrink.y, 270.0f);
 }

@@ -269,6 +269,11 @@ namespace Vesk
 		myResizePending = true;
 	}
 
+	bool Engine::IsResizePending() const
+	{
+		return myResizePending;
+	}
+
 	HWND* Engine::GetHWND() const
 	{
 		return myParameters.hwnd;

@@ -59,6 +59,8 @@ namespace Vesk
 			bool aResizeRenderSize);
 		// The window procedure marks a resize to be handled at the end of the frame.
 		void SetResizePending();
+		// Main thread: the window changed size since the last resize handling.
+		bool IsResizePending() const;
 
 		HWND* GetHWND() const;
 		const PixelSize& GetWindowSize() const;

@@ -118,6 +118,12 @@ bool ThreadManager::RenderFrame()
 
 void ThreadManager::HandOver()
 {
+	// A size the window system gave the window is taken while the logic thread waits, so that its next
+	// frame lays the screens out for it.
+	if (Vesk::Engine::GetInstance()->IsResizePending())
+	{
+		myWindowManager.TakeOutsideSize();
+	}
 	myRenderBuffer.Swap();
 	myDebugger.UpdateTimings(myLogicTimer.GetDeltaTime(), myRenderTimer.GetDeltaTime());
 	myDebugger.Render();

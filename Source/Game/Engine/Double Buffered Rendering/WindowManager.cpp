@@ -28,6 +28,17 @@ namespace
 		}
 		return { static_cast<uint32_t>(rectangle.right - rectangle.left), static_cast<uint32_t>(rectangle.bottom - rectangle.top) };
 	}
+
+	Vesk::PixelSize MeasureClient(const HWND aWindow)
+	{
+		RECT rectangle{};
+		if (GetClientRect(aWindow, &rectangle) == FALSE)
+		{
+			return {};
+		}
+		return { static_cast<uint32_t>(std::max(rectangle.right - rectangle.left, LONG{ 0 })),
+			static_cast<uint32_t>(std::max(rectangle.bottom - rectangle.top, LONG{ 0 })) };
+	}
 }
 
 WindowManager::WindowManager()
@@ -148,6 +159,24 @@ bool WindowManager::Apply()
 	PlaceWindow(fullscreen, windowedSize);
 	ReportSize(fullscreen);
 	return true;
+}
+
+void WindowManager::TakeOutsideSize()
+{
+	const Vesk::PixelSize client = MeasureClient(myWindow);
+	// A minimised window has no client area; its restore brings the size back.
+	if (client.width == 0 || client.height == 0)
+	{
+		return;
+	}
+	std::lock_guard lock(myMutex);
+	if (myFullscreenApplied || HasPendingChange() || client == myAppliedWindowedSize)
+	{
+		return;
+	}
+	myDesiredWindowedSize = client;
+	myAppliedWindowedSize = client;
+	myResized = true;
 }
 
 bool WindowManager::NotifyResized()

@@ -38,6 +38,11 @@ public:
 	void SetSettled();
 	// Main thread. True when the window was placed anew, so the engine must measure it again.
 	bool Apply();
+	// Main thread, while the logic thread waits, after the window changed size: a windowed client
+	// area the manager did not place (the player dragged the border, the window system resized it)
+	// becomes the windowed size asked for, announced as any applied change. A change the game asked
+	// for and that still waits wins over it; full screen keeps the desktop's size.
+	void TakeOutsideSize();
 	// Logic thread: runs the resize listeners once after an applied change; true when it did.
 	bool NotifyResized();
 
