@@ -19,20 +19,12 @@ namespace
 		return static_cast<LONG_PTR>(static_cast<LONG>(aStyle));
 	}
 
-	Vesk::PixelSize MeasureWindow(const HWND aWindow)
+	// The window's outer rectangle or its client area; a failed query, or a minimised window's
+	// empty area, measures nothing.
+	Vesk::PixelSize Measure(BOOL (*aRectangleOf)(HWND, LPRECT), const HWND aWindow)
 	{
 		RECT rectangle{};
-		if (GetWindowRect(aWindow, &rectangle) == FALSE)
-		{
-			return {};
-		}
-		return { static_cast<uint32_t>(rectangle.right - rectangle.left), static_cast<uint32_t>(rectangle.bottom - rectangle.top) };
-	}
-
-	Vesk::PixelSize MeasureClient(const HWND aWindow)
-	{
-		RECT rectangle{};
-		if (GetClientRect(aWindow, &rectangle) == FALSE)
+		if (aRectangleOf(aWindow, &rectangle) == FALSE)
 		{
 			return {};
 		}
@@ -49,7 +41,7 @@ WindowManager::WindowManager()
 	myWindow = engine != nullptr && engine->GetHWND() != nullptr ? *engine->GetHWND() : nullptr;
 	myDesktopWidth = GetSystemMetrics(SM_CXSCREEN);
 	myDesktopHeight = GetSystemMetrics(SM_CYSCREEN);
-	myAppliedWindowedSize = MeasureWindow(myWindow);
+	myAppliedWindowedSize = Measure(&GetWindowRect, myWindow);
 	myDesiredWindowedSize = myAppliedWindowedSize;
 }
 
@@ -163,7 +155,7 @@ bool WindowManager::Apply()
 
 void WindowManager::TakeOutsideSize()
 {
-	const Vesk::PixelSize client = MeasureClient(myWindow);
+	const Vesk::PixelSize client = Measure(&GetClientRect, myWindow);
 	// A minimised window has no client area; its restore brings the size back.
 	if (client.width == 0 || client.height == 0)
 	{
