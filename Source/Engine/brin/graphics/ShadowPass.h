@@ -34,10 +34,8 @@ struct ShadowLight
 // corner of the area it covers, and publishes the light's matrices and colour (b6) for the main pass.
 //
 // The map covers 16384 by 16384 texels of 3 units each. The software renderer cannot clear a
-// gibibyte every frame and stay playable, so only a window of 2048 by 2048 of those texels is
-// stored: the one around the focus (the point the view is on), on the same texel grid. The game's
-// camera sees no ground farther than about 2,500 units from the focus, inside the window's 3,072;
-// one of 4096 held 48 MB more that no shown point read. Casters
+// gibibyte every frame and stay playable, so only a window of 4096 by 4096 of those texels is
+// stored: the one around the focus (the point the view is on), on the same texel grid. Casters
 // outside the window cast nothing, and points outside it are lit. Even the window is too large to
 // clear every frame: only the texels the last frame's casters may have covered are cleared, and
 // the model pass asks, caster by caster, whether one lands in the window at all.
@@ -54,7 +52,7 @@ public:
 	using ReceiverPass = std::function<void()>;
 
 	static constexpr uint32_t ourMapSize = 16384;
-	static constexpr uint32_t ourStoredSize = 2048;
+	static constexpr uint32_t ourStoredSize = 4096;
 	static ShadowPass* ourInstance;
 
 	ShadowPass() = default;
