@@ -4,6 +4,7 @@
 #include "RandomInput.h"
 #include "Route.h"
 #include "SoakWatch.h"
+#include "WindowEvents.h"
 
 #include "Game/Engine/Components/MeshRenderer.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -125,7 +126,7 @@ namespace
 			{
 				myLastSampledMinute = minute;
 				myWatch.AddMemorySample({ minute, SoakWatch::ReadResidentMegabytes().value_or(0.0) },
-					Where(someEyes) + ", " + std::to_string(Total(CountObjectsByName())) + " objects");
+					Where(someEyes) + ", " + WindowSize() + ", " + std::to_string(Total(CountObjectsByName())) + " objects");
 			}
 			const std::string where = Where(someEyes);
 			if (where != myWhere)
@@ -181,6 +182,15 @@ namespace
 		{
 			const std::string scene = someEyes.SceneName();
 			return scene == "Game" ? scene + " / " + someEyes.LevelName() : scene;
+		}
+
+		// Memory follows the window's size, which random input changes.
+		static std::string WindowSize()
+		{
+			int width = 0;
+			int height = 0;
+			SDL_GetWindowSize(GetGameWindow(), &width, &height);
+			return std::to_string(width) + " x " + std::to_string(height);
 		}
 
 		int MinutesRun() const
