@@ -31,7 +31,7 @@ inline GameMainHooks SeededHooks(const std::uint32_t& aSeed)
 	return hooks;
 }
 
-// Small, so that a run draws quickly.
+// The client size of a run that asks for no other.
 inline constexpr Vesk::PixelSize ourGameRunWindowSize = { 640, 360 };
 
 // Runs the whole program in a data folder, in a window of the given client size, closing it when the
