@@ -17,6 +17,7 @@
 #include "ShownUi.h"
 #include "Steering.h"
 #include "Tour.h"
+#include "TourRun.h"
 #include "WindowEvents.h"
 #include "WindowSizes.h"
 
@@ -367,14 +368,9 @@ TEST(HeadsUpDisplayWholeGame, ANewWindowSizeRebuildsOneDisplayAndContinueResumes
 		.Do("let go of W", [&] {
 			PushKey(SDL_SCANCODE_W, SDLK_w, false);
 			moved = (PlayerPosition() - heldFrom).Length();
-			CloseTheWindow();
 		});
 
-	GameMainHooks hooks;
-	hooks.fixedStep = ourStep;
-	hooks.randomSeed = 11;
-	hooks.atBarrier = [&] { tour.AtBarrier(); };
-	const GameRunResult result = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::seconds(300));
+	const GameRunResult result = RunTour(tour, TARNWICK_DATA_DIR, std::chrono::seconds(300), SeededHooks(11));
 
 	EXPECT_EQ(result.exitCode, 0);
 	EXPECT_EQ(UnexpectedErrors(result), "");

@@ -22,6 +22,7 @@
 #include "PlayerInHub.h"
 #include "ShownUi.h"
 #include "Tour.h"
+#include "TourRun.h"
 #include "VirtualPad.h"
 #include "WindowSizes.h"
 
@@ -39,7 +40,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	// A 0.3-second fade in whole frames, and the frames a fade takes beyond its own time before the
 	// game ends: its first frame, the rounding, the frame that raises its event and the quit.
 	constexpr int ourFadeMeetings = 9;
@@ -187,33 +187,18 @@ namespace
 			.Idle(ourLevelMeetings + 2);
 	}
 
-	// Runs a tour through the whole game at a fixed step, reading the mix at every meeting when
-	// asked, and gives the meeting at which the game ended.
-	struct TourRun
+	// Runs a tour through the menus, reading the mix at every meeting when asked; the tour's meeting
+	// is then the one at which the game ended.
+	GameRunResult RunMenuTour(Tour& aTour, const std::filesystem::path& aData, MixLevels* aMix = nullptr)
 	{
-		GameRunResult result;
-		bool finished = false;
-		int lastMeeting = 0;
-	};
-
-	TourRun RunTour(Tour& aTour, const std::filesystem::path& aData, MixLevels* aMix = nullptr)
-	{
-		TourRun run;
-		GameMainHooks hooks;
-		hooks.fixedStep = ourStep;
-		hooks.randomSeed = 18;
-		hooks.atBarrier = [&] {
-			if (aMix != nullptr)
-			{
-				aMix->Read();
-			}
-			aTour.AtBarrier();
-			run.lastMeeting = aTour.GetMeeting();
-		};
+		GameMainHooks hooks = SeededHooks(18);
+		if (aMix != nullptr)
+		{
+			hooks.atBarrier = [aMix] { aMix->Read(); };
+		}
 		// The game starts in full screen, which the window covers from the start.
-		run.result = RunGame(aData, hooks, 0, std::chrono::seconds(240), ReadDesktopSizeBeforeTheGame());
-		run.finished = aTour.IsFinished();
-		EXPECT_EQ(UnexpectedErrors(run.result), "");
+		const GameRunResult run = RunTour(aTour, aData, std::chrono::seconds(240), hooks, ReadDesktopSizeBeforeTheGame());
+		EXPECT_EQ(UnexpectedErrors(run), "");
 		return run;
 	}
 }
@@ -274,12 +259,12 @@ TEST(MenuToursWholeGame, TheMouseSetsTheVolumeAndTheWindowAndVisitsEveryScreen)
 		});
 	}
 	tour.Click("Quit Button", [] { return FindShownElement<UiElement>("Quit Button"); }, false);
-	tour.Do("note the quit", [&] { quitAt = tour.GetMeeting(); });
+	tour.Do("note the quit", [&] { quitAt = tour.GetMeeting(); }).ThenTheGameEnds();
 
-	const TourRun run = RunTour(tour, data.GetPath(), &mix);
+	const GameRunResult run = RunMenuTour(tour, data.GetPath(), &mix);
 
-	ASSERT_EQ(run.result.exitCode, 0) << run.result.errors;
-	ASSERT_TRUE(run.finished) << "the game ended before the tour";
+	ASSERT_EQ(run.exitCode, 0) << run.errors;
+	ASSERT_TRUE(tour.IsFinished()) << "the game ended before the tour";
 	EXPECT_GT(fullMusic, 0.1);
 	EXPECT_NEAR(halfMusic / fullMusic, 0.5, 0.03) << "music level " << fullMusic << " then " << halfMusic;
 	EXPECT_TRUE(smallWindow.AreAll({ 854, 480 })) << smallWindow;
@@ -289,7 +274,7 @@ TEST(MenuToursWholeGame, TheMouseSetsTheVolumeAndTheWindowAndVisitsEveryScreen)
 	EXPECT_NEAR(musicKnobAfterSmallWindow, 0.0f, 0.5f);
 	EXPECT_TRUE(fullScreen.AreAll(desktop)) << fullScreen << ", desktop " << desktop.width << "x" << desktop.height;
 	EXPECT_EQ(toggleAfterFullScreen, true);
-	EXPECT_LE(run.lastMeeting - quitAt, ourAtOnceMeetings) << "Quit on the main menu did not end the game at once";
+	EXPECT_LE(tour.GetMeeting() - quitAt, ourAtOnceMeetings) << "Quit on the main menu did not end the game at once";
 }
 
 // Into a level through the level select, then the pause menu over it: time stops and the player
@@ -385,12 +370,12 @@ TEST(MenuToursWholeGame, ThePauseMenuStopsTheLevelSetsTheSoundAndLeaves)
 	tour.ClickNamed("Play Button").WaitFor("the hub", [] { return IntoTheGame::IsPlaying("Hub"); }, 300);
 	tour.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE).WaitFor("the pause menu", [] { return IsShown("Pause Menu"); });
 	tour.Click("\"Quit\"", [] { return FindShownButton("Quit").StaticCast<UiElement>(); }, false);
-	tour.Do("note the quit", [&] { quitAt = tour.GetMeeting(); });
+	tour.Do("note the quit", [&] { quitAt = tour.GetMeeting(); }).ThenTheGameEnds();
 
-	const TourRun run = RunTour(tour, data.GetPath(), &mix);
+	const GameRunResult run = RunMenuTour(tour, data.GetPath(), &mix);
 
-	ASSERT_EQ(run.result.exitCode, 0) << run.result.errors;
-	ASSERT_TRUE(run.finished) << "the game ended before the tour";
+	ASSERT_EQ(run.exitCode, 0) << run.errors;
+	ASSERT_TRUE(tour.IsFinished()) << "the game ended before the tour";
 	EXPECT_EQ(stateAfterChoice, PlayerStateId::Walk);
 	EXPECT_EQ(progressAfterChoice, 0);
 	EXPECT_FALSE(rangedAfterChoice);
@@ -405,8 +390,8 @@ TEST(MenuToursWholeGame, ThePauseMenuStopsTheLevelSetsTheSoundAndLeaves)
 	EXPECT_GT(movedAfterResume, 50.0f) << "W did not move the player after the pause";
 	EXPECT_TRUE(runningInMenu);
 	EXPECT_FALSE(layerInMenu);
-	EXPECT_GE(run.lastMeeting - quitAt, ourFadeMeetings - 1) << "Quit in the pause menu ended the game before its fade";
-	EXPECT_LE(run.lastMeeting - quitAt, ourFadeMeetings + ourFadeSlackMeetings);
+	EXPECT_GE(tour.GetMeeting() - quitAt, ourFadeMeetings - 1) << "Quit in the pause menu ended the game before its fade";
+	EXPECT_LE(tour.GetMeeting() - quitAt, ourFadeMeetings + ourFadeSlackMeetings);
 }
 
 namespace
@@ -540,12 +525,12 @@ TEST(MenuToursWholeGame, APadWorksEveryMenuWithoutTheMouse)
 	gestures.DownTo(tour, "Quit", [] { return FindShownButton("Quit").StaticCast<UiElement>(); });
 	gestures.Hold(tour, "A", SDL_CONTROLLER_BUTTON_A);
 	gestures.LetGo(tour, "A", SDL_CONTROLLER_BUTTON_A);
-	tour.Do("note the quit", [&] { quitAt = tour.GetMeeting(); });
+	tour.Do("note the quit", [&] { quitAt = tour.GetMeeting(); }).ThenTheGameEnds();
 
-	const TourRun run = RunTour(tour, TARNWICK_DATA_DIR);
+	const GameRunResult run = RunMenuTour(tour, TARNWICK_DATA_DIR);
 
-	ASSERT_EQ(run.result.exitCode, 0) << run.result.errors;
-	ASSERT_TRUE(run.finished) << "the game ended before the tour";
+	ASSERT_EQ(run.exitCode, 0) << run.errors;
+	ASSERT_TRUE(tour.IsFinished()) << "the game ended before the tour";
 	EXPECT_TRUE(playStartsSelected) << "Play does not start selected and hovered with a pad";
 	EXPECT_TRUE(soundStartsSelected) << "the sound slider does not start selected and hovered with a pad";
 	// 14 frames of Left at 0.75 a second, then 8 of Right, give or take the frames of the hand-over.
@@ -559,6 +544,6 @@ TEST(MenuToursWholeGame, APadWorksEveryMenuWithoutTheMouse)
 	EXPECT_TRUE(small.AreAll({ 854, 480 })) << small;
 	EXPECT_TRUE(pausedByStart);
 	EXPECT_TRUE(resumedByB);
-	EXPECT_GE(run.lastMeeting - quitAt, ourFadeMeetings - 1) << "Quit in the pause menu ended the game before its fade";
-	EXPECT_LE(run.lastMeeting - quitAt, ourFadeMeetings + ourFadeSlackMeetings);
+	EXPECT_GE(tour.GetMeeting() - quitAt, ourFadeMeetings - 1) << "Quit in the pause menu ended the game before its fade";
+	EXPECT_LE(tour.GetMeeting() - quitAt, ourFadeMeetings + ourFadeSlackMeetings);
 }

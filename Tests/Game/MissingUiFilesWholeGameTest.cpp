@@ -11,6 +11,7 @@
 #include "MirroredFolder.h"
 #include "ShownUi.h"
 #include "Tour.h"
+#include "TourRun.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,6 @@
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
-
 	// The main menu's title picture shows the error texture.
 	bool TitleShowsTheErrorTexture()
 	{
@@ -108,14 +107,10 @@ TEST(MissingUiFilesWholeGame, TheMenuShowsWithoutTheFileAndQuitEndsTheGame)
 		{
 			tour.Click("Quit Button", [] { return FindShownElement<UiElement>("Quit Button"); }, false);
 		}
-		// A quit that does not end the game leaves the run to its time limit.
+		// A quit that does not end the game lets the tour finish, which closes the window.
 		tour.Idle(Tour::ourDefaultLimit);
 
-		GameMainHooks hooks;
-		hooks.fixedStep = ourStep;
-		hooks.randomSeed = 19;
-		hooks.atBarrier = [&] { tour.AtBarrier(); };
-		const GameRunResult result = RunGame(data.GetPath(), hooks, 0, std::chrono::seconds(120));
+		const GameRunResult result = RunTour(tour, data.GetPath(), std::chrono::seconds(120), SeededHooks(19));
 
 		EXPECT_EQ(result.exitCode, 0);
 		const std::vector<std::string> errors = Lines(UnexpectedErrors(result));

@@ -5,6 +5,7 @@
 #include "PortalArrival.h"
 #include "ShownUi.h"
 #include "Tour.h"
+#include "TourRun.h"
 
 #include "CommonUtilities/Math/Vector3.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -37,7 +38,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	// Three seconds of standing still after the fade in.
 	constexpr int ourStandingMeetings = 90;
 	// How far the player may stand from the spot, and move while standing: a settle onto the floor,
@@ -206,13 +206,9 @@ TEST(ShippedLevelsWholeGame, EachLevelOpensFromTheLevelSelectWithThePlayerStandi
 		tour.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE).WaitFor("the pause menu", [] { return IsShown("Pause Menu"); });
 		tour.ClickLabelled("Main Menu").WaitFor("the main menu at rest", IsMenuAtRest, 300);
 	}
-	tour.Click("Quit Button", [] { return FindShownElement<UiElement>("Quit Button"); }, false);
-	GameMainHooks hooks;
-	hooks.fixedStep = ourStep;
-	hooks.randomSeed = 20;
-	hooks.atBarrier = [&tour] { tour.AtBarrier(); };
+	tour.Click("Quit Button", [] { return FindShownElement<UiElement>("Quit Button"); }, false).ThenTheGameEnds();
 
-	const GameRunResult result = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::seconds(240));
+	const GameRunResult result = RunTour(tour, TARNWICK_DATA_DIR, std::chrono::seconds(240), SeededHooks(20));
 
 	ASSERT_EQ(result.exitCode, 0) << result.errors;
 	EXPECT_TRUE(tour.IsFinished());

@@ -4,11 +4,13 @@
 #include "MainMenuTour.h"
 #include "ShownUi.h"
 #include "Tour.h"
+#include "TourRun.h"
 #include "VirtualPad.h"
 #include "WindowSizes.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,15 +110,7 @@ TEST(WindowSizeWholeGame, AQuickClickPressesPlayAfterFullScreenOnAndOffAndAResiz
 	tour.WaitFor("Play pressed", [] { return GetShownState("Play Button") == 2; });
 	tour.Do("note the press", [&] { playPressed = true; });
 
-	GameMainHooks hooks;
-	hooks.fixedStep = 1.0f / 30.0f;
-	hooks.atBarrier = [&] {
-		if (!tour.AtBarrier() && tour.IsFinished())
-		{
-			CloseTheWindow();
-		}
-	};
-	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::seconds(120));
+	const GameRunResult run = RunTour(tour, TARNWICK_DATA_DIR, std::chrono::seconds(120));
 
 	EXPECT_EQ(run.exitCode, 0) << run.errors;
 	EXPECT_TRUE(playPressed);
@@ -146,15 +140,7 @@ TEST(WindowSizeWholeGame, TheMenusFollowAWindowSizedFromOutside)
 	tour.Do("press where Play is seen", [] { PushMouseButton(SDL_BUTTON_LEFT, true, SeenCentre("Play Button")); })
 		.WaitFor("Play pressed", [] { return GetShownState("Play Button") == 2; }, 30);
 
-	GameMainHooks hooks;
-	hooks.fixedStep = 1.0f / 30.0f;
-	hooks.atBarrier = [&] {
-		if (!tour.AtBarrier() && tour.IsFinished())
-		{
-			CloseTheWindow();
-		}
-	};
-	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::seconds(120));
+	const GameRunResult run = RunTour(tour, TARNWICK_DATA_DIR, std::chrono::seconds(120));
 
 	EXPECT_EQ(run.exitCode, 0) << run.errors;
 	EXPECT_TRUE(optionsShownAfterShrink);

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -22,11 +23,22 @@ struct GameRunResult
 	std::string errors; // what the run wrote to the error stream
 };
 
+// Hooks that only seed the run's random numbers, for a run that should repeat exactly.
+inline GameMainHooks SeededHooks(const std::uint32_t& aSeed)
+{
+	GameMainHooks hooks;
+	hooks.randomSeed = aSeed;
+	return hooks;
+}
+
+// The client size of a run that asks for no other.
+inline constexpr Vesk::PixelSize ourGameRunWindowSize = { 640, 360 };
+
 // Runs the whole program in a data folder, in a window of the given client size, closing it when the
 // given frame is about to be presented (never, for 0). A run still going at the time limit fails
 // the test and has its window closed; one that does not end even then ends the test process.
 inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainHooks someHooks, int aCloseAtFrame,
-	std::chrono::seconds aTimeLimit = std::chrono::seconds(60), Vesk::PixelSize aWindowSize = { 640, 360 })
+	std::chrono::seconds aTimeLimit = std::chrono::seconds(60), Vesk::PixelSize aWindowSize = ourGameRunWindowSize)
 {
 	std::atomic<bool> outlived = false;
 	// The window is closed from the render loop: SDL's queue is the main thread's.

@@ -98,6 +98,14 @@ public:
 		return Click("\"" + aLabel + "\"", [aLabel] { return FindShownButton(aLabel).StaticCast<UiElement>(); });
 	}
 
+	// The last step of a tour whose steps end the game: the tour is finished when the game ends while
+	// it waits, and fails when the game is still running after the limit.
+	Tour& ThenTheGameEnds(const int& aMeetingLimit = ourDefaultLimit)
+	{
+		myEndsTheGame = true;
+		return WaitFor("the game's end", [] { return false; }, aMeetingLimit);
+	}
+
 	// One meeting of the tour; false once it is over, done or failed.
 	bool AtBarrier()
 	{
@@ -124,8 +132,8 @@ public:
 		return true;
 	}
 
-	// Every step done.
-	bool IsFinished() const { return myNext >= mySteps.size() && !myFailed; }
+	// Every step done, the game's end included for a tour that waits for it. After the run.
+	bool IsFinished() const { return myNext + (myEndsTheGame ? 1 : 0) >= mySteps.size() && !myFailed; }
 	// The meeting under way, counted from 1.
 	int GetMeeting() const { return myMeeting; }
 
@@ -142,4 +150,5 @@ private:
 	int myMeetingsInStep = 0;
 	int myMeeting = 0;
 	bool myFailed = false;
+	bool myEndsTheGame = false;
 };
