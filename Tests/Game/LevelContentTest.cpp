@@ -5,9 +5,12 @@
 #include "SteppedWorld.h"
 
 #include "CommonUtilities/Math/Vector3.h"
+#include "Engine/brin/graphics/ShadowPass.h"
+#include "Engine/brin/math/MatrixFunctions.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
+#include "Game/Game/Components/Level Flow/DirectionalLightPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/Gate.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
@@ -295,6 +298,35 @@ TEST(LevelContentHub, FloorLiesAt1200WhereTheIntroAndKeystonesPlay)
 	const Placed* portal = hub.GetPortals().front();
 	const Vector3f away = portal->position + LeftOf(portal->yaw) * 650.0f;
 	EXPECT_TRUE(hub.FloorUnder(away.x, away.z, portal->position.y).has_value()) << "no room to walk from portal 0";
+}
+
+// The sun's depth map stores 16-bit depth between two planes fitted to the levels: a piece beyond
+// them casts no shadow, and a floor beyond them is lit or shadowed whole. Each piece reaches at most
+// as far from its place as its largest scale times the farthest corner of the largest kit piece (the
+// 1000 by 1000 floor, 714), or of the backdrop (2010).
+TEST(LevelContentShipped, EveryPieceLiesBetweenTheSunsDepthPlanes)
+{
+	const Vesk::Matrix4x4 light = Vesk::MakeRotationMatrix(DirectionalLightPrefab::ourRotation);
+	const Vector3f forward(light(3, 1), light(3, 2), light(3, 3));
+	for (const std::string& name : ourShipped)
+	{
+		const SceneFile level(name, ourData / "Json/Scenes");
+		ASSERT_TRUE(level.IsRead()) << name;
+		for (const Placed& placed : level.GetPlaced())
+		{
+			const rapidjson::Value& entry = *placed.entry;
+			float scale = 1.0f;
+			if (entry.HasMember("scale"))
+			{
+				const Vector3f scales = ReadVector(entry["scale"]);
+				scale = std::max({ std::abs(scales.x), std::abs(scales.y), std::abs(scales.z) });
+			}
+			const float reach = scale * (IsDrawnWith(entry, "Models/Kit/sm_kit_backdrop") ? 2010.0f : 714.0f);
+			const float depth = (placed.position - DirectionalLightPrefab::ourPosition).Dot(forward);
+			EXPECT_GT(depth - reach, ShadowPass::ourNearPlane) << name << ": " << placed.place;
+			EXPECT_LT(depth + reach, ShadowPass::ourFarPlane) << name << ": " << placed.place;
+		}
+	}
 }
 
 // The runs over the fight yard find each object where the yard's header says it stands, with the

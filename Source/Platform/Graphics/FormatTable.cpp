@@ -21,11 +21,19 @@ namespace Platform
 			return {aFamily, aStorage, 0, 0, 0, 4, aBytesPerBlock, anIsTypeless, false, false};
 		}
 
-		// Formats of the 32-bit float family: colour storage unless the resource is bound for depth.
-		constexpr FormatInfo Red32(bool anIsTypeless, bool anIsDepthView)
+		// The one-channel families that can hold depth: colour storage unless the resource is bound for depth.
+		constexpr FormatInfo ourRed32{
+			DXGI_FORMAT_R32_TYPELESS, GL_R32F, GL_DEPTH_COMPONENT32F, GL_RED, GL_FLOAT, 1, 4, false, false, false};
+		constexpr FormatInfo ourRed16{
+			DXGI_FORMAT_R16_TYPELESS, GL_R16, GL_DEPTH_COMPONENT16, GL_RED, GL_UNSIGNED_SHORT, 1, 2, false, false, false};
+
+		constexpr FormatInfo DepthOrRed(const FormatInfo& aFamily, bool anIsTypeless, bool anIsDepthView)
 		{
-			return {DXGI_FORMAT_R32_TYPELESS, anIsDepthView ? 0u : GL_R32F, GL_DEPTH_COMPONENT32F, GL_RED, GL_FLOAT, 1, 4,
-				anIsTypeless, anIsDepthView, false};
+			FormatInfo format = aFamily;
+			format.colorStorage = anIsDepthView ? 0u : aFamily.colorStorage;
+			format.isTypeless = anIsTypeless;
+			format.isDepthView = anIsDepthView;
+			return format;
 		}
 
 		// Packed depth and stencil is stored as depth whatever the binding; Direct3D and OpenGL lay
@@ -48,9 +56,12 @@ namespace Platform
 			std::pair{DXGI_FORMAT_B8G8R8A8_UNORM_SRGB,
 				Color(DXGI_FORMAT_B8G8R8A8_TYPELESS, GL_SRGB8_ALPHA8, GL_BGRA, GL_UNSIGNED_BYTE, 4)},
 			std::pair{DXGI_FORMAT_R8_UNORM, Color(DXGI_FORMAT_R8_TYPELESS, GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1)},
-			std::pair{DXGI_FORMAT_R32_TYPELESS, Red32(true, false)},
-			std::pair{DXGI_FORMAT_R32_FLOAT, Red32(false, false)},
-			std::pair{DXGI_FORMAT_D32_FLOAT, Red32(false, true)},
+			std::pair{DXGI_FORMAT_R32_TYPELESS, DepthOrRed(ourRed32, true, false)},
+			std::pair{DXGI_FORMAT_R32_FLOAT, DepthOrRed(ourRed32, false, false)},
+			std::pair{DXGI_FORMAT_D32_FLOAT, DepthOrRed(ourRed32, false, true)},
+			std::pair{DXGI_FORMAT_R16_TYPELESS, DepthOrRed(ourRed16, true, false)},
+			std::pair{DXGI_FORMAT_R16_UNORM, DepthOrRed(ourRed16, false, false)},
+			std::pair{DXGI_FORMAT_D16_UNORM, DepthOrRed(ourRed16, false, true)},
 			std::pair{DXGI_FORMAT_R24G8_TYPELESS, DepthStencil24(true, false)},
 			std::pair{DXGI_FORMAT_D24_UNORM_S8_UINT, DepthStencil24(false, true)},
 			std::pair{DXGI_FORMAT_R24_UNORM_X8_TYPELESS, DepthStencil24(false, false)},

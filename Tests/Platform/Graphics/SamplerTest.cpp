@@ -237,3 +237,87 @@ void main()
 	EXPECT_TRUE(RectangleNear(picture, 0, 17, 64, 64, {255, 255, 0, 255}, 1));
 	EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
+
+TEST_F(SamplerTest, DepthMapsOfEitherPrecisionReadBackTheirDepthWithinAStep)
+{
+	struct Case
+	{
+		const char* name;
+		DXGI_FORMAT texture;
+		DXGI_FORMAT depthView;
+		DXGI_FORMAT shaderView;
+		float tolerance;
+	};
+	// The main depth buffer's precision, and the shadow map's, which rounds the depth drawn to a
+	// multiple of 1/65535.
+	const Case cases[] = {
+		{"32-bit float", DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_R32_FLOAT, 1.0e-6f},
+		{"16-bit unorm", DXGI_FORMAT_R16_TYPELESS, DXGI_FORMAT_D16_UNORM, DXGI_FORMAT_R16_UNORM, 1.0f / 65535.0f},
+	};
+	constexpr float depth = 0.3183f;
+	constexpr float twoSteps = 2.0f / 65535.0f;
+	const ComPtr<ID3D11VertexShader> atDepth = CreateVertexShader(R"(#version 450 core
+layout(std140, binding = 0) uniform Probe { vec4 depth; };
+void main()
+{
+	vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+	gl_Position = vec4(corner.x * 2.0 - 1.0, 1.0 - corner.y * 2.0, depth.x, 1.0);
+}
+)");
+	// Red: the depth read is within the tolerance; green: a point two steps nearer is lit; blue: a
+	// point two steps further is.
+	const ComPtr<ID3D11PixelShader> probe = CreatePixelShader(R"(#version 450 core
+layout(std140, binding = 0) uniform Probe { vec4 depth; };
+layout(location = 0) in vec2 uv;
+layout(location = 0) out vec4 color;
+uniform sampler2DShadow t16_s8;
+uniform sampler2D t0_s0;
+void main()
+{
+	const bool read = abs(texture(t0_s0, uv).r - depth.x) <= depth.y;
+	color = vec4(read ? 1.0 : 0.0, texture(t16_s8, vec3(uv, depth.x - depth.z)), texture(t16_s8, vec3(uv, depth.x + depth.z)), 1.0);
+}
+)");
+	const D3D11_SAMPLER_DESC comparison{D3D11_FILTER_COMPARISON_MIN_MAG_LINEAR_MIP_POINT, D3D11_TEXTURE_ADDRESS_BORDER,
+		D3D11_TEXTURE_ADDRESS_BORDER, D3D11_TEXTURE_ADDRESS_BORDER, 0.0f, 1, D3D11_COMPARISON_LESS_EQUAL, {1.0f, 1.0f, 1.0f, 1.0f},
+		0.0f, D3D11_FLOAT32_MAX};
+	ComPtr<ID3D11SamplerState> shadowSampler;
+	ASSERT_EQ(myDevice->CreateSamplerState(&comparison, shadowSampler.GetAddressOf()), S_OK);
+	const ComPtr<ID3D11SamplerState> point = CreateSampler(D3D11_FILTER_MIN_MAG_MIP_POINT, D3D11_TEXTURE_ADDRESS_CLAMP);
+	for (const Case& testCase : cases)
+	{
+		SCOPED_TRACE(testCase.name);
+		const ComPtr<ID3D11Texture2D> texture =
+			CreateTexture(ourTargetSize, ourTargetSize, testCase.texture, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE);
+		const D3D11_DEPTH_STENCIL_VIEW_DESC depthDescription{testCase.depthView, D3D11_DSV_DIMENSION_TEXTURE2D, 0, {{0}}};
+		ComPtr<ID3D11DepthStencilView> depthView;
+		ASSERT_EQ(myDevice->CreateDepthStencilView(texture.Get(), &depthDescription, depthView.GetAddressOf()), S_OK);
+		const D3D11_SHADER_RESOURCE_VIEW_DESC readDescription{testCase.shaderView, D3D11_SRV_DIMENSION_TEXTURE2D, {{0, 1}}};
+		ComPtr<ID3D11ShaderResourceView> depthRead;
+		ASSERT_EQ(myDevice->CreateShaderResourceView(texture.Get(), &readDescription, depthRead.GetAddressOf()), S_OK);
+
+		const ComPtr<ID3D11Buffer> probeValues = CreateConstantColor({depth, testCase.tolerance, twoSteps, 0.0f});
+		myContext->VSSetConstantBuffers(0, 1, probeValues.GetAddressOf());
+		myContext->PSSetConstantBuffers(0, 1, probeValues.GetAddressOf());
+		myContext->OMSetRenderTargets(0, nullptr, depthView.Get());
+		const D3D11_VIEWPORT whole{0.0f, 0.0f, float{ourTargetSize}, float{ourTargetSize}, 0.0f, 1.0f};
+		myContext->RSSetViewports(1, &whole);
+		myContext->ClearDepthStencilView(depthView.Get(), D3D11_CLEAR_DEPTH, 1.0f, 0);
+		myContext->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+		myContext->VSSetShader(atDepth.Get(), nullptr, 0);
+		myContext->PSSetShader(nullptr, nullptr, 0);
+		myContext->Draw(3, 0);
+
+		const DrawTarget target = CreateTarget();
+		myContext->PSSetShaderResources(16, 1, depthRead.GetAddressOf());
+		myContext->PSSetSamplers(8, 1, shadowSampler.GetAddressOf());
+		myContext->PSSetShaderResources(0, 1, depthRead.GetAddressOf());
+		myContext->PSSetSamplers(0, 1, point.GetAddressOf());
+		DrawFullScreen(probe.Get());
+		EXPECT_TRUE(AllPixelsNear(Read(target), {255, 255, 0, 255}, 0));
+		ID3D11ShaderResourceView* const none[1] = {nullptr};
+		myContext->PSSetShaderResources(16, 1, none);
+		myContext->PSSetShaderResources(0, 1, none);
+	}
+	EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}

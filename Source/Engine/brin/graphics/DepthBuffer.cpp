@@ -5,15 +5,36 @@
 
 namespace Vesk
 {
-	DepthBuffer DepthBuffer::Create(uint32_t aWidth, uint32_t aHeight)
+	namespace
 	{
+		// The texture's format and the formats it is written and read through.
+		struct DepthFormats
+		{
+			DXGI_FORMAT texture;
+			DXGI_FORMAT depthView;
+			DXGI_FORMAT shaderView;
+		};
+
+		DepthFormats FormatsFor(DepthBuffer::Precision aPrecision)
+		{
+			if (aPrecision == DepthBuffer::Precision::Unorm16)
+			{
+				return { DXGI_FORMAT_R16_TYPELESS, DXGI_FORMAT_D16_UNORM, DXGI_FORMAT_R16_UNORM };
+			}
+			return { DXGI_FORMAT_R32_TYPELESS, DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_R32_FLOAT };
+		}
+	}
+
+	DepthBuffer DepthBuffer::Create(uint32_t aWidth, uint32_t aHeight, Precision aPrecision)
+	{
+		const DepthFormats formats = FormatsFor(aPrecision);
 		DepthBuffer buffer;
 		D3D11_TEXTURE2D_DESC textureDescription{};
 		textureDescription.Width = aWidth;
 		textureDescription.Height = aHeight;
 		textureDescription.MipLevels = 1;
 		textureDescription.ArraySize = 1;
-		textureDescription.Format = DXGI_FORMAT_R32_TYPELESS;
+		textureDescription.Format = formats.texture;
 		textureDescription.SampleDesc = { 1, 0 };
 		textureDescription.Usage = D3D11_USAGE_DEFAULT;
 		textureDescription.BindFlags = D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE;
@@ -22,14 +43,14 @@ namespace Vesk
 		CU_ASSERT(SUCCEEDED(result));
 
 		D3D11_DEPTH_STENCIL_VIEW_DESC depthDescription{};
-		depthDescription.Format = DXGI_FORMAT_D32_FLOAT;
+		depthDescription.Format = formats.depthView;
 		depthDescription.ViewDimension = D3D11_DSV_DIMENSION_TEXTURE2D;
 		depthDescription.Texture2D.MipSlice = 0;
 		result = DX11::Device->CreateDepthStencilView(texture.Get(), &depthDescription, buffer.myDepthStencilView.GetAddressOf());
 		CU_ASSERT(SUCCEEDED(result));
 
 		D3D11_SHADER_RESOURCE_VIEW_DESC resourceDescription{};
-		resourceDescription.Format = DXGI_FORMAT_R32_FLOAT;
+		resourceDescription.Format = formats.shaderView;
 		resourceDescription.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
 		resourceDescription.Texture2D.MostDetailedMip = 0;
 		resourceDescription.Texture2D.MipLevels = 1;

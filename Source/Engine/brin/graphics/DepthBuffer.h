@@ -7,11 +7,19 @@
 
 namespace Vesk
 {
-	// A 32-bit depth texture, usable as depth target and as shader input, with its own viewport.
+	// A depth texture, usable as depth target and as shader input, with its own viewport.
 	class DepthBuffer
 	{
 	public:
-		static DepthBuffer Create(uint32_t aWidth, uint32_t aHeight);
+		// How each texel stores its depth: 16-bit fixed point takes half the memory, at steps of
+		// 1/65535 of the depth range.
+		enum class Precision
+		{
+			Float32,
+			Unorm16
+		};
+
+		static DepthBuffer Create(uint32_t aWidth, uint32_t aHeight, Precision aPrecision = Precision::Float32);
 
 		void Clear(float aDepth, uint8_t aStencil);
 		// Binds no colour target and this depth target, with this viewport: for depth-only passes.

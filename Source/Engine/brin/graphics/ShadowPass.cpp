@@ -19,8 +19,6 @@ ShadowPass* ShadowPass::ourInstance = nullptr;
 
 namespace
 {
-	constexpr float ourNearPlane = 0.01f;
-	constexpr float ourFarPlane = 100000.0f;
 	constexpr UINT ourCameraSlot = 1;
 	constexpr UINT ourLightSlot = 6;
 	constexpr const char* ourClearShaderFile = "Shaders/PostprocessVS.cso";
@@ -117,7 +115,7 @@ ShadowPass::~ShadowPass()
 bool ShadowPass::Init()
 {
 	ourInstance = this;
-	myDepthBuffer = Vesk::DepthBuffer::Create(ourStoredSize, ourStoredSize);
+	myDepthBuffer = Vesk::DepthBuffer::Create(ourStoredSize, ourStoredSize, Vesk::DepthBuffer::Precision::Unorm16);
 	myCameraBuffer = Vesk::CreateDynamicBuffer(sizeof(ShadowCameraConstants), D3D11_BIND_CONSTANT_BUFFER);
 	if (!myCameraBuffer)
 	{

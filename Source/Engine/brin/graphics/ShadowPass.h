@@ -53,6 +53,14 @@ public:
 
 	static constexpr uint32_t ourMapSize = 16384;
 	static constexpr uint32_t ourStoredSize = 4096;
+	// The map stores 16-bit depth, in steps of 1/65535 of the span between these planes, so they
+	// hold no more than the levels need. The game's light sits 19770 units from the world's origin
+	// along its forward; the shipped levels' pieces, each to the reach of its scaled model, lie
+	// between 14400 and 24350 units from it (the intro's shots and the keystone flights stay among
+	// them). Planes at 12000 and 28000 leave margins of 2400 and 3650 units, and steps of a quarter
+	// of a unit, well below the ~4 units by which a lit floor's lookup point nears the light.
+	static constexpr float ourNearPlane = 12000.0f;
+	static constexpr float ourFarPlane = 28000.0f;
 	static ShadowPass* ourInstance;
 
 	ShadowPass() = default;

@@ -176,7 +176,9 @@ TEST_F(ModelDrawingTest, ShadowsAreDrawnUnderTheShownReceiversOnly)
 	const Platform::Pixels underNone = RenderFrame(draw, [] {});
 
 	EXPECT_GT(CountDifferingPixels(wholeWindow, unshadowed), 100u);
-	EXPECT_EQ(CountDifferingPixels(wholeWindow, underBoth), 0u);
+	// Drawn through the narrower projection of its area, a texel's depth may round to the next
+	// 16-bit step: where the cube stands on the floor, a pixel of the contact may turn.
+	EXPECT_LE(CountDifferingPixels(wholeWindow, underBoth), 2u);
 	EXPECT_EQ(CountDifferingPixels(unshadowed, underTheStrip), 0u);
 	EXPECT_EQ(CountDifferingPixels(unshadowed, underNone), 0u);
 }
