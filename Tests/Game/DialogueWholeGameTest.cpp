@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "PlayerInHub.h"
 #include "VirtualPad.h"
 #include "WayIntoTheGame.h"
@@ -24,7 +24,7 @@
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 	// Frames between two Confirm presses: a line of the sample types part-way in that time.
 	constexpr int ourPressEvery = 20;
 	constexpr int ourLineCount = 4;
@@ -176,18 +176,8 @@ namespace
 TEST(DialogueWholeGame, TheSampleDialoguePlaysWithEnterAndThePlayerWalksAfter)
 {
 	DialogueRun run;
-	GameMainHooks hooks;
-	hooks.fixedStep = ourStep;
-	hooks.randomSeed = 5;
-	hooks.atBarrier = [&run] { run.AtBarrier(); };
-	int framesAfterDone = 0;
-	hooks.beforePresent = [&run, &framesAfterDone] {
-		if (run.myDone && ++framesAfterDone == 3)
-		{
-			CloseTheWindow();
-		}
-	};
-	const GameRunResult result = RunGame(TARNWICK_DATA_DIR, hooks, 0, std::chrono::seconds(90));
+	const GameRunResult result = RunScript({ .dataFolder = TARNWICK_DATA_DIR, .seed = 5, .timeLimit = std::chrono::seconds(90) },
+		[&run] { run.AtBarrier(); }, [&run] { return run.myDone; });
 
 	EXPECT_EQ(result.exitCode, 0) << result.errors;
 	ASSERT_TRUE(run.myDone) << "queued " << run.myQueued << ", events " << testing::PrintToString(run.myEvents) << ", lines "

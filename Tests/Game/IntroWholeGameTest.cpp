@@ -1,5 +1,5 @@
 #include "Engine/brin/graphics/DX11.h"
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
 #include "Game/Engine/Components/ParticleSystem.h"
@@ -29,7 +29,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 	// The intro's own timer may count the frame that entered it: a reading may be a frame behind it.
 	constexpr float ourFrameLag = ourStep;
 	constexpr float ourIntroSeconds = 18.0f;
@@ -113,18 +113,10 @@ namespace
 	public:
 		GameRunResult Run()
 		{
-			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
-			hooks.randomSeed = 17;
-			hooks.atBarrier = [this] { AtBarrier(); };
-			hooks.beforePresent = [this] {
-				if (myDone && ++myFramesAfterDone == 3)
-				{
-					CloseTheWindow();
-				}
-			};
 			// Twenty seconds of game time, drawn at the fixed step: minutes under the thread sanitizer.
-			const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, 900, std::chrono::seconds(900));
+			const GameRunResult run = RunScript(
+				{ .dataFolder = TARNWICK_DATA_DIR, .seed = 17, .frameLimit = 900, .timeLimit = std::chrono::seconds(900) },
+				[this] { AtBarrier(); }, [this] { return myDone; });
 			EXPECT_TRUE(myDone) << (myIntroMeeting < 0 ? "the intro never began" : "the run ended before the intro did");
 			return run;
 		}
@@ -216,7 +208,6 @@ namespace
 		std::vector<Ptr<GameObject>> myKeystones;
 		std::vector<IntroReading> myReadings;
 		bool myDone = false;
-		int myFramesAfterDone = 0;
 	};
 
 	void ExpectPose(const IntroReading& aReading, const Pose& aPose, const float aPositionTolerance)

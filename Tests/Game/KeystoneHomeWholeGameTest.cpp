@@ -1,5 +1,5 @@
 #include "Engine/brin/graphics/DX11.h"
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
 #include "Game/Engine/Components/ParticleSystem.h"
@@ -29,7 +29,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 	// The sequence's own timer may count the frame that entered it: a reading may be a frame behind it.
 	constexpr float ourFrameLag = ourStep;
 	const Vector3f ourPedestal(-200.0f, 1300.0f, 400.0f);
@@ -111,17 +111,9 @@ namespace
 	public:
 		GameRunResult Run()
 		{
-			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
-			hooks.randomSeed = 23;
-			hooks.atBarrier = [this] { AtBarrier(); };
-			hooks.beforePresent = [this] {
-				if (myLaterVisit && ++myFramesAfterDone == 3)
-				{
-					CloseTheWindow();
-				}
-			};
-			const GameRunResult run = RunGame(myData.GetPath(), hooks, 1500, std::chrono::seconds(600));
+			const GameRunResult run = RunScript(
+				{ .dataFolder = myData.GetPath(), .seed = 23, .frameLimit = 1500, .timeLimit = std::chrono::seconds(600) },
+				[this] { AtBarrier(); }, [this] { return myLaterVisit.has_value(); });
 			EXPECT_TRUE(myLaterVisit.has_value())
 				<< "the run did not come to the hub a second time; it reached phase " << static_cast<int>(myPhase);
 			return run;
@@ -253,7 +245,6 @@ namespace
 		int mySequenceMeetings = 0;
 		std::vector<HomeReading> myReadings;
 		std::optional<LaterVisit> myLaterVisit;
-		int myFramesAfterDone = 0;
 	};
 }
 

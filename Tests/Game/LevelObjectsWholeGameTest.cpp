@@ -1,6 +1,6 @@
 #include "FightYard.h"
 #include "FightYardFolder.h"
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "IntoTheFightYard.h"
 #include "ReticleAim.h"
 #include "Steering.h"
@@ -44,7 +44,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 	constexpr int ourFramesASecond = 30;
 	// Enough to outlast the blows of a fight; the runs prepare it before the level is asked for.
 	constexpr int ourPreparedMaxHealth = 30;
@@ -391,17 +391,9 @@ namespace
 
 		GameRunResult Run(const int& aFrameLimit)
 		{
-			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
-			hooks.randomSeed = 16;
-			hooks.atBarrier = [this] { AtBarrier(); };
-			hooks.beforePresent = [this] {
-				if (myIsOver && ++myFramesAfterOver == 3)
-				{
-					CloseTheWindow();
-				}
-			};
-			return RunGame(myYard.GetPath(), hooks, aFrameLimit, std::chrono::seconds(600));
+			return RunScript(
+				{ .dataFolder = myYard.GetPath(), .seed = 16, .frameLimit = aFrameLimit, .timeLimit = std::chrono::seconds(600) },
+				[this] { AtBarrier(); }, [this] { return myIsOver; });
 		}
 
 		// Empty when every step came about.
@@ -479,7 +471,6 @@ namespace
 		Hands myHands;
 		EnemyWatch myEnemies;
 		bool myIsOver = false;
-		int myFramesAfterOver = 0;
 	};
 
 	int ReadTunedHealth(const std::string& aKind)

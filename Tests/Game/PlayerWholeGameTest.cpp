@@ -1,5 +1,5 @@
 #include "Engine/brin/graphics/DX11.h"
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "PlayerInHub.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
@@ -36,7 +36,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 	// Where the yard starts the player, and where the camera stays from what it follows.
 	const Vector3f ourStartSpot(0.0f, 1200.0f, 0.0f);
 	const Vector3f ourCameraOffset(-900.0f, 1270.0f, -900.0f);
@@ -127,17 +127,8 @@ namespace
 
 		GameRunResult Run()
 		{
-			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
-			hooks.randomSeed = 13;
-			hooks.atBarrier = [this] { AtBarrier(); };
-			hooks.beforePresent = [this] {
-				if (myDone && ++myFramesAfterDone == 3)
-				{
-					CloseTheWindow();
-				}
-			};
-			const GameRunResult run = RunGame(myYard.GetPath(), hooks, myFrameLimit);
+			const GameRunResult run = RunScript({ .dataFolder = myYard.GetPath(), .seed = 13, .frameLimit = myFrameLimit },
+				[this] { AtBarrier(); }, [this] { return myDone; });
 			EXPECT_TRUE(myDone) << "the script did not end within " << myFrameLimit << " frames; "
 								<< (myMeeting < 0 ? "the player never walked in the hub"
 												  : "it ran " + std::to_string(myMeeting) + " meetings");
@@ -180,7 +171,6 @@ namespace
 		WayIntoTheGame myWay;
 		int myMeeting = -1;
 		bool myDone = false;
-		int myFramesAfterDone = 0;
 		std::vector<SoundRequest> myPlayedSounds;
 		Platform::Pixels myLastPicture;
 	};

@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "MirroredFolder.h"
 #include "PlayerInHub.h"
 #include "PortalArrival.h"
@@ -24,7 +24,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 
 	bool IsFading()
 	{
@@ -59,17 +59,8 @@ namespace
 
 		GameRunResult Run()
 		{
-			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
-			hooks.randomSeed = 21;
-			hooks.atBarrier = [this] { AtBarrier(); };
-			hooks.beforePresent = [this] {
-				if (myDone && ++myFramesAfterDone == 3)
-				{
-					CloseTheWindow();
-				}
-			};
-			return RunGame(myDataFolder, hooks, myFrameLimit);
+			return RunScript({ .dataFolder = myDataFolder, .seed = 21, .frameLimit = myFrameLimit }, [this] { AtBarrier(); },
+				[this] { return myDone; });
 		}
 
 		bool IsDone() const { return myDone; }
@@ -151,7 +142,6 @@ namespace
 		bool myFadedOut = false;
 		int myMeetingsAtPortal = 0;
 		bool myDone = false;
-		int myFramesAfterDone = 0;
 	};
 
 	void ExpectAt(const Arrival& anArrival)

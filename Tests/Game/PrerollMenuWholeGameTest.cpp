@@ -1,6 +1,6 @@
 #include "CommonUtilities/Input/ActionManager.h"
 #include "Engine/brin/graphics/DX11.h"
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/Scene.h"
@@ -23,7 +23,7 @@
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 	// The pre-roll's phases, from black to the group logo's fade-out.
 	constexpr float ourPrerollSeconds = 0.4f + 0.6f + 1.2f + 0.6f + 0.6f + 1.8f + 0.6f;
 	// The fades that lead into the menu and out of it.
@@ -54,18 +54,8 @@ namespace
 	{
 		int meeting = 0;
 		bool done = false;
-		int framesAfterDone = 0;
-		GameMainHooks hooks;
-		hooks.fixedStep = ourStep;
-		hooks.randomSeed = 5;
-		hooks.atBarrier = [&] { done = done || !aScript(meeting++); };
-		hooks.beforePresent = [&] {
-			if (done && ++framesAfterDone == 3)
-			{
-				CloseTheWindow();
-			}
-		};
-		const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, aFrameLimit);
+		const GameRunResult run = RunScript({ .dataFolder = TARNWICK_DATA_DIR, .seed = 5, .frameLimit = aFrameLimit },
+			[&] { done = done || !aScript(meeting++); }, [&done] { return done; });
 		EXPECT_TRUE(done) << "the script did not end within " << aFrameLimit << " frames";
 		return run;
 	}

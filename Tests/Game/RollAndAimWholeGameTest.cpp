@@ -1,5 +1,5 @@
 #include "AimYard.h"
-#include "GameRun.h"
+#include "ScriptRun.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -34,7 +34,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
+	constexpr float ourStep = ourTourStep;
 	constexpr float ourRollSpeed = 1200.0f;
 	// Running first: the Walk state lets the player roll after 0.7 s of it.
 	constexpr int ourRunningMeetings = 30;
@@ -231,17 +231,9 @@ namespace
 
 		GameRunResult Run()
 		{
-			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
-			hooks.randomSeed = 21;
-			hooks.atBarrier = [this] { AtBarrier(); };
-			hooks.beforePresent = [this] {
-				if (myDone && ++myFramesAfterDone == 3)
-				{
-					CloseTheWindow();
-				}
-			};
-			const GameRunResult run = RunGame(myData.GetPath(), hooks, 1500, std::chrono::seconds(600));
+			const GameRunResult run = RunScript(
+				{ .dataFolder = myData.GetPath(), .seed = 21, .frameLimit = 1500, .timeLimit = std::chrono::seconds(600) },
+				[this] { AtBarrier(); }, [this] { return myDone; });
 			EXPECT_TRUE(myDone) << "the run ended at step " << myStep;
 			return run;
 		}
@@ -585,7 +577,6 @@ namespace
 		std::size_t myExplosionsBeforeShot = 0;
 		int myProjectilesBefore = 0;
 		bool myDone = false;
-		int myFramesAfterDone = 0;
 	};
 
 	void ExpectRollAndAim(Hands& aHands)
