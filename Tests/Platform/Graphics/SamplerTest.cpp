@@ -51,6 +51,29 @@ protected:
 		myContext->PSSetSamplers(0, 1, &aSampler);
 		DrawFullScreen(CreatePixelShader(ourScaledSamplingPixelShader).Get());
 	}
+
+	// The shadow pass's sampler: bilinear comparison, lit (1) outside the map.
+	ComPtr<ID3D11SamplerState> CreateComparisonSampler()
+	{
+		const D3D11_SAMPLER_DESC comparison{D3D11_FILTER_COMPARISON_MIN_MAG_LINEAR_MIP_POINT, D3D11_TEXTURE_ADDRESS_BORDER,
+			D3D11_TEXTURE_ADDRESS_BORDER, D3D11_TEXTURE_ADDRESS_BORDER, 0.0f, 1, D3D11_COMPARISON_LESS_EQUAL,
+			{1.0f, 1.0f, 1.0f, 1.0f}, 0.0f, D3D11_FLOAT32_MAX};
+		ComPtr<ID3D11SamplerState> sampler;
+		EXPECT_EQ(myDevice->CreateSamplerState(&comparison, sampler.GetAddressOf()), S_OK);
+		return sampler;
+	}
+
+	// A depth-only draw of the vertex shader's triangle into the cleared map, through the viewport.
+	void DrawDepth(ID3D11DepthStencilView* aDepthView, const D3D11_VIEWPORT& aViewport, ID3D11VertexShader* aShader)
+	{
+		myContext->OMSetRenderTargets(0, nullptr, aDepthView);
+		myContext->RSSetViewports(1, &aViewport);
+		myContext->ClearDepthStencilView(aDepthView, D3D11_CLEAR_DEPTH, 1.0f, 0);
+		myContext->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+		myContext->VSSetShader(aShader, nullptr, 0);
+		myContext->PSSetShader(nullptr, nullptr, 0);
+		myContext->Draw(3, 0);
+	}
 };
 
 TEST_F(SamplerTest, FiltersPickOrBlendTexelsAndLevelsAsDescribed)
@@ -196,11 +219,7 @@ TEST_F(SamplerTest, AComparisonSamplerComparesWithADepthMapDrawnBefore)
 	ASSERT_EQ(myDevice->CreateShaderResourceView(depthTexture.Get(), &readDescription, depthRead.GetAddressOf()), S_OK);
 
 	// Depth 0.25 over the top quarter of the map, through a depth-only draw.
-	myContext->OMSetRenderTargets(0, nullptr, depthView.Get());
 	const D3D11_VIEWPORT topQuarter{0.0f, 0.0f, float{ourTargetSize}, ourTargetSize / 4.0f, 0.0f, 1.0f};
-	myContext->RSSetViewports(1, &topQuarter);
-	myContext->ClearDepthStencilView(depthView.Get(), D3D11_CLEAR_DEPTH, 1.0f, 0);
-	myContext->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
 	const ComPtr<ID3D11VertexShader> atQuarterDepth = CreateVertexShader(R"(#version 450 core
 void main()
 {
@@ -208,16 +227,10 @@ void main()
 	gl_Position = vec4(corner.x * 2.0 - 1.0, 1.0 - corner.y * 2.0, 0.25, 1.0);
 }
 )");
-	myContext->VSSetShader(atQuarterDepth.Get(), nullptr, 0);
-	myContext->PSSetShader(nullptr, nullptr, 0);
-	myContext->Draw(3, 0);
+	DrawDepth(depthView.Get(), topQuarter, atQuarterDepth.Get());
 
 	const DrawTarget target = CreateTarget();
-	const D3D11_SAMPLER_DESC comparison{D3D11_FILTER_COMPARISON_MIN_MAG_LINEAR_MIP_POINT, D3D11_TEXTURE_ADDRESS_BORDER,
-		D3D11_TEXTURE_ADDRESS_BORDER, D3D11_TEXTURE_ADDRESS_BORDER, 0.0f, 1, D3D11_COMPARISON_LESS_EQUAL, {1.0f, 1.0f, 1.0f, 1.0f},
-		0.0f, D3D11_FLOAT32_MAX};
-	ComPtr<ID3D11SamplerState> shadowSampler;
-	ASSERT_EQ(myDevice->CreateSamplerState(&comparison, shadowSampler.GetAddressOf()), S_OK);
+	const ComPtr<ID3D11SamplerState> shadowSampler = CreateComparisonSampler();
 	myContext->PSSetShaderResources(16, 1, depthRead.GetAddressOf());
 	myContext->PSSetSamplers(8, 1, shadowSampler.GetAddressOf());
 	myContext->PSSetShaderResources(0, 1, depthRead.GetAddressOf());
@@ -278,11 +291,7 @@ void main()
 	color = vec4(read ? 1.0 : 0.0, texture(t16_s8, vec3(uv, depth.x - depth.z)), texture(t16_s8, vec3(uv, depth.x + depth.z)), 1.0);
 }
 )");
-	const D3D11_SAMPLER_DESC comparison{D3D11_FILTER_COMPARISON_MIN_MAG_LINEAR_MIP_POINT, D3D11_TEXTURE_ADDRESS_BORDER,
-		D3D11_TEXTURE_ADDRESS_BORDER, D3D11_TEXTURE_ADDRESS_BORDER, 0.0f, 1, D3D11_COMPARISON_LESS_EQUAL, {1.0f, 1.0f, 1.0f, 1.0f},
-		0.0f, D3D11_FLOAT32_MAX};
-	ComPtr<ID3D11SamplerState> shadowSampler;
-	ASSERT_EQ(myDevice->CreateSamplerState(&comparison, shadowSampler.GetAddressOf()), S_OK);
+	const ComPtr<ID3D11SamplerState> shadowSampler = CreateComparisonSampler();
 	const ComPtr<ID3D11SamplerState> point = CreateSampler(D3D11_FILTER_MIN_MAG_MIP_POINT, D3D11_TEXTURE_ADDRESS_CLAMP);
 	for (const Case& testCase : cases)
 	{
@@ -299,14 +308,8 @@ void main()
 		const ComPtr<ID3D11Buffer> probeValues = CreateConstantColor({depth, testCase.tolerance, twoSteps, 0.0f});
 		myContext->VSSetConstantBuffers(0, 1, probeValues.GetAddressOf());
 		myContext->PSSetConstantBuffers(0, 1, probeValues.GetAddressOf());
-		myContext->OMSetRenderTargets(0, nullptr, depthView.Get());
 		const D3D11_VIEWPORT whole{0.0f, 0.0f, float{ourTargetSize}, float{ourTargetSize}, 0.0f, 1.0f};
-		myContext->RSSetViewports(1, &whole);
-		myContext->ClearDepthStencilView(depthView.Get(), D3D11_CLEAR_DEPTH, 1.0f, 0);
-		myContext->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-		myContext->VSSetShader(atDepth.Get(), nullptr, 0);
-		myContext->PSSetShader(nullptr, nullptr, 0);
-		myContext->Draw(3, 0);
+		DrawDepth(depthView.Get(), whole, atDepth.Get());
 
 		const DrawTarget target = CreateTarget();
 		myContext->PSSetShaderResources(16, 1, depthRead.GetAddressOf());
