@@ -19,6 +19,7 @@
 #include <SDL_scancode.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -126,7 +127,8 @@ namespace
 			{
 				myLastSampledMinute = minute;
 				myWatch.AddMemorySample({ minute, SoakWatch::ReadResidentMegabytes().value_or(0.0) },
-					Where(someEyes) + ", " + WindowSize() + ", " + std::to_string(Total(CountObjectsByName())) + " objects");
+					Where(someEyes) + ", " + WindowSize() + ", " + std::to_string(Total(CountObjectsByName())) +
+						" objects, heap in use " + std::to_string(std::lround(SoakWatch::ReadHeapInUseMegabytes())) + " MB");
 			}
 			const std::string where = Where(someEyes);
 			if (where != myWhere)

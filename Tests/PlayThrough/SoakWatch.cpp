@@ -8,6 +8,12 @@
 #include <sstream>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 namespace
 {
 	constexpr double ourAllowedFraction = 0.05;
@@ -43,6 +49,17 @@ std::optional<double> SoakWatch::ReadResidentMegabytes()
 		}
 	}
 	return std::nullopt;
+}
+
+double SoakWatch::ReadHeapInUseMegabytes()
+{
+	constexpr double megabyte = 1024.0 * 1024.0;
+#ifdef __SANITIZE_ADDRESS__
+	return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / megabyte;
+#else
+	const struct mallinfo2 heap = mallinfo2();
+	return static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte;
+#endif
 }
 
 void SoakWatch::Log(const std::string& aLine)

@@ -36,6 +36,9 @@ public:
 
 	// This process's resident memory, from /proc/self/status; nullopt where it cannot be read.
 	static std::optional<double> ReadResidentMegabytes();
+	// The bytes the allocator has handed out and not had back: set beside the resident memory, it
+	// tells a growing live heap from freed memory the allocator keeps.
+	static double ReadHeapInUseMegabytes();
 
 	void Log(const std::string& aLine);
 	void AddMemorySample(const MemorySample& aSample, const std::string& aWhere);
