@@ -32,12 +32,10 @@ namespace
 	Vector2f SeenAt(const Vector2f& aPoint)
 	{
 		const Vesk::Matrix4x4& projection = Camera2D::GetMainCamera2D()->GetEngineCamera().myProjection;
-		int width = 0;
-		int height = 0;
-		SDL_GetWindowSize(GetGameWindow(), &width, &height);
+		const Vesk::PixelSize client = GetClientSize();
 		const float x = aPoint.x * projection(1, 1) + projection(4, 1);
 		const float y = aPoint.y * projection(2, 2) + projection(4, 2);
-		return { (x + 1.0f) * 0.5f * static_cast<float>(width), (y + 1.0f) * 0.5f * static_cast<float>(height) };
+		return { (x + 1.0f) * 0.5f * static_cast<float>(client.width), (y + 1.0f) * 0.5f * static_cast<float>(client.height) };
 	}
 
 	Vector2f SeenCentre(const std::string& anObjectName)

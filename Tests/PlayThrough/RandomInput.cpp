@@ -398,10 +398,9 @@ int RandomInput::Random(const int aLow, const int aHigh)
 
 Vector2f RandomInput::RandomSpot()
 {
-	int width = 0;
-	int height = 0;
-	SDL_GetWindowSize(GetGameWindow(), &width, &height);
-	return { static_cast<float>(Random(0, std::max(width - 1, 0))), static_cast<float>(Random(0, std::max(height - 1, 0))) };
+	const Vesk::PixelSize client = GetClientSize();
+	return { static_cast<float>(Random(0, std::max(static_cast<int>(client.width) - 1, 0))),
+		static_cast<float>(Random(0, std::max(static_cast<int>(client.height) - 1, 0))) };
 }
 
 void RandomInput::Note(const std::string& anAction)

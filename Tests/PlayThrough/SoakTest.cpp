@@ -189,10 +189,8 @@ namespace
 		// Memory follows the window's size, which random input changes.
 		static std::string WindowSize()
 		{
-			int width = 0;
-			int height = 0;
-			SDL_GetWindowSize(GetGameWindow(), &width, &height);
-			return std::to_string(width) + " x " + std::to_string(height);
+			const Vesk::PixelSize client = GetClientSize();
+			return std::to_string(client.width) + " x " + std::to_string(client.height);
 		}
 
 		int MinutesRun() const

@@ -2,6 +2,7 @@
 
 #include "CommonUtilities/Math/Vector2.h"
 #include "Engine/brin/Engine.h"
+#include "Engine/brin/EngineCreateParameters.h"
 #include "Platform/Window/SdlWindow.h"
 
 #include <SDL_events.h>
@@ -19,21 +20,25 @@ inline SDL_Window* GetGameWindow()
 	return Platform::GetSdlWindow(*Vesk::Engine::GetInstance()->GetHWND());
 }
 
-// The window library counts from the top-left corner, y down.
-inline SDL_Point ToWindowPoint(const CommonUtilities::Vector2f& aPosition)
+// The game window's client area as the window library reports it.
+inline Vesk::PixelSize GetClientSize()
 {
 	int width = 0;
 	int height = 0;
 	SDL_GetWindowSize(GetGameWindow(), &width, &height);
-	return { static_cast<int>(aPosition.x), height - static_cast<int>(aPosition.y) };
+	return { static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height) };
+}
+
+// The window library counts from the top-left corner, y down.
+inline SDL_Point ToWindowPoint(const CommonUtilities::Vector2f& aPosition)
+{
+	return { static_cast<int>(aPosition.x), static_cast<int>(GetClientSize().height) - static_cast<int>(aPosition.y) };
 }
 
 inline CommonUtilities::Vector2f GetWindowMiddle()
 {
-	int width = 0;
-	int height = 0;
-	SDL_GetWindowSize(GetGameWindow(), &width, &height);
-	return { static_cast<float>(width / 2), static_cast<float>(height - height / 2) };
+	const Vesk::PixelSize client = GetClientSize();
+	return { static_cast<float>(client.width / 2), static_cast<float>(client.height - client.height / 2) };
 }
 
 // What the window manager does when the player clicks the close box.

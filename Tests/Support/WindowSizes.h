@@ -50,10 +50,7 @@ struct WindowSizes
 inline WindowSizes MeasureWindowSizes()
 {
 	WindowSizes sizes;
-	int width = 0;
-	int height = 0;
-	SDL_GetWindowSize(GetGameWindow(), &width, &height);
-	sizes.client = { static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height) };
+	sizes.client = GetClientSize();
 	DXGI_SWAP_CHAIN_DESC description{};
 	Vesk::DX11::SwapChain->GetDesc(&description);
 	sizes.backBuffer = { description.BufferDesc.Width, description.BufferDesc.Height };

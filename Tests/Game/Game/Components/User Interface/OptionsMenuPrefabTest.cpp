@@ -1,4 +1,5 @@
 #include "SteppedWorld.h"
+#include "WindowEvents.h"
 
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/loaders/TextureManager.h"
@@ -13,7 +14,6 @@
 #include "Game/Game/Components/User Interface/Slider.h"
 #include "Game/Game/Components/User Interface/Text.h"
 #include "Game/Game/Components/User Interface/Toggle.h"
-#include "Platform/Window/SdlWindow.h"
 
 #include <SDL_video.h>
 
@@ -103,12 +103,8 @@ namespace
 	void ExpectWindow(SteppedWorld& aWorld, const Vesk::PixelSize& aSize, const bool& aFullscreen)
 	{
 		Vesk::Engine& engine = *Vesk::Engine::GetInstance();
-		SDL_Window* window = Platform::GetSdlWindow(*engine.GetHWND());
-		EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP, aFullscreen);
-		int width = 0;
-		int height = 0;
-		SDL_GetWindowSize(window, &width, &height);
-		EXPECT_EQ((Vesk::PixelSize{ static_cast<uint32_t>(width), static_cast<uint32_t>(height) }), aSize);
+		EXPECT_EQ((SDL_GetWindowFlags(GetGameWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP, aFullscreen);
+		EXPECT_EQ(GetClientSize(), aSize);
 		RECT client{};
 		EXPECT_TRUE(GetClientRect(*engine.GetHWND(), &client));
 		EXPECT_EQ((Vesk::PixelSize{ static_cast<uint32_t>(client.right), static_cast<uint32_t>(client.bottom) }), aSize);
