@@ -165,7 +165,7 @@ namespace Platform
 			return S_FALSE;
 		}
 		std::string source(static_cast<const char*>(aShaderBytecode), aBytecodeLength);
-		std::shared_ptr<GlProgram> program = GlProgram::Create(aStage, std::move(source), myGlContext->GetWorkQueue());
+		std::shared_ptr<GlProgram> program = myPrograms.FindOrCreate(aStage, std::move(source), myGlContext->GetWorkQueue());
 		if (myGlContext->IsRenderThread())
 		{
 			myGlContext->Enter();

@@ -5,7 +5,7 @@
 #include "Platform/Graphics/D3D11.h"
 #include "Platform/Graphics/DeviceContext.h"
 #include "Platform/Graphics/GlContext.h"
-#include "Platform/Graphics/GlProgram.h"
+#include "Platform/Graphics/GlProgramCache.h"
 
 #include <memory>
 
@@ -53,6 +53,7 @@ namespace Platform
 
 		std::shared_ptr<GlContext> myGlContext;
 		Microsoft::WRL::ComPtr<DeviceContext> myImmediateContext;
+		GlProgramCache myPrograms;
 		D3D_FEATURE_LEVEL myFeatureLevel;
 	};
 }

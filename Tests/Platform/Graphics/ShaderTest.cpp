@@ -1,8 +1,11 @@
 #include "DrawTestFixture.h"
 
+#include "Platform/Graphics/Shader.h"
+
 #include <epoxy/gl.h>
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -19,6 +22,21 @@ void main()
 	color = gl_FragCoord.y < 16.0 ? vec4(1.0, 0.0, 0.0, 1.0) : vec4(0.0, 1.0, 0.0, 1.0);
 }
 )";
+
+	template <typename Interface>
+	std::shared_ptr<Platform::GlProgram> ProgramOf(Interface* aShader)
+	{
+		return static_cast<Platform::Shader<Interface>*>(aShader)->GetProgram();
+	}
+
+	testing::AssertionResult DrawsTopRows(const Platform::Pixels& aPixels)
+	{
+		if (!RectangleNear(aPixels, 0, 0, DrawTest::ourTargetSize, 16, ourRedPixel))
+		{
+			return testing::AssertionFailure() << "the rows above 16 are not red";
+		}
+		return RectangleNear(aPixels, 0, 16, DrawTest::ourTargetSize, DrawTest::ourTargetSize, ourGreenPixel);
+	}
 }
 
 TEST_F(DrawTest, ShadersFromGlslDrawThroughTheDevicePipeline)
@@ -141,6 +159,32 @@ TEST_F(DrawTest, RowsCountFromTheTopForFragmentsAndForTexturesDrawnInto)
 	DrawFullScreen(CreatePixelShader(ourSamplingPixelShader).Get());
 	EXPECT_TRUE(RectangleNear(Read(target), 0, 0, ourTargetSize, 16, ourRedPixel));
 	EXPECT_TRUE(RectangleNear(Read(target), 0, 16, ourTargetSize, ourTargetSize, ourGreenPixel));
+}
+
+// Lit model shaders are made once per material from the same files: their objects share one GL
+// program, compiled once, which goes with the last object that holds it.
+TEST_F(DrawTest, ShaderObjectsOfOneSourceAndStageShareOneProgramWhileHeld)
+{
+	const DrawTarget target = CreateTarget();
+	ComPtr<ID3D11PixelShader> first = CreatePixelShader(ourTopRowsPixelShader);
+	ComPtr<ID3D11PixelShader> second = CreatePixelShader(ourTopRowsPixelShader);
+	ASSERT_NE(first, second);
+	const std::weak_ptr<Platform::GlProgram> shared = ProgramOf(first.Get());
+	EXPECT_EQ(ProgramOf(second.Get()), shared.lock());
+	EXPECT_NE(ProgramOf(CreatePixelShader(ourColorPixelShader).Get()), shared.lock());
+	const std::string bothStages = "#version 450 core\nvoid main() {}\n";
+	EXPECT_NE(ProgramOf(CreateVertexShader(bothStages).Get()), ProgramOf(CreatePixelShader(bothStages).Get()));
+
+	first.Reset();
+	DrawFullScreen(second.Get());
+	EXPECT_TRUE(DrawsTopRows(Read(target)));
+	second.Reset();
+	// The context lets go of the program once another one draws.
+	DrawFullScreen(ourGreen);
+	EXPECT_TRUE(shared.expired());
+	DrawFullScreen(CreatePixelShader(ourTopRowsPixelShader).Get());
+	EXPECT_TRUE(DrawsTopRows(Read(target)));
+	EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
 TEST_F(DrawTest, ADrawWithoutPixelShaderWritesDepthOnly)
