@@ -140,9 +140,7 @@ TEST_F(DrawTest, RowsCountFromTheTopForFragmentsAndForTexturesDrawnInto)
 {
 	const DrawTarget target = CreateTarget();
 	DrawFullScreen(CreatePixelShader(ourTopRowsPixelShader).Get());
-	const Platform::Pixels drawn = Read(target);
-	EXPECT_TRUE(RectangleNear(drawn, 0, 0, ourTargetSize, 16, ourRedPixel));
-	EXPECT_TRUE(RectangleNear(drawn, 0, 16, ourTargetSize, ourTargetSize, ourGreenPixel));
+	EXPECT_TRUE(DrawsTopRows(Read(target)));
 
 	// A texture drawn into, as the shadow map and effect inputs are, then sampled as a texture.
 	const ComPtr<ID3D11Texture2D> drawnInto =
@@ -157,8 +155,7 @@ TEST_F(DrawTest, RowsCountFromTheTopForFragmentsAndForTexturesDrawnInto)
 	Clear(target.view.Get(), {0, 0, 0, 0});
 	myContext->PSSetShaderResources(0, 1, view.GetAddressOf());
 	DrawFullScreen(CreatePixelShader(ourSamplingPixelShader).Get());
-	EXPECT_TRUE(RectangleNear(Read(target), 0, 0, ourTargetSize, 16, ourRedPixel));
-	EXPECT_TRUE(RectangleNear(Read(target), 0, 16, ourTargetSize, ourTargetSize, ourGreenPixel));
+	EXPECT_TRUE(DrawsTopRows(Read(target)));
 }
 
 // Lit model shaders are made once per material from the same files: their objects share one GL
