@@ -19,7 +19,6 @@
 #include <SDL_scancode.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -126,9 +125,8 @@ namespace
 			if (minute > myLastSampledMinute)
 			{
 				myLastSampledMinute = minute;
-				myWatch.AddMemorySample({ minute, SoakWatch::ReadResidentMegabytes().value_or(0.0) },
-					Where(someEyes) + ", " + WindowSize() + ", " + std::to_string(Total(CountObjectsByName())) +
-						" objects, heap in use " + std::to_string(std::lround(SoakWatch::ReadHeapInUseMegabytes())) + " MB");
+				myWatch.AddMemorySample({ minute, SoakWatch::ReadResidentMegabytes().value_or(0.0), SoakWatch::ReadHeapInUseMegabytes() },
+					Where(someEyes) + ", " + WindowSize() + ", " + std::to_string(Total(CountObjectsByName())) + " objects");
 			}
 			const std::string where = Where(someEyes);
 			if (where != myWhere)

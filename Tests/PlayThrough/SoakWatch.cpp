@@ -37,7 +37,7 @@ SoakWatch::SoakWatch(const std::filesystem::path& aFolder)
 	std::filesystem::create_directories(aFolder);
 	myLog.open(aFolder / "soak.log");
 	myCsv.open(aFolder / "soak.csv");
-	myCsv << "kind,minute,resident_mb,progress,hearts,objects,where\n";
+	myCsv << "kind,minute,resident_mb,heap_mb,progress,hearts,objects,where\n";
 }
 
 std::optional<double> SoakWatch::ReadResidentMegabytes()
@@ -72,16 +72,16 @@ void SoakWatch::Log(const std::string& aLine)
 void SoakWatch::AddMemorySample(const MemorySample& aSample, const std::string& aWhere)
 {
 	myMemorySamples.push_back(aSample);
-	myCsv << "memory," << aSample.minute << ',' << std::fixed << std::setprecision(1) << aSample.megabytes << ",,,," << aWhere
-		  << std::endl;
-	Log("minute " + std::to_string(aSample.minute) + ": " + std::to_string(static_cast<int>(std::lround(aSample.megabytes))) +
-		" MB resident, " + aWhere);
+	myCsv << "memory," << aSample.minute << ',' << std::fixed << std::setprecision(1) << aSample.megabytes << ','
+		  << aSample.heapMegabytes << ",,,," << aWhere << std::endl;
+	Log("minute " + std::to_string(aSample.minute) + ": " + std::to_string(std::lround(aSample.megabytes)) + " MB resident, " +
+		std::to_string(std::lround(aSample.heapMegabytes)) + " MB heap in use, " + aWhere);
 }
 
 void SoakWatch::AddHubArrival(const HubArrival& anArrival)
 {
 	myHubArrivals.push_back(anArrival);
-	myCsv << "hub," << anArrival.minute << ",," << anArrival.progress << ',' << anArrival.hearts << ',' << anArrival.objects << ",Hub"
+	myCsv << "hub," << anArrival.minute << ",,," << anArrival.progress << ',' << anArrival.hearts << ',' << anArrival.objects << ",Hub"
 		  << std::endl;
 	Log("arrival in the hub with progress " + std::to_string(anArrival.progress) + " and " + std::to_string(anArrival.hearts) +
 		" hearts: " + std::to_string(anArrival.objects) + " live objects");

@@ -50,11 +50,12 @@ TEST(SoakWatch, WritesEverySampleAndArrivalToItsFilesAsTheyCome)
 	const std::optional<double> resident = SoakWatch::ReadResidentMegabytes();
 	ASSERT_TRUE(resident.has_value());
 	EXPECT_GT(*resident, 1.0);
-	watch.AddMemorySample({ 1, *resident }, "Menu");
+	watch.AddMemorySample({ 1, *resident, 12.5 }, "Menu");
 	watch.AddHubArrival({ 2, 1, 6, 250 });
 	std::ifstream csv(folder.GetPath() / "soak" / "soak.csv");
 	std::stringstream lines;
 	lines << csv.rdbuf();
 	EXPECT_NE(lines.str().find("memory,1,"), std::string::npos) << lines.str();
-	EXPECT_NE(lines.str().find("hub,2,,1,6,250,Hub"), std::string::npos) << lines.str();
+	EXPECT_NE(lines.str().find(",12.5,,,,Menu"), std::string::npos) << lines.str();
+	EXPECT_NE(lines.str().find("hub,2,,,1,6,250,Hub"), std::string::npos) << lines.str();
 }
