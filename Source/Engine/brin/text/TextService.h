@@ -17,8 +17,8 @@ namespace Vesk
 	struct InternalTextAndFontData;
 
 	// Loads fonts, measures and draws texts. Fonts are shared by path, size and outline and stay loaded
-	// for the run: a game uses a handful, and a menu rebuilt after a resize would otherwise make every
-	// glyph atlas again, one per text that passes through the default font on its way to its own.
+	// until the next ReleaseUnusedFonts: a menu rebuilt after a resize would otherwise make every glyph
+	// atlas again, one per text that passes through the default font on its way to its own.
 	class TextService
 	{
 	public:
@@ -33,6 +33,10 @@ namespace Vesk
 		// Any thread. Null when the font cannot be loaded, with the reason on the error stream the
 		// first time a font of that file fails.
 		std::shared_ptr<InternalTextAndFontData> GetOrLoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline);
+
+		// Any thread. Lets go of the fonts no text holds: sizes that follow the window would otherwise
+		// keep a glyph atlas for every window size the game has had.
+		void ReleaseUnusedFonts();
 
 		// Render thread. False when the text has no font to draw with.
 		bool Render(const Text& aText, SpriteShader* aCustomShader = nullptr);

@@ -1,5 +1,7 @@
 #include "Game/Engine/GO System/SceneManager.h"
 
+#include "Engine/brin/Engine.h"
+#include "Engine/brin/text/TextService.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/GO System/ParticleEngine.h"
 #include "Game/Engine/Other/Debugger.h"
@@ -24,6 +26,18 @@ SceneManager::~SceneManager()
 {
 	// Cleared so that no caller reaches a dead manager and a new one can be made.
 	ourInstance = nullptr;
+}
+
+namespace
+{
+	// After the new scene has made its texts, so that the fonts both scenes show are kept.
+	void ReleaseUnusedFonts()
+	{
+		if (const Vesk::Engine* engine = Vesk::Engine::GetInstance(); engine != nullptr && engine->GetTextService() != nullptr)
+		{
+			engine->GetTextService()->ReleaseUnusedFonts();
+		}
+	}
 }
 
 SceneManager* SceneManager::GetInstance()
@@ -104,6 +118,7 @@ void SceneManager::Update()
 			GameObjectManager::BroadcastOnSceneUnloaded();
 		}
 		SetScene(pendingScene);
+		ReleaseUnusedFonts();
 		// What the old scene freed lies between live blocks; given back now, under the load's fade,
 		// the process does not stay at the highest mark of every scene it has been through.
 		HeapCompact(GetProcessHeap(), 0);

@@ -69,9 +69,31 @@ TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineAndStayLoaded)
 		EXPECT_EQ(copy.GetFont(), text.GetFont());
 		EXPECT_EQ(Vesk::Text(ourBlackFont, 30, 0).GetFont(), text.GetFont());
 	}
-	// A font no text holds any more stays loaded, so that rebuilt texts do not make its atlas again.
+	// A font no text holds any more stays loaded until it is let go (below), so that rebuilt texts
+	// do not make its atlas again.
 	ASSERT_FALSE(held.expired());
 	EXPECT_EQ(myService->GetOrLoadFont(ourBlackFont, 30, 0), held.lock());
+}
+
+// Scene changes let go of the fonts no text holds any more (a size that followed the window, a
+// text that is gone); the fonts still shown stay the same records, and a released one loads again.
+TEST_F(TextServiceTest, ReleasingUnusedFontsLetsGoOfTheFontsNoTextHoldsAndKeepsTheShownOnes)
+{
+	const Vesk::Text shown(ourRegularFont, 20, 0);
+	std::weak_ptr<Vesk::InternalTextAndFontData> unheld;
+	{
+		const Vesk::Text gone(ourBlackFont, 30, 0);
+		unheld = gone.GetFont();
+	}
+	ASSERT_FALSE(unheld.expired());
+
+	myService->ReleaseUnusedFonts();
+
+	EXPECT_TRUE(unheld.expired());
+	EXPECT_EQ(myService->GetOrLoadFont(ourRegularFont, 20, 0), shown.GetFont());
+	const Font again = myService->GetOrLoadFont(ourBlackFont, 30, 0);
+	ASSERT_NE(again, nullptr);
+	EXPECT_NE(again->myAtlasView, nullptr);
 }
 
 // A broken file is reported once, however many texts ask for it in whatever sizes and outlines.
