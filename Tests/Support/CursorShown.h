@@ -11,3 +11,18 @@ inline bool IsCursorShown()
 	ShowCursor(FALSE);
 	return count >= 0;
 }
+
+// Sets the display counter to 0, where a new process starts it: an earlier run in this test process
+// may have ended while the game hid the cursor, and the game counts on the start it would have.
+inline void ResetCursorDisplayCount()
+{
+	int count = ShowCursor(TRUE);
+	while (count > 0)
+	{
+		count = ShowCursor(FALSE);
+	}
+	while (count < 0)
+	{
+		count = ShowCursor(TRUE);
+	}
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CursorShown.h"
 #include "Engine/brin/Engine.h"
 #include "Game/GameMain.h"
 #include "Platform/Window/SdlWindow.h"
@@ -40,6 +41,7 @@ inline constexpr Vesk::PixelSize ourGameRunWindowSize = { 640, 360 };
 inline GameRunResult RunGame(const std::filesystem::path& aDataFolder, GameMainHooks someHooks, int aCloseAtFrame,
 	std::chrono::seconds aTimeLimit = std::chrono::seconds(60), Vesk::PixelSize aWindowSize = ourGameRunWindowSize)
 {
+	ResetCursorDisplayCount();
 	std::atomic<bool> outlived = false;
 	// The window is closed from the render loop: SDL's queue is the main thread's.
 	const Watchdog timeLimit(aTimeLimit, [&outlived] { outlived = true; });

@@ -5,6 +5,7 @@
 #include "CommonUtilities/Input/InputHandler.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "CommonUtilities/Math/Random.h"
+#include "CursorShown.h"
 #include "EmptyScene.h"
 #include "EngineSession.h"
 #include "Engine/brin/graphics/DX11.h"
@@ -60,6 +61,7 @@ public:
 	explicit SteppedWorld(const SteppedWorldOptions& someOptions = {}) : myEngine(MakeEngineParameters(someOptions)),
 		myDataFolder(someOptions.dataFolder)
 	{
+		ResetCursorDisplayCount();
 		Vesk::Engine& engine = myEngine.Get();
 		engine.SetConstantStep(someOptions.delta);
 		CommonUtilities::SeedRandomEngine(someOptions.randomSeed);

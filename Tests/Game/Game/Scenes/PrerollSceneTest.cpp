@@ -29,7 +29,7 @@ namespace
 		EXPECT_FLOAT_EQ(anActual.a, anExpected.a);
 	}
 
-	bool IsCursorShown()
+	bool SdlShowsTheCursor()
 	{
 		return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
 	}
@@ -95,13 +95,13 @@ TEST(PrerollSceneTest, HidesTheCursorUntilTheMenu)
 {
 	SteppedWorld world({ .windowSize = { 320, 180 } });
 	world.Step();
-	EXPECT_FALSE(IsCursorShown());
+	EXPECT_FALSE(SdlShowsTheCursor());
 
 	world.PressKey(VK_ESCAPE);
 	world.Step(2);
 	ASSERT_EQ(SceneName(), "Menu");
 	world.Step();
-	EXPECT_TRUE(IsCursorShown());
+	EXPECT_TRUE(SdlShowsTheCursor());
 }
 
 // The music starts with the logos and plays on into the menu.
