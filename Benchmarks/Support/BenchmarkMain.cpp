@@ -1,4 +1,5 @@
 #include "FailureNotingReporter.h"
+#include "Platform/System/Heap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +7,7 @@
 // broken benchmark fails the tests that run it instead of its figure going missing.
 int main(int argc, char** argv)
 {
+	Platform::ServeAllThreadsFromOneHeap();
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 	{

@@ -21,3 +21,11 @@ SIZE_T HeapCompact(HANDLE aHeap, DWORD /*aFlags*/)
 	malloc_trim(0);
 	return mallinfo2().fordblks;
 }
+
+namespace Platform
+{
+	void ServeAllThreadsFromOneHeap()
+	{
+		mallopt(M_ARENA_MAX, 1);
+	}
+}
