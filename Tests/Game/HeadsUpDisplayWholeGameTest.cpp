@@ -1,6 +1,9 @@
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/Time.h"
 #include "Engine/brin/loaders/TextureManager.h"
+#include "Engine/brin/settings/AssetPaths.h"
+#include "Engine/brin/text/InternalTextAndFontData.h"
+#include "Engine/brin/text/Text.h"
 #include "FightYardFolder.h"
 #include "GameRun.h"
 #include "Game/Engine/Components/Transform.h"
@@ -26,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -322,10 +326,18 @@ namespace
 
 // A smaller window chosen on the pause menu's options in the hub leaves one display, its hearts laid
 // out for the new width, and the game on the options; back on the pause menu, Continue resumes and W
-// moves the player.
-TEST(HeadsUpDisplayWholeGame, ANewWindowSizeRebuildsOneDisplayAndContinueResumes)
+// moves the player. Once the window is large again, the small window's currency font is let go.
+TEST(HeadsUpDisplayWholeGame, ANewWindowSizeRebuildsOneDisplayLetsGoOfTheOldFontAndContinueResumes)
 {
 	IntoTheGame way{ "Hub", 0 };
+	// The font record the currency text shows, as the text service shares it.
+	const auto currencyFont = [] {
+		const Ptr<Text> text = FindShown("Currency Text")->GetComponent<Text>();
+		return Vesk::Text(Vesk::NarrowToWide(text->GetFontPath()), text->GetFontSize(), 0).GetFont();
+	};
+	long smallFontHolders = 0;
+	std::weak_ptr<Vesk::InternalTextAndFontData> smallFont;
+	bool smallFontHeld = true;
 	WindowSizes small;
 	int displays = 0;
 	int oldDisplays = -1;
@@ -354,6 +366,9 @@ TEST(HeadsUpDisplayWholeGame, ANewWindowSizeRebuildsOneDisplayAndContinueResumes
 			oldDisplays = CountObjectsNamed("In-Game UI Old");
 			heartOffset = WorstHeartOffset();
 			hearts = Statistic(PlayerStatsKey::MaxHealth);
+			const std::shared_ptr<Vesk::InternalTextAndFontData> font = currencyFont();
+			smallFont = font;
+			smallFontHolders = font.use_count();
 		})
 		.PressKey("Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)
 		.WaitFor("back on the pause menu", [] { return IsShown("Pause Menu") && !IsShown("Settings Menu"); })
@@ -368,7 +383,13 @@ TEST(HeadsUpDisplayWholeGame, ANewWindowSizeRebuildsOneDisplayAndContinueResumes
 		.Do("let go of W", [&] {
 			PushKey(SDL_SCANCODE_W, SDLK_w, false);
 			moved = (PlayerPosition() - heldFrom).Length();
-		});
+		})
+		.Do("size the window back", [] { SDL_SetWindowSize(GetGameWindow(), 1280, 720); })
+		.WaitFor("the display laid out anew", [] {
+			return MeasureWindowSizes().AreAll({ 1280, 720 }) && CountObjectsNamed("In-Game UI Old") == 0;
+		})
+		.Idle(15)
+		.Do("look for the small window's font", [&] { smallFontHeld = !smallFont.expired(); });
 
 	const GameRunResult result = RunTour(tour, TARNWICK_DATA_DIR, std::chrono::seconds(300), SeededHooks(11));
 
@@ -380,5 +401,8 @@ TEST(HeadsUpDisplayWholeGame, ANewWindowSizeRebuildsOneDisplayAndContinueResumes
 	EXPECT_EQ(oldDisplays, 0);
 	EXPECT_GT(hearts, 0);
 	EXPECT_LT(heartOffset, 0.5f) << "the hearts are not laid out for the new width";
+	// The cache, the currency text and the test.
+	EXPECT_GE(smallFontHolders, 3);
+	EXPECT_FALSE(smallFontHeld) << "the font of a size the window had before stays loaded";
 	EXPECT_GT(moved, 50.0f) << "W did not move the player after Continue";
 }

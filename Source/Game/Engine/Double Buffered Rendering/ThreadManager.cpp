@@ -6,6 +6,7 @@
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/settings/AssetPaths.h"
+#include "Engine/brin/text/TextService.h"
 #include "Platform/System/Assert.h"
 #include "Platform/Window/WinUser.h"
 
@@ -16,6 +17,9 @@ ThreadManager* ThreadManager::ourInstance = nullptr;
 namespace
 {
 	const std::string ourCursorFile = "Sprites/cursor.cur";
+	// Enough for the screens a resize rebuilt to replace the old ones and for the frames that drew the
+	// old ones to be drawn: a font still held then stays to the next scene change.
+	constexpr int ourFramesForOldScreensToGo = 10;
 }
 
 ThreadManager::ThreadManager()
@@ -94,11 +98,25 @@ void ThreadManager::LogicFrame()
 {
 	Vesk::Engine::GetInstance()->Tick();
 	myLogicTimer.Reset();
-	myWindowManager.NotifyResized();
+	if (myWindowManager.NotifyResized())
+	{
+		myFramesUntilFontRelease = ourFramesForOldScreensToGo;
+	}
 	myActionManager->Update();
 	myInputFocusStack->Update();
 	myGameWorld.Update();
+	ReleaseFontsOfOldScreens();
 	myLogicTimer.Update();
+}
+
+// Texts sized to the window load their fonts again at the new size; the old sizes' atlases (5 MB
+// each) would otherwise stay until the next scene change, one set for every size the window had.
+void ThreadManager::ReleaseFontsOfOldScreens()
+{
+	if (myFramesUntilFontRelease > 0 && --myFramesUntilFontRelease == 0)
+	{
+		Vesk::Engine::GetInstance()->GetTextService()->ReleaseUnusedFonts();
+	}
 }
 
 bool ThreadManager::RenderFrame()

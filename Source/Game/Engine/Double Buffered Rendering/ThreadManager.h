@@ -50,6 +50,7 @@ private:
 	void SettleWindow();
 	void RenderLoop();
 	void LogicFrame();
+	void ReleaseFontsOfOldScreens();
 	bool RenderFrame();
 	void HandOver();
 	void FinishRenderFrame();
@@ -70,6 +71,7 @@ private:
 	CommonUtilities::Timer myRenderTimer;
 	FrameRenderer myFrameRenderer;
 	HCURSOR myCursor = nullptr;
+	int myFramesUntilFontRelease = 0;
 	std::function<void()> myBeforePresent;
 	std::function<void()> myAtBarrier;
 };
