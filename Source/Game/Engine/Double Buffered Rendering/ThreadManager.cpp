@@ -8,6 +8,7 @@
 #include "Engine/brin/settings/AssetPaths.h"
 #include "Engine/brin/text/TextService.h"
 #include "Platform/System/Assert.h"
+#include "Platform/System/Heap.h"
 #include "Platform/Window/WinUser.h"
 
 #include <string>
@@ -20,6 +21,8 @@ namespace
 	// Enough for the screens a resize rebuilt to replace the old ones and for the frames that drew the
 	// old ones to be drawn: a font still held then stays to the next scene change.
 	constexpr int ourFramesForOldScreensToGo = 10;
+	// A few seconds: a compaction costs a millisecond or two of the logic thread's wait.
+	constexpr int ourFramesBetweenHeapCompactions = 300;
 }
 
 ThreadManager::ThreadManager()
@@ -106,6 +109,7 @@ void ThreadManager::LogicFrame()
 	myInputFocusStack->Update();
 	myGameWorld.Update();
 	ReleaseFontsOfOldScreens();
+	GiveBackFreedPages();
 	myLogicTimer.Update();
 }
 
@@ -116,6 +120,18 @@ void ThreadManager::ReleaseFontsOfOldScreens()
 	if (myFramesUntilFontRelease > 0 && --myFramesUntilFontRelease == 0)
 	{
 		Vesk::Engine::GetInstance()->GetTextService()->ReleaseUnusedFonts();
+	}
+}
+
+// The heap the game was written for gives back what is freed; this one keeps every freed page that
+// lies between live blocks. The driver's draw data moves through the heap frame by frame, so a long
+// stay in one level would otherwise hold the highest mark of all its frames until the scene changes.
+void ThreadManager::GiveBackFreedPages()
+{
+	if (++myFramesSinceHeapCompaction == ourFramesBetweenHeapCompactions)
+	{
+		myFramesSinceHeapCompaction = 0;
+		HeapCompact(GetProcessHeap(), 0);
 	}
 }
 

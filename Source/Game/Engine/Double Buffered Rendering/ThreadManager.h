@@ -51,6 +51,7 @@ private:
 	void RenderLoop();
 	void LogicFrame();
 	void ReleaseFontsOfOldScreens();
+	void GiveBackFreedPages();
 	bool RenderFrame();
 	void HandOver();
 	void FinishRenderFrame();
@@ -72,6 +73,7 @@ private:
 	FrameRenderer myFrameRenderer;
 	HCURSOR myCursor = nullptr;
 	int myFramesUntilFontRelease = 0;
+	int myFramesSinceHeapCompaction = 0;
 	std::function<void()> myBeforePresent;
 	std::function<void()> myAtBarrier;
 };

@@ -17,6 +17,7 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Platform/Graphics/ReadBack.h"
+#include "Platform/System/ProcessStatus.h"
 #include "Platform/Window/SdlWindow.h"
 #include "Platform/Window/WinUser.h"
 
@@ -24,9 +25,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -122,6 +126,13 @@ namespace
 		return red > 0.0 ? green / red : 0.0;
 	}
 
+	SIZE_T ResidentBytes()
+	{
+		PROCESS_MEMORY_COUNTERS counters{};
+		EXPECT_TRUE(K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)));
+		return counters.WorkingSetSize;
+	}
+
 	Vesk::PixelSize BackBufferSize()
 	{
 		const Platform::Pixels picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
@@ -151,6 +162,45 @@ TEST_F(ThreadManagerTest, AQuitFromTheLogicThreadEndsTheGameAfterThatFrameIsPres
 	EXPECT_EQ(run.exitCode, 0) << run.errors;
 	EXPECT_EQ(logicFrames, 60);
 	EXPECT_EQ(run.presentedFrames, 60);
+}
+
+// A long stay in one place: pages freed between live blocks go back to the system within seconds,
+// not only at the next scene change.
+TEST_F(ThreadManagerTest, PagesFreedBetweenLiveBlocksGoBackDuringAStayInOnePlace)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+	GTEST_SKIP() << "the sanitizer's allocator keeps freed memory by design";
+#endif
+	constexpr int freedAt = 30;
+	constexpr int measuredAt = freedAt + 330;
+	constexpr std::size_t blockBytes = 4 * 1024;
+	constexpr std::size_t blockCount = 4096;
+	std::unique_ptr<char[]> stays;
+	SIZE_T afterFree = 0;
+	SIZE_T later = 0;
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, WithProbe([&](int aFrame) {
+		if (aFrame == freedAt)
+		{
+			std::vector<std::unique_ptr<char[]>> blocks;
+			for (std::size_t index = 0; index < blockCount; ++index)
+			{
+				blocks.push_back(std::make_unique<char[]>(blockBytes));
+				std::memset(blocks.back().get(), 1, blockBytes);
+			}
+			stays = std::make_unique<char[]>(blockBytes);
+			blocks.clear();
+			afterFree = ResidentBytes();
+		}
+		else if (aFrame == measuredAt)
+		{
+			later = ResidentBytes();
+			ThreadManager::Quit();
+		}
+	}), 0);
+
+	ASSERT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_GT(afterFree, later + blockBytes * blockCount / 2) << "resident after the free " << afterFree << " bytes, "
+															  << measuredAt - freedAt << " frames later " << later;
 }
 
 // The window's road out, while the logic thread is busy in its update: both threads end and the
