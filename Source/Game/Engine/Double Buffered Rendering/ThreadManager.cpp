@@ -11,6 +11,7 @@
 #include "Platform/System/Heap.h"
 #include "Platform/Window/WinUser.h"
 
+#include <algorithm>
 #include <string>
 
 ThreadManager* ThreadManager::ourInstance = nullptr;
@@ -18,14 +19,16 @@ ThreadManager* ThreadManager::ourInstance = nullptr;
 namespace
 {
 	const std::string ourCursorFile = "Sprites/cursor.cur";
+	// A few seconds: letting go costs a millisecond or two of the logic thread's wait, and a font let go
+	// too early is only made again.
+	constexpr int ourFramesBetweenLettingGo = 300;
 	// Enough for the screens a resize rebuilt to replace the old ones and for the frames that drew the
-	// old ones to be drawn: a font still held then stays to the next scene change.
+	// old ones to be drawn.
 	constexpr int ourFramesForOldScreensToGo = 10;
-	// A few seconds: a compaction costs a millisecond or two of the logic thread's wait.
-	constexpr int ourFramesBetweenHeapCompactions = 300;
 }
 
 ThreadManager::ThreadManager()
+	: myFramesUntilLettingGo(ourFramesBetweenLettingGo)
 {
 	CU_ASSERT(ourInstance == nullptr);
 	ourInstance = this;
@@ -103,36 +106,28 @@ void ThreadManager::LogicFrame()
 	myLogicTimer.Reset();
 	if (myWindowManager.NotifyResized())
 	{
-		myFramesUntilFontRelease = ourFramesForOldScreensToGo;
+		myFramesUntilLettingGo = std::min(myFramesUntilLettingGo, ourFramesForOldScreensToGo);
 	}
 	myActionManager->Update();
 	myInputFocusStack->Update();
 	myGameWorld.Update();
-	ReleaseFontsOfOldScreens();
-	GiveBackFreedPages();
+	LetGoOfWhatNoLongerServes();
 	myLogicTimer.Update();
 }
 
-// Texts sized to the window load their fonts again at the new size; the old sizes' atlases (5 MB
-// each) would otherwise stay until the next scene change, one set for every size the window had.
-void ThreadManager::ReleaseFontsOfOldScreens()
+// Fonts no text holds any more (a closed menu's, or a size the window no longer has: 5 MB of glyph
+// atlas each) and the freed pages that lie between live blocks. The heap the game was written for gives
+// back what is freed; this one keeps those pages, and the driver's draw data moves through the heap frame
+// by frame, so a long stay in one place would hold the highest mark of all its frames.
+void ThreadManager::LetGoOfWhatNoLongerServes()
 {
-	if (myFramesUntilFontRelease > 0 && --myFramesUntilFontRelease == 0)
+	if (--myFramesUntilLettingGo > 0)
 	{
-		Vesk::Engine::GetInstance()->GetTextService()->ReleaseUnusedFonts();
+		return;
 	}
-}
-
-// The heap the game was written for gives back what is freed; this one keeps every freed page that
-// lies between live blocks. The driver's draw data moves through the heap frame by frame, so a long
-// stay in one level would otherwise hold the highest mark of all its frames until the scene changes.
-void ThreadManager::GiveBackFreedPages()
-{
-	if (++myFramesSinceHeapCompaction == ourFramesBetweenHeapCompactions)
-	{
-		myFramesSinceHeapCompaction = 0;
-		HeapCompact(GetProcessHeap(), 0);
-	}
+	myFramesUntilLettingGo = ourFramesBetweenLettingGo;
+	Vesk::Engine::GetInstance()->GetTextService()->ReleaseUnusedFonts();
+	HeapCompact(GetProcessHeap(), 0);
 }
 
 bool ThreadManager::RenderFrame()

@@ -50,8 +50,7 @@ private:
 	void SettleWindow();
 	void RenderLoop();
 	void LogicFrame();
-	void ReleaseFontsOfOldScreens();
-	void GiveBackFreedPages();
+	void LetGoOfWhatNoLongerServes();
 	bool RenderFrame();
 	void HandOver();
 	void FinishRenderFrame();
@@ -72,8 +71,7 @@ private:
 	CommonUtilities::Timer myRenderTimer;
 	FrameRenderer myFrameRenderer;
 	HCURSOR myCursor = nullptr;
-	int myFramesUntilFontRelease = 0;
-	int myFramesSinceHeapCompaction = 0;
+	int myFramesUntilLettingGo;
 	std::function<void()> myBeforePresent;
 	std::function<void()> myAtBarrier;
 };

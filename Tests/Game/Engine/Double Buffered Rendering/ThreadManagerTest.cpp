@@ -5,6 +5,8 @@
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/ShadowPass.h"
 #include "Engine/brin/loaders/ModelFactory.h"
+#include "Engine/brin/text/InternalTextAndFontData.h"
+#include "Engine/brin/text/Text.h"
 #include "Engine/brin/math/Transform.h"
 #include "Game/Engine/Components/Camera.h"
 #include "GameRun.h"
@@ -164,23 +166,25 @@ TEST_F(ThreadManagerTest, AQuitFromTheLogicThreadEndsTheGameAfterThatFrameIsPres
 	EXPECT_EQ(run.presentedFrames, 60);
 }
 
-// A long stay in one place: pages freed between live blocks go back to the system within seconds,
-// not only at the next scene change.
-TEST_F(ThreadManagerTest, PagesFreedBetweenLiveBlocksGoBackDuringAStayInOnePlace)
+// A long stay in one place: a font no text holds any more and the pages freed between live blocks go
+// back within seconds, not only at the next scene change.
+TEST_F(ThreadManagerTest, WhatNoLongerServesIsLetGoOfDuringAStayInOnePlace)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-	GTEST_SKIP() << "the sanitizer's allocator keeps freed memory by design";
-#endif
 	constexpr int freedAt = 30;
 	constexpr int measuredAt = freedAt + 330;
 	constexpr std::size_t blockBytes = 4 * 1024;
 	constexpr std::size_t blockCount = 4096;
+	std::weak_ptr<Vesk::InternalTextAndFontData> font;
+	bool fontKeptAfterItsText = false;
+	bool fontKeptLater = true;
 	std::unique_ptr<char[]> stays;
 	SIZE_T afterFree = 0;
 	SIZE_T later = 0;
 	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, WithProbe([&](int aFrame) {
 		if (aFrame == freedAt)
 		{
+			font = Vesk::Text(L"Fonts/Amboy Black.otf", 77, 0).GetFont();
+			fontKeptAfterItsText = !font.expired();
 			std::vector<std::unique_ptr<char[]>> blocks;
 			for (std::size_t index = 0; index < blockCount; ++index)
 			{
@@ -193,14 +197,20 @@ TEST_F(ThreadManagerTest, PagesFreedBetweenLiveBlocksGoBackDuringAStayInOnePlace
 		}
 		else if (aFrame == measuredAt)
 		{
+			fontKeptLater = !font.expired();
 			later = ResidentBytes();
 			ThreadManager::Quit();
 		}
 	}), 0);
 
 	ASSERT_EQ(run.exitCode, 0) << run.errors;
+	EXPECT_TRUE(fontKeptAfterItsText) << "the text service keeps a font a while after its last text";
+	EXPECT_FALSE(fontKeptLater);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+	// The sanitizers' allocators keep freed memory by design.
 	EXPECT_GT(afterFree, later + blockBytes * blockCount / 2) << "resident after the free " << afterFree << " bytes, "
 															  << measuredAt - freedAt << " frames later " << later;
+#endif
 }
 
 // The window's road out, while the logic thread is busy in its update: both threads end and the
