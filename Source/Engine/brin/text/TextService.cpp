@@ -72,12 +72,12 @@ namespace Vesk
 		return font;
 	}
 
-	void TextService::ReleaseUnusedFonts()
+	std::size_t TextService::ReleaseUnusedFonts()
 	{
 		const std::lock_guard lock(myFontCacheMutex);
 		// Only this cache hands out new shares of a font, and only under the lock: a font held by the
 		// cache alone stays unheld.
-		std::erase_if(myFontCache, [](const auto& anEntry) { return anEntry.second.use_count() <= 1; });
+		return std::erase_if(myFontCache, [](const auto& anEntry) { return anEntry.second.use_count() <= 1; });
 	}
 
 	std::shared_ptr<InternalTextAndFontData> TextService::LoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline)

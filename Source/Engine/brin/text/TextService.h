@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -35,8 +36,8 @@ namespace Vesk
 		std::shared_ptr<InternalTextAndFontData> GetOrLoadFont(const std::wstring& aPath, uint32_t aSize, uint8_t anOutline);
 
 		// Any thread. Lets go of the fonts no text holds: sizes that follow the window would otherwise
-		// keep a glyph atlas for every window size the game has had.
-		void ReleaseUnusedFonts();
+		// keep a glyph atlas for every window size the game has had. Returns how many went.
+		std::size_t ReleaseUnusedFonts();
 
 		// Render thread. False when the text has no font to draw with.
 		bool Render(const Text& aText, SpriteShader* aCustomShader = nullptr);

@@ -19,8 +19,7 @@ ThreadManager* ThreadManager::ourInstance = nullptr;
 namespace
 {
 	const std::string ourCursorFile = "Sprites/cursor.cur";
-	// A few seconds: letting go costs a millisecond or two of the logic thread's wait, and a font let go
-	// too early is only made again.
+	// A few seconds: a font let go too early is only made again.
 	constexpr int ourFramesBetweenLettingGo = 300;
 	// Enough for the screens a resize rebuilt to replace the old ones and for the frames that drew the
 	// old ones to be drawn.
@@ -115,10 +114,10 @@ void ThreadManager::LogicFrame()
 	myLogicTimer.Update();
 }
 
-// Fonts no text holds any more (a closed menu's, or a size the window no longer has: 5 MB of glyph
-// atlas each) and the freed pages that lie between live blocks. The heap the game was written for gives
-// back what is freed; this one keeps those pages, and the driver's draw data moves through the heap frame
-// by frame, so a long stay in one place would hold the highest mark of all its frames.
+// Fonts no text holds any more: a closed menu's, or a size the window no longer has, 5 MB of glyph
+// atlas each. The heap the game was written for gives back what is freed; this one keeps freed pages
+// that lie between live blocks, so their pages are handed back then. Not every time: walking the heap
+// takes the logic thread 10 to 60 ms on two cores.
 void ThreadManager::LetGoOfWhatNoLongerServes()
 {
 	if (--myFramesUntilLettingGo > 0)
@@ -126,8 +125,10 @@ void ThreadManager::LetGoOfWhatNoLongerServes()
 		return;
 	}
 	myFramesUntilLettingGo = ourFramesBetweenLettingGo;
-	Vesk::Engine::GetInstance()->GetTextService()->ReleaseUnusedFonts();
-	HeapCompact(GetProcessHeap(), 0);
+	if (Vesk::Engine::GetInstance()->GetTextService()->ReleaseUnusedFonts() > 0)
+	{
+		HeapCompact(GetProcessHeap(), 0);
+	}
 }
 
 bool ThreadManager::RenderFrame()

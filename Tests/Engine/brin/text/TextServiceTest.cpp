@@ -87,7 +87,7 @@ TEST_F(TextServiceTest, ReleasingUnusedFontsLetsGoOfTheFontsNoTextHoldsAndKeepsT
 	}
 	ASSERT_FALSE(unheld.expired());
 
-	myService->ReleaseUnusedFonts();
+	EXPECT_EQ(myService->ReleaseUnusedFonts(), 1u);
 
 	EXPECT_TRUE(unheld.expired());
 	EXPECT_EQ(myService->GetOrLoadFont(ourRegularFont, 20, 0), shown.GetFont());

@@ -166,8 +166,8 @@ TEST_F(ThreadManagerTest, AQuitFromTheLogicThreadEndsTheGameAfterThatFrameIsPres
 	EXPECT_EQ(run.presentedFrames, 60);
 }
 
-// A long stay in one place: a font no text holds any more and the pages freed between live blocks go
-// back within seconds, not only at the next scene change.
+// A long stay in one place: a font no text holds any more goes within seconds, not only at the next
+// scene change, and the pages freed between live blocks go back with it.
 TEST_F(ThreadManagerTest, WhatNoLongerServesIsLetGoOfDuringAStayInOnePlace)
 {
 	constexpr int freedAt = 30;
