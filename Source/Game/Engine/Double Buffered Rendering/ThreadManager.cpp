@@ -115,9 +115,9 @@ void ThreadManager::LogicFrame()
 }
 
 // Fonts no text holds any more: a closed menu's, or a size the window no longer has, 5 MB of glyph
-// atlas each. The heap the game was written for gives back what is freed; this one keeps freed pages
-// that lie between live blocks, so their pages are handed back then. Not every time: walking the heap
-// takes the logic thread 10 to 60 ms on two cores.
+// atlas each. When some went, the heap's freed pages go back too: the heap the game was written for
+// does that by itself, this one keeps the freed pages that lie between live blocks. Only then, as
+// walking the heap takes the logic thread 10 to 60 ms on two cores.
 void ThreadManager::LetGoOfWhatNoLongerServes()
 {
 	if (--myFramesUntilLettingGo > 0)
