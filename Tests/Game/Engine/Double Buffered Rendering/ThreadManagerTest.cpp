@@ -10,6 +10,7 @@
 #include "Engine/brin/math/Transform.h"
 #include "Game/Engine/Components/Camera.h"
 #include "GameRun.h"
+#include "HeapBlocks.h"
 #include "IntoTheGame.h"
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/Double Buffered Rendering/SceneLight.h"
@@ -19,7 +20,6 @@
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Platform/Graphics/ReadBack.h"
-#include "Platform/System/ProcessStatus.h"
 #include "Platform/Window/SdlWindow.h"
 #include "Platform/Window/WinUser.h"
 
@@ -27,12 +27,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -128,13 +126,6 @@ namespace
 		return red > 0.0 ? green / red : 0.0;
 	}
 
-	SIZE_T ResidentBytes()
-	{
-		PROCESS_MEMORY_COUNTERS counters{};
-		EXPECT_TRUE(K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)));
-		return counters.WorkingSetSize;
-	}
-
 	Vesk::PixelSize BackBufferSize()
 	{
 		const Platform::Pixels picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
@@ -188,14 +179,7 @@ TEST_F(ThreadManagerTest, WhatNoLongerServesIsLetGoOfDuringAStayInOnePlace)
 		{
 			font = Vesk::Text(L"Fonts/Amboy Black.otf", 77, 0).GetFont();
 			fontKeptAfterItsText = !font.expired();
-			std::vector<std::unique_ptr<char[]>> blocks;
-			for (std::size_t index = 0; index < blockCount; ++index)
-			{
-				blocks.push_back(std::make_unique<char[]>(blockBytes));
-				std::memset(blocks.back().get(), 1, blockBytes);
-			}
-			stays = std::make_unique<char[]>(blockBytes);
-			blocks.clear();
+			stays = FreeTouchedBlocksBelowOneThatStays(blockBytes, blockCount);
 			afterFree = ResidentBytes();
 		}
 		else if (aFrame == measuredAt)
@@ -209,11 +193,11 @@ TEST_F(ThreadManagerTest, WhatNoLongerServesIsLetGoOfDuringAStayInOnePlace)
 	ASSERT_EQ(run.exitCode, 0) << run.errors;
 	EXPECT_TRUE(fontKeptAfterItsText) << "the text service keeps a font a while after its last text";
 	EXPECT_FALSE(fontKeptLater);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-	// The sanitizers' allocators keep freed memory by design.
-	EXPECT_GT(afterFree, later + blockBytes * blockCount / 2) << "resident after the free " << afterFree << " bytes, "
-															  << measuredAt - freedAt << " frames later " << later;
-#endif
+	if (!ourSanitizerAllocator)
+	{
+		EXPECT_GT(afterFree, later + blockBytes * blockCount / 2) << "resident after the free " << afterFree << " bytes, "
+																  << measuredAt - freedAt << " frames later " << later;
+	}
 }
 
 // The window's road out, while the logic thread is busy in its update: both threads end and the
