@@ -87,7 +87,7 @@ void SoakWatch::AddHubArrival(const HubArrival& anArrival)
 		" hearts: " + std::to_string(anArrival.objects) + " live objects");
 }
 
-std::string SoakWatch::JudgeMemory(const std::vector<MemorySample>& someSamples, const int aRunMinutes)
+std::string SoakWatch::JudgeMemory(const std::vector<MemorySample>& someSamples, const int aRunMinutes, double MemorySample::*aFigure)
 {
 	const int referenceMinute = std::max(1, aRunMinutes / 6);
 	const auto reference = std::find_if(someSamples.begin(), someSamples.end(),
@@ -96,14 +96,15 @@ std::string SoakWatch::JudgeMemory(const std::vector<MemorySample>& someSamples,
 	{
 		return "no memory sample at minute " + std::to_string(referenceMinute);
 	}
-	const double allowed = std::max(reference->megabytes * ourAllowedFraction, ourAllowedMegabytes);
+	const double referenceMegabytes = *reference.*aFigure;
+	const double allowed = std::max(referenceMegabytes * ourAllowedFraction, ourAllowedMegabytes);
 	std::ostringstream grown;
 	for (const MemorySample& sample : someSamples)
 	{
-		if (sample.minute * 2 >= aRunMinutes && std::abs(sample.megabytes - reference->megabytes) > allowed)
+		if (sample.minute * 2 >= aRunMinutes && std::abs(sample.*aFigure - referenceMegabytes) > allowed)
 		{
-			grown << "minute " << sample.minute << ": " << std::lround(sample.megabytes) << " MB against "
-				  << std::lround(reference->megabytes) << " MB at minute " << referenceMinute << "; ";
+			grown << "minute " << sample.minute << ": " << std::lround(sample.*aFigure) << " MB against " << std::lround(referenceMegabytes)
+				  << " MB at minute " << referenceMinute << "; ";
 		}
 	}
 	return grown.str();

@@ -46,8 +46,10 @@ public:
 	void AddHubArrival(const HubArrival& anArrival);
 
 	// Empty when flat, else what grew. The reference minute is a sixth of the run (10 of an hour), the
-	// judged samples those from half the run on.
-	static std::string JudgeMemory(const std::vector<MemorySample>& someSamples, int aRunMinutes);
+	// judged samples those from half the run on; the figure judged is resident memory unless another
+	// is named.
+	static std::string JudgeMemory(const std::vector<MemorySample>& someSamples, int aRunMinutes,
+		double MemorySample::*aFigure = &MemorySample::megabytes);
 	// Empty when every arrival found as many objects as the first with its progress and hearts.
 	static std::string JudgeHubArrivals(const std::vector<HubArrival>& someArrivals);
 

@@ -34,6 +34,9 @@ TEST(SoakWatch, JudgesMemoryFlatAgainstTheReferenceMinute)
 	{
 		EXPECT_EQ(SoakWatch::JudgeMemory(testCase.samples, 60).empty(), testCase.flat) << testCase.name;
 	}
+	const std::vector<MemorySample> residentGrowsHeapDoesNot = { { 10, 700.0, 180.0 }, { 45, 800.0, 195.0 } };
+	EXPECT_EQ(SoakWatch::JudgeMemory(residentGrowsHeapDoesNot, 60, &MemorySample::heapMegabytes), "");
+	EXPECT_NE(SoakWatch::JudgeMemory(residentGrowsHeapDoesNot, 60), "");
 }
 
 TEST(SoakWatch, ComparesHubArrivalsOfTheSameProgressAndHeartsOnly)
