@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonUtilities/Input/ActionManager.h"
+#include "CommonUtilities/Math/Color.h"
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/graphics/DX11.h"
 #include "Engine/brin/graphics/ShadowPass.h"
@@ -103,8 +104,11 @@ namespace
 
 	// Green over red, summed over the pixels of one half of the picture that are brighter than the
 	// clear colour; the share of that half they cover goes to aCoverage.
-	double GreenOverRed(const Platform::Pixels& aPicture, const bool aRightHalf, double& aCoverage)
+	double GreenOverRed(const Platform::Pixels& aPicture, const CommonUtilities::Color& aClearColor, const bool aRightHalf,
+		double& aCoverage)
 	{
+		// The back buffer holds the clear colour rounded to eight bits a channel: a step on each is clear of it.
+		const double background = (aClearColor.r + aClearColor.g + aClearColor.b) * 255.0 + 3.0;
 		double red = 0.0;
 		double green = 0.0;
 		std::size_t covered = 0;
@@ -114,7 +118,7 @@ namespace
 			for (std::uint32_t x = aRightHalf ? half : 0; x < (aRightHalf ? aPicture.width : half); ++x)
 			{
 				const std::uint8_t* pixel = &aPicture.rgba[(static_cast<std::size_t>(y) * aPicture.width + x) * 4];
-				if (pixel[0] + pixel[1] + pixel[2] > 20)
+				if (pixel[0] + pixel[1] + pixel[2] > background)
 				{
 					red += pixel[0];
 					green += pixel[1];
@@ -356,15 +360,18 @@ TEST_F(ThreadManagerTest, AWindowChangeFromTheLogicThreadReachesTheEngineAndTheL
 // lost all its health is drawn redder than an unhurt one.
 TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
 {
-	constexpr int PictureFrame = 10;
-	int frames = 0;
+	// The game scene fades in from black over a second of real time, some hundreds of frames when
+	// they come fast.
+	constexpr int FrameLimit = 2000;
 	bool built = false;
+	bool playing = false;
 	// The logos and the menu are drawn over the whole window: the game scene, with no level, is not.
 	// The player walks before it shows, or its opening sequence would take the test's camera.
 	IntoTheGame way("", 0);
 	Platform::Pixels picture;
+	CommonUtilities::Color clearColor;
 	GameMainHooks hooks;
-	hooks.atBarrier = [&built, &way] {
+	hooks.atBarrier = [&built, &playing, &way, &picture, &clearColor] {
 		if (!built)
 		{
 			// Kept through the game's own scenes: the camera, woken first, stays the main one.
@@ -376,23 +383,28 @@ TEST_F(ThreadManagerTest, AnAnimatedModelsShaderValuesReachItsPixelShader)
 			golems->AddComponent<WoundedPair>();
 			built = true;
 		}
-		way.Next();
-	};
-	hooks.beforePresent = [&] {
-		if (++frames == PictureFrame)
+		if (!playing)
 		{
+			// Any earlier, the fade's black would darken the golems by however far it had come.
+			playing = way.Next() && IntoTheGame::IsPlaying("");
+		}
+		else if (picture.rgba.empty())
+		{
+			// Drawn since the last meeting: the frame that found the fade gone.
 			picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
+			clearColor = Vesk::Engine::GetInstance()->GetClearColor();
+			CloseTheWindow();
 		}
 	};
 
-	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, PictureFrame);
+	const GameRunResult run = RunGame(TARNWICK_DATA_DIR, hooks, FrameLimit);
 
 	EXPECT_EQ(run.exitCode, 0) << run.errors;
-	ASSERT_FALSE(picture.rgba.empty());
+	ASSERT_FALSE(picture.rgba.empty()) << "the game scene had not faded in within " << FrameLimit << " frames";
 	double unhurtCoverage = 0.0;
 	double woundedCoverage = 0.0;
-	const double unhurt = GreenOverRed(picture, false, unhurtCoverage);
-	const double wounded = GreenOverRed(picture, true, woundedCoverage);
+	const double unhurt = GreenOverRed(picture, clearColor, false, unhurtCoverage);
+	const double wounded = GreenOverRed(picture, clearColor, true, woundedCoverage);
 	EXPECT_GT(unhurtCoverage, 0.02);
 	EXPECT_GT(woundedCoverage, 0.02);
 	EXPECT_LT(wounded, unhurt * 0.8) << "unhurt " << unhurt << ", wounded " << wounded;
