@@ -1,5 +1,7 @@
 #include "ScriptRun.h"
+#include "MirroredFolder.h"
 #include "PlayerInHub.h"
+#include "RumbleCount.h"
 #include "VirtualPad.h"
 #include "WayIntoTheGame.h"
 
@@ -40,19 +42,6 @@ namespace
 		return shown;
 	}
 
-	// Rumbles begun: each raises the motors' speeds when it is sent.
-	std::size_t CountOnsets(const std::vector<std::pair<Uint16, Uint16>>& someSpeeds)
-	{
-		std::size_t onsets = 0;
-		std::pair<Uint16, Uint16> previous{ 0, 0 };
-		for (const std::pair<Uint16, Uint16>& speeds : someSpeeds)
-		{
-			onsets += speeds.first > previous.first || speeds.second > previous.second ? 1 : 0;
-			previous = speeds;
-		}
-		return onsets;
-	}
-
 	// Plays the sample dialogue queued in the hub with Enter, then walks: what it saw at the barrier.
 	class DialogueRun
 	{
@@ -75,7 +64,7 @@ namespace
 				return;
 			}
 			++myFrame;
-			for (std::size_t onsets = CountOnsets(myPad->GetRumbles()); myOnsetFrames.size() < onsets;)
+			for (std::size_t onsets = CountRumbles(myPad->GetRumbles()); myOnsetFrames.size() < onsets;)
 			{
 				myOnsetFrames.push_back(myFrame);
 			}
@@ -176,7 +165,9 @@ namespace
 TEST(DialogueWholeGame, TheSampleDialoguePlaysWithEnterAndThePlayerWalksAfter)
 {
 	DialogueRun run;
-	const GameRunResult result = RunScript({ .dataFolder = TARNWICK_DATA_DIR, .seed = 5, .timeLimit = std::chrono::seconds(90) },
+	const MirroredFolder data(TARNWICK_DATA_DIR);
+	data.Replace("Json/Data/Game.json", TunedGameDocument(ourCountableRumbles));
+	const GameRunResult result = RunScript({ .dataFolder = data.GetPath(), .seed = 5, .timeLimit = std::chrono::seconds(90) },
 		[&run] { run.AtBarrier(); }, [&run] { return run.myDone; });
 
 	EXPECT_EQ(result.exitCode, 0) << result.errors;
@@ -191,9 +182,9 @@ TEST(DialogueWholeGame, TheSampleDialoguePlaysWithEnterAndThePlayerWalksAfter)
 	EXPECT_TRUE(run.myLayerGoneAtEnd);
 	EXPECT_GT(run.myWalked, 50.0f);
 
-	// Each line shown and the end begin a rumble within the next frames. A frame slower than the pad
-	// driver's refresh lets a rumble lapse and start again, which is no new one.
+	// Each line shown and the end begin a rumble within the next frames, and nothing else does.
 	ASSERT_EQ(run.myShowFrames.size(), static_cast<std::size_t>(ourLineCount + 1));
+	EXPECT_EQ(run.myOnsetFrames.size(), run.myShowFrames.size()) << testing::PrintToString(run.myOnsetFrames);
 	for (const int shown : run.myShowFrames)
 	{
 		EXPECT_TRUE(std::ranges::any_of(run.myOnsetFrames, [shown](const int anOnset) { return anOnset >= shown - 1 && anOnset <= shown + 2; }))

@@ -2,6 +2,7 @@
 
 #include "AudioTesting.h"
 #include "MirroredFolder.h"
+#include "RumbleCount.h"
 #include "SteppedWorld.h"
 
 #include "CommonUtilities/Input/InputFocusStack.h"
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -103,36 +102,18 @@ public:
 		return shown;
 	}
 
-	// Rumbles that began on the virtual pad: each new one raises the motors' speeds when it is sent.
-	std::size_t CountRumbleOnsets()
-	{
-		std::size_t onsets = 0;
-		std::pair<Uint16, Uint16> previous{ 0, 0 };
-		for (const std::pair<Uint16, Uint16>& speeds : myWorld->GetPad().GetRumbles())
-		{
-			onsets += speeds.first > previous.first || speeds.second > previous.second ? 1 : 0;
-			previous = speeds;
-		}
-		return onsets;
-	}
+	// Rumbles that began on the virtual pad.
+	std::size_t CountRumbleOnsets() { return CountRumbles(myWorld->GetPad().GetRumbles()); }
 
 private:
 	static constexpr const char* ourTypingSound = "SoundEffects/UI/Dialogue.wav";
 
-	// The test's print speed, and a rumble too short to outlast a slow frame: the pad's driver stops
-	// a rumble by itself and starts it again at the next send, which would count as a new one.
+	// The test's print speed, and rumbles the pad can count.
 	static std::string GameWithTuning(const float aPrintSpeed)
 	{
-		std::ifstream file(std::string(TARNWICK_DATA_DIR) + "/Json/Data/Game.json");
-		std::string game{ std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-		for (const auto& [shipped, tuned] : { std::pair<std::string, std::string>{ "\"PrintSpeed\": 40", "\"PrintSpeed\": " + std::to_string(aPrintSpeed) },
-				 { "\"Timer\": 0.15", "\"Timer\": 0.001" } })
-		{
-			const std::size_t at = game.find(shipped);
-			EXPECT_NE(at, std::string::npos) << shipped;
-			game.replace(at, shipped.size(), tuned);
-		}
-		return game;
+		std::vector<std::pair<std::string, std::string>> tunings = ourCountableRumbles;
+		tunings.emplace_back("\"PrintSpeed\": 40", "\"PrintSpeed\": " + std::to_string(aPrintSpeed));
+		return TunedGameDocument(tunings);
 	}
 
 	MirroredFolder myData;
