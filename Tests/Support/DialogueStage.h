@@ -4,6 +4,7 @@
 #include "MirroredFolder.h"
 #include "RumbleCount.h"
 #include "SteppedWorld.h"
+#include "TunedGameDocument.h"
 
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "Game/Engine/GO System/GameObject.h"
