@@ -2,6 +2,7 @@
 #include "MirroredFolder.h"
 #include "PlayerInHub.h"
 #include "RumbleCount.h"
+#include "TunedGameDocument.h"
 #include "VirtualPad.h"
 #include "WayIntoTheGame.h"
 

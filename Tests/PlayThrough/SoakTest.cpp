@@ -1,7 +1,6 @@
 #include "AutomatedPlayer.h"
 #include "FrameHandOff.h"
 #include "GameRun.h"
-#include "HeapBlocks.h"
 #include "RandomInput.h"
 #include "Route.h"
 #include "SoakWatch.h"
@@ -402,11 +401,7 @@ TEST(Soak, DISABLED_PlaysAndPlaysAgain)
 	{
 		ADD_FAILURE() << fault;
 	}
-	// Under the sanitizers resident memory is mostly their runtime's: shadow memory and a quarantine of
-	// freed blocks that cycles by design. There the game's own part, the heap in use, is judged.
-	EXPECT_EQ(SoakWatch::JudgeMemory(soak.GetWatch().GetMemorySamples(), minutes,
-				  ourSanitizerAllocator ? &SoakWatch::MemorySample::heapMegabytes : &SoakWatch::MemorySample::megabytes),
-		"");
+	EXPECT_EQ(SoakWatch::JudgeMemory(soak.GetWatch().GetMemorySamples(), minutes, SoakWatch::JudgedFigure()), "");
 	EXPECT_EQ(SoakWatch::JudgeHubArrivals(soak.GetWatch().GetHubArrivals()), "");
 	std::cout << soak.GetRouteMisses().size() << " goals or checkpoints of the route missed (in the log).\n"
 			  << "The soak's log and CSV: " << folder.string() << '\n';

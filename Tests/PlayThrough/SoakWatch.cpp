@@ -64,6 +64,15 @@ double SoakWatch::ReadHeapInUseMegabytes()
 #endif
 }
 
+double SoakWatch::MemorySample::*SoakWatch::JudgedFigure()
+{
+#ifdef __SANITIZE_ADDRESS__
+	return &MemorySample::heapMegabytes;
+#else
+	return &MemorySample::megabytes;
+#endif
+}
+
 void SoakWatch::Log(const std::string& aLine)
 {
 	myLog << WallClock() << ' ' << aLine << std::endl;

@@ -40,6 +40,10 @@ public:
 	// The bytes the allocator has handed out and not had back: set beside the resident memory, it
 	// tells a growing live heap from freed memory the allocator keeps.
 	static double ReadHeapInUseMegabytes();
+	// The figure a soak is judged by: resident memory, but under the address sanitizer the heap in use,
+	// as resident memory there is mostly the sanitizer runtime's shadow memory and its quarantine of
+	// freed blocks, which cycles by design.
+	static double MemorySample::*JudgedFigure();
 
 	void Log(const std::string& aLine);
 	void AddMemorySample(const MemorySample& aSample, const std::string& aWhere);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TunedGameDocument.h"
-
 #include <SDL.h>
 
 #include <algorithm>
