@@ -29,6 +29,9 @@ namespace Platform
 		std::vector<MipLevel> mips; // largest first
 
 		bool IsSrgb() const;
+		// Whether every texel of the largest level is fully opaque. Eight-bit RGBA and BGRA levels
+		// are read; formats without alpha are opaque; block-compressed formats with alpha may not be.
+		bool IsOpaque() const;
 	};
 
 	struct ImageResult

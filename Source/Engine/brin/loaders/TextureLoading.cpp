@@ -60,7 +60,7 @@ namespace Vesk
 		const D3D11_TEXTURE2D_DESC description =
 			DescribeTexture(image.width, image.height, static_cast<uint32_t>(levels.size()), image.format);
 		Microsoft::WRL::ComPtr<ID3D11ShaderResourceView> view = CreateTextureView(description, levels.data());
-		return view ? LoadedTexture{ view, {} } : Refused("DDS texture");
+		return view ? LoadedTexture{ view, {}, image.IsOpaque() } : Refused("DDS texture");
 	}
 
 	LoadedTexture LoadImageTexture(const std::wstring& aPath, bool aForceSrgb)
@@ -85,6 +85,6 @@ namespace Vesk
 		const D3D11_BOX box{ 0, 0, 0, top.width, top.height, 1 };
 		DX11::Context->UpdateSubresource(texture.Get(), 0, &box, top.bytes.data(), top.rowPitch, 0);
 		DX11::Context->GenerateMips(view.Get());
-		return { view, {} };
+		return { view, {}, image.IsOpaque() };
 	}
 }

@@ -13,6 +13,7 @@ namespace Vesk
 	{
 		Microsoft::WRL::ComPtr<ID3D11ShaderResourceView> myView;
 		std::string myError;
+		bool myIsOpaque = true;
 	};
 
 	// One mip level or more, default usage, bound as a shader resource.

@@ -225,11 +225,13 @@ namespace Vesk
 					  << ". The error texture stands in for it.\n";
 			aRecord.myView = myErrorView;
 			aRecord.myIsError = true;
+			aRecord.myIsOpaque = true;
 			ShowFixedSize(aRecord);
 			return;
 		}
 		aRecord.myView = loaded.myView;
 		aRecord.myIsError = aRecord.myIsStandIn;
+		aRecord.myIsOpaque = loaded.myIsOpaque;
 		aRecord.myNormalizedSize = GetTextureSize(loaded.myView.Get(), true);
 		const CommonUtilities::Vector2f pixels = GetTextureSize(loaded.myView.Get(), false);
 		aRecord.myWidth = static_cast<uint32_t>(pixels.x);

@@ -37,5 +37,7 @@ namespace Vesk
 		bool myIsStandIn = false;
 		// How the file's colours were read, kept for reloads.
 		bool myIsSrgb = true;
+		// No texel lets what lies behind show through, so the texture may be drawn in any order.
+		bool myIsOpaque = true;
 	};
 }

@@ -2,6 +2,9 @@
 
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/loaders/TextureManager.h"
+#include "Engine/brin/loaders/TextureResource.h"
+
+#include <algorithm>
 
 namespace Vesk
 {
@@ -27,5 +30,11 @@ namespace Vesk
 			slot[1] = GetTexture(aNormal, false);
 			slot[2] = GetTexture(aMaterial, false);
 		}
+	}
+
+	bool ModelTextures::AreAlbedosOpaque(std::size_t aMeshCount) const
+	{
+		const auto last = mySlots.begin() + static_cast<std::ptrdiff_t>(std::min(aMeshCount, mySlots.size()));
+		return std::all_of(mySlots.begin(), last, [](const MeshTextureSlot& aSlot) { return aSlot[0] == nullptr || aSlot[0]->myIsOpaque; });
 	}
 }

@@ -22,6 +22,8 @@ namespace Vesk
 		void Set(const Model& aModel, const std::wstring& anAlbedo, const std::wstring& aNormal, const std::wstring& aMaterial);
 
 		const MeshTextureSlot& GetSlot(std::size_t aMesh) const { return mySlots[aMesh]; }
+		// Whether the albedos of meshes 0 to aMeshCount - 1 are all opaque; a slot without one is.
+		bool AreAlbedosOpaque(std::size_t aMeshCount) const;
 
 	private:
 		std::array<MeshTextureSlot, MAX_MESHES_PER_MODEL> mySlots{};

@@ -1,5 +1,6 @@
 #include "Engine/brin/models/PlacedModel.h"
 
+#include "Engine/brin/models/Model.h"
 #include "Engine/brin/models/ModelRendering.h"
 
 namespace Vesk
@@ -48,6 +49,11 @@ namespace Vesk
 	void PlacedModel::SetTextures(const Model& aModel, std::wstring anAlbedo, std::wstring aNormal, std::wstring aMaterial)
 	{
 		myTextures.Set(aModel, anAlbedo, aNormal, aMaterial);
+	}
+
+	bool PlacedModel::IsOpaque() const
+	{
+		return myColor.a >= 1.0f && (myModel == nullptr || myTextures.AreAlbedosOpaque(myModel->GetMeshes().size()));
 	}
 
 	void PlacedModel::RenderMeshes(ModelShader& aShader, bool aUsePixelShader, const Matrix4x4* someBoneMatrices) const

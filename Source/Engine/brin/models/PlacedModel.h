@@ -32,6 +32,8 @@ namespace Vesk
 		// The mesh count comes from aModel, not from the instance's own model.
 		void SetTextures(const Model& aModel, std::wstring anAlbedo, std::wstring aNormal, std::wstring aMaterial);
 		const ModelTextures& GetTextures() const { return myTextures; }
+		// Nothing of what lies behind the model shows through it: its colour and every albedo are opaque.
+		bool IsOpaque() const;
 
 	protected:
 		// Null bone matrices draw the model unskinned.

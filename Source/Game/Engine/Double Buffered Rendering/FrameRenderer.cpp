@@ -142,6 +142,7 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 	}
 	// Only the last flagged record is drawn on top: the aiming reticle is the one model that sets the flag.
 	const Vesk::ModelInstance* onTop = nullptr;
+	myNearestFirst.Begin(myCamera3D.myTransform.GetPosition());
 	for (const auto& [model, box] : RenderBuffer::GetModels())
 	{
 		if (model.drawOnTop)
@@ -156,13 +157,17 @@ void FrameRenderer::RenderModels(const bool aLightPass)
 			}
 			continue;
 		}
-		if (model.drawOnTop || !IsShown(model, box))
+		if (!model.drawOnTop && IsShown(model, box))
 		{
-			continue;
+			myNearestFirst.Add(model, box, model.IsOpaque());
 		}
-		WriteModelConstants({});
-		DrawStatic(model, Vesk::ModelDrawer::GetShader(model.GetShaderName()));
 	}
+	myNearestFirst.Draw(
+		[this](const Vesk::ModelInstance& aModel)
+		{
+			WriteModelConstants({});
+			DrawStatic(aModel, Vesk::ModelDrawer::GetShader(aModel.GetShaderName()));
+		});
 	Vesk::DX11::Context->OMSetDepthStencilState(myDepthOff.Get(), 0);
 	if (!aLightPass && onTop != nullptr && onTop->GetModel() != nullptr)
 	{

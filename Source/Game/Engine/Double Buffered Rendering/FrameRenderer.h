@@ -5,6 +5,7 @@
 #include "Engine/brin/graphics/ViewVolume.h"
 #include "Engine/brin/models/AnimatedModelInstance.h"
 #include "Engine/brin/models/WorldBox.h"
+#include "Game/Engine/Double Buffered Rendering/NearestFirst.h"
 #include "Game/Engine/Double Buffered Rendering/RenderCommands.h"
 #include "Platform/Graphics/ComPtr.h"
 #include "Platform/Graphics/D3D11.h"
@@ -73,4 +74,6 @@ private:
 	Vesk::Camera myCamera2D;
 	// What the 3D camera shows, once a frame for both passes.
 	std::optional<Vesk::ViewVolume> myView;
+	// The main pass's static models, drawn nearest first.
+	NearestFirst<Vesk::ModelInstance> myNearestFirst;
 };
