@@ -223,11 +223,13 @@ void FrameRenderer::CreateDepthStates()
 	description.DepthEnable = FALSE;
 	description.DepthWriteMask = D3D11_DEPTH_WRITE_MASK_ALL;
 	description.DepthFunc = D3D11_COMPARISON_LESS;
-	Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOff.ReleaseAndGetAddressOf());
+	const HRESULT off = Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOff.ReleaseAndGetAddressOf());
 	description.DepthEnable = TRUE;
-	if (FAILED(Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOn.ReleaseAndGetAddressOf())))
+	const HRESULT on = Vesk::DX11::Device->CreateDepthStencilState(&description, myDepthOn.ReleaseAndGetAddressOf());
+	// Without them the device's default state tests depth: the aiming reticle is then drawn into the scene, not over it.
+	if (FAILED(off) || FAILED(on))
 	{
-		std::cout << "bad" << std::endl;
+		std::cerr << "The model pass cannot create its depth states: the aiming reticle may be hidden by the scene.\n";
 	}
 }
 
