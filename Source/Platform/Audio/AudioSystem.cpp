@@ -53,6 +53,8 @@ namespace Platform
 			SayNoDevice();
 			return BASS_ERROR_DRIVER;
 		}
+		// A device that opens ends the silence: should a later one fail, that is news again.
+		myToldNoDevice = false;
 		return BASS_OK;
 	}
 

@@ -395,17 +395,28 @@ namespace
 		EXPECT_TRUE(BASS_Free());
 	}
 
+	// Said once for each stretch without a device: a device that opened in between makes a later
+	// failure news again.
 	TEST(BassOutputTest, WithoutADeviceTheLayerSaysOnceThatItRunsSilent)
 	{
-		ScopedAudioOutput output(ourMissingOutput);
-		testing::internal::CaptureStderr();
-		EXPECT_FALSE(BASS_Init(-1, ourRate, 0, nullptr, nullptr));
-		EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
-		EXPECT_FALSE(BASS_Init(-1, ourRate, 0, nullptr, nullptr));
-		const std::string said = testing::internal::GetCapturedStderr();
 		const std::string message = "no output device could be opened, so the game runs silent";
-		EXPECT_NE(said.find(message), std::string::npos) << said;
-		EXPECT_EQ(said.find(message), said.rfind(message)) << said;
-		EXPECT_FALSE(Platform::RenderLoopbackAudio(nullptr, 0));
+		for (const char* stretch : { "first", "after a device opened and was freed" })
+		{
+			SCOPED_TRACE(stretch);
+			{
+				ScopedAudioOutput output(ourMissingOutput);
+				testing::internal::CaptureStderr();
+				EXPECT_FALSE(BASS_Init(-1, ourRate, 0, nullptr, nullptr));
+				EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
+				EXPECT_FALSE(BASS_Init(-1, ourRate, 0, nullptr, nullptr));
+				const std::string said = testing::internal::GetCapturedStderr();
+				EXPECT_NE(said.find(message), std::string::npos) << said;
+				EXPECT_EQ(said.find(message), said.rfind(message)) << said;
+				EXPECT_FALSE(Platform::RenderLoopbackAudio(nullptr, 0));
+			}
+			ScopedAudioOutput output(ourLoopbackOutput);
+			ASSERT_TRUE(BASS_Init(-1, ourRate, 0, nullptr, nullptr));
+			EXPECT_TRUE(BASS_Free());
+		}
 	}
 }
