@@ -70,7 +70,7 @@ struct BASS_SAMPLE
 
 // Device -1 is the default output (see Platform/Audio/AudioOutput.h for the others); the flags
 // and the window are accepted and ignored. Without an output device this fails with
-// BASS_ERROR_DRIVER and says once on the console that the game runs silent.
+// BASS_ERROR_DRIVER and says on the console that the game runs silent, once until a device opens.
 BOOL BASS_Init(int aDevice, DWORD aFrequency, DWORD aFlags, void* aWindow, const void* aClassId);
 // Frees every sample and channel, then the device.
 BOOL BASS_Free();
