@@ -75,7 +75,7 @@ namespace
 	Vector3f SunPosition()
 	{
 		const Vesk::Matrix4x4 rotation = Vesk::MakeRotationMatrix(ourSunRotation);
-		const float half = static_cast<float>(ShadowPass::ourMapSize) * 1.5f;
+		const float half = static_cast<float>(ShadowPass::ourMapSize) * ShadowPass::ourDefaultUnitsPerTexel * 0.5f;
 		Vector3f position;
 		for (int column = 1; column <= 3; ++column)
 		{

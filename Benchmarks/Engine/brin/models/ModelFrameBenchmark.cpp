@@ -84,7 +84,7 @@ namespace
 		static CommonUtilities::Vector3f SunPosition()
 		{
 			const Vesk::Matrix4x4 rotation = Vesk::MakeRotationMatrix(ourSunRotation);
-			const float half = static_cast<float>(ShadowPass::ourMapSize) * 1.5f;
+			const float half = static_cast<float>(ShadowPass::ourMapSize) * ShadowPass::ourDefaultUnitsPerTexel * 0.5f;
 			return { -rotation(1, 1) * half - rotation(2, 1) * half - rotation(3, 1) * 20000.0f,
 				-rotation(1, 2) * half - rotation(2, 2) * half - rotation(3, 2) * 20000.0f,
 				-rotation(1, 3) * half - rotation(2, 3) * half - rotation(3, 3) * 20000.0f };

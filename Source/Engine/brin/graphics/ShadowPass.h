@@ -53,6 +53,10 @@ public:
 
 	static constexpr uint32_t ourMapSize = 16384;
 	static constexpr uint32_t ourStoredSize = 4096;
+	// At 3 units the areas the levels' receivers need came to about a million texels a frame, more
+	// than the 1280 x 720 screen has pixels, and the shadow pass to a quarter of the frame on two
+	// cores; at 4.5 they are under half of that, and the shadows' edges only a little softer.
+	static constexpr float ourDefaultUnitsPerTexel = 4.5f;
 	// The map stores 16-bit depth, in steps of 1/65535 of the span between these planes, so they
 	// hold no more than the levels need. The game's light sits 19770 units from the world's origin
 	// along its forward; the shipped levels' pieces, each to the reach of its scaled model, lie
@@ -136,6 +140,6 @@ private:
 	Microsoft::WRL::ComPtr<ID3D11SamplerState> myComparisonSampler;
 	ShadowLight myLight;
 	CommonUtilities::Vector3f myFocus;
-	float myUnitsPerTexel = 3.0f;
+	float myUnitsPerTexel = ourDefaultUnitsPerTexel;
 	bool myIsDrawingCasters = false;
 };

@@ -202,7 +202,7 @@ TEST_F(ModelDrawingTest, ACasterAcrossTheStoredWindowsEdgeStillCasts)
 	};
 	// The window reaches half its side to either side of the focus along the light's right axis.
 	const Vesk::Matrix4x4 sun = Vesk::MakeRotationMatrix(mySunRotation);
-	const float halfWindow = static_cast<float>(ShadowPass::ourStoredSize / 2) * 3.0f;
+	const float halfWindow = static_cast<float>(ShadowPass::ourStoredSize / 2) * ShadowPass::ourDefaultUnitsPerTexel;
 	const CommonUtilities::Vector3f edgeThroughTheCube{ cubePosition.x + sun(1, 1) * halfWindow, cubePosition.y + sun(1, 2) * halfWindow,
 		cubePosition.z + sun(1, 3) * halfWindow };
 

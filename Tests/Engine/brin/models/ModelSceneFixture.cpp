@@ -53,7 +53,7 @@ void ModelSceneTest::TearDown()
 CommonUtilities::Vector3f ModelSceneTest::SunPositionFor(const CommonUtilities::Vector3f& aRotation)
 {
 	const Vesk::Matrix4x4 rotation = Vesk::MakeRotationMatrix(aRotation);
-	const float half = static_cast<float>(ShadowPass::ourMapSize) * 3.0f * 0.5f;
+	const float half = static_cast<float>(ShadowPass::ourMapSize) * ShadowPass::ourDefaultUnitsPerTexel * 0.5f;
 	const float distance = 20000.0f;
 	CommonUtilities::Vector3f position;
 	for (int axis = 1; axis <= 3; ++axis)
