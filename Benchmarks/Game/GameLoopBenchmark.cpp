@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkGameRun.h"
+#include "SunPlacement.h"
 
 #include "Engine/brin/Time.h"
-#include "Engine/brin/graphics/ShadowPass.h"
 #include "Engine/brin/loaders/ModelFactory.h"
-#include "Engine/brin/math/MatrixFunctions.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
 #include "Game/Engine/Components/Transform.h"
@@ -71,20 +70,6 @@ namespace
 		float myAngle = 0.0f;
 	};
 
-	// Where the sun stands so that its map's middle lies on the world's origin.
-	Vector3f SunPosition()
-	{
-		const Vesk::Matrix4x4 rotation = Vesk::MakeRotationMatrix(ourSunRotation);
-		const float half = static_cast<float>(ShadowPass::ourMapSize) * ShadowPass::ourDefaultUnitsPerTexel * 0.5f;
-		Vector3f position;
-		for (int column = 1; column <= 3; ++column)
-		{
-			const float offset = -rotation(1, column) * half - rotation(2, column) * half - rotation(3, column) * 20000.0f;
-			(column == 1 ? position.x : column == 2 ? position.y : position.z) = offset;
-		}
-		return position;
-	}
-
 	template <typename TComponent>
 	Ptr<TComponent> CreateObjectWith(const std::string& aName, const Vector3f& aPosition, const Vector3f& aRotation)
 	{
@@ -127,7 +112,7 @@ namespace
 		camera->SetFieldOfView(ourCameraFieldOfView);
 		camera->SetNearPlane(10.0f);
 		camera->SetFarPlane(20000.0f);
-		CreateObjectWith<DirectionalLightComponent>("Sun", SunPosition(), ourSunRotation);
+		CreateObjectWith<DirectionalLightComponent>("Sun", SunPositionCentringMap(ourSunRotation), ourSunRotation);
 	}
 
 	// Whole frames of the game loop (both threads, the barrier, the render loop with its shadow pass)

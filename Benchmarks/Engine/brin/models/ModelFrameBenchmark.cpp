@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkEngine.h"
+#include "SunPlacement.h"
 
 #include "Engine/brin/Engine.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
@@ -10,7 +11,6 @@
 #include "Engine/brin/graphics/RenderTarget.h"
 #include "Engine/brin/graphics/ShadowPass.h"
 #include "Engine/brin/loaders/ModelFactory.h"
-#include "Engine/brin/math/MatrixFunctions.h"
 #include "Engine/brin/models/WorldBox.h"
 #include "Platform/Graphics/ReadBack.h"
 
@@ -40,7 +40,7 @@ namespace
 			myShadowPass = std::make_unique<ShadowPass>();
 			myShadowPass->Init();
 			myShadowPass->SetLightRotation(ourSunRotation);
-			myShadowPass->SetLightPosition(SunPosition());
+			myShadowPass->SetLightPosition(SunPositionCentringMap(ourSunRotation));
 			PlaceModels();
 			myCamera.SetPerspectiveProjection(70.0f, { 1280.0f, 720.0f }, 10.0f, 5000.0f);
 			myCamera.SetPosition({ 0.0f, 500.0f, -700.0f });
@@ -81,15 +81,6 @@ namespace
 		}
 
 	private:
-		static CommonUtilities::Vector3f SunPosition()
-		{
-			const Vesk::Matrix4x4 rotation = Vesk::MakeRotationMatrix(ourSunRotation);
-			const float half = static_cast<float>(ShadowPass::ourMapSize) * ShadowPass::ourDefaultUnitsPerTexel * 0.5f;
-			return { -rotation(1, 1) * half - rotation(2, 1) * half - rotation(3, 1) * 20000.0f,
-				-rotation(1, 2) * half - rotation(2, 2) * half - rotation(3, 2) * 20000.0f,
-				-rotation(1, 3) * half - rotation(2, 3) * half - rotation(3, 3) * 20000.0f };
-		}
-
 		void PlaceModels()
 		{
 			Vesk::ModelFactory& factory = Vesk::ModelFactory::GetInstance();

@@ -7,8 +7,8 @@
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 #include "Engine/brin/graphics/RenderTarget.h"
 #include "Engine/brin/graphics/ViewVolume.h"
-#include "Engine/brin/math/MatrixFunctions.h"
 #include "Engine/brin/models/WorldBox.h"
+#include "SunPlacement.h"
 
 #include <cstdlib>
 #include <tuple>
@@ -50,25 +50,11 @@ void ModelSceneTest::TearDown()
 	EngineTest::TearDown();
 }
 
-CommonUtilities::Vector3f ModelSceneTest::SunPositionFor(const CommonUtilities::Vector3f& aRotation)
-{
-	const Vesk::Matrix4x4 rotation = Vesk::MakeRotationMatrix(aRotation);
-	const float half = static_cast<float>(ShadowPass::ourMapSize) * ShadowPass::ourDefaultUnitsPerTexel * 0.5f;
-	const float distance = 20000.0f;
-	CommonUtilities::Vector3f position;
-	for (int axis = 1; axis <= 3; ++axis)
-	{
-		const float offset = -rotation(1, axis) * half - rotation(2, axis) * half - rotation(3, axis) * distance;
-		(axis == 1 ? position.x : axis == 2 ? position.y : position.z) = offset;
-	}
-	return position;
-}
-
 Platform::Pixels ModelSceneTest::RenderFrame(const DrawModels& aDraw, const ShadowPass::ReceiverPass& aReceivers)
 {
 	Vesk::GraphicsStateStack& state = GetStateStack();
 	myShadowPass->SetLightRotation(mySunRotation);
-	myShadowPass->SetLightPosition(SunPositionFor(mySunRotation));
+	myShadowPass->SetLightPosition(SunPositionCentringMap(mySunRotation));
 	if (aReceivers)
 	{
 		myShadowPass->SetView(Vesk::ViewVolume(myCamera));

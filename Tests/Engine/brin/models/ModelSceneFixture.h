@@ -37,8 +37,6 @@ protected:
 
 	// Pixels with any channel more than 3/255 apart.
 	static std::size_t CountDifferingPixels(const Platform::Pixels& aFirst, const Platform::Pixels& aSecond);
-	// Where the sun, with the given rotation, must stand so that the origin is in the middle of its map.
-	static CommonUtilities::Vector3f SunPositionFor(const CommonUtilities::Vector3f& aRotation);
 
 	Vesk::Camera myCamera;
 	std::unique_ptr<ShadowPass> myShadowPass;
