@@ -2,6 +2,7 @@
 
 #include "Platform/Fbx/FbxLimits.h"
 #include "Platform/Fbx/FbxVersion.h"
+#include "Platform/Fbx/FbxReadFailure.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,11 +14,6 @@ namespace Platform
 {
 	namespace
 	{
-		struct ReadFailure
-		{
-			std::string message;
-		};
-
 		bool IsNameCharacter(char aCharacter)
 		{
 			return std::isalnum(static_cast<unsigned char>(aCharacter)) != 0 || aCharacter == '_' || aCharacter == '|' ||
@@ -96,7 +92,7 @@ namespace Platform
 			{
 				if (!aCondition)
 				{
-					throw ReadFailure{ aMessage + Where() };
+					throw FbxReadFailure{ aMessage + Where() };
 				}
 			}
 
@@ -268,7 +264,7 @@ namespace Platform
 			std::vector<FbxRecord> header;
 			return IsFbxAscii(aText) ? AsciiParser(aText).ReadVersion(header) : 0;
 		}
-		catch (const ReadFailure&)
+		catch (const FbxReadFailure&)
 		{
 			return 0;
 		}
@@ -295,7 +291,7 @@ namespace Platform
 			aDocument = std::move(document);
 			return true;
 		}
-		catch (const ReadFailure& failure)
+		catch (const FbxReadFailure& failure)
 		{
 			anError = failure.message;
 			return false;

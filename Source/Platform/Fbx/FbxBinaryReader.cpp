@@ -2,6 +2,7 @@
 
 #include "Platform/Fbx/FbxLimits.h"
 #include "Platform/Fbx/FbxVersion.h"
+#include "Platform/Fbx/FbxReadFailure.h"
 
 #include <zlib.h>
 
@@ -16,11 +17,6 @@ namespace Platform
 		constexpr std::string_view Magic{ "Kaydara FBX Binary  \0", 21 };
 		constexpr std::size_t HeaderSize = 27;
 		static_assert(std::endian::native == std::endian::little, "FBX data is little-endian and copied as it stands");
-
-		struct ReadFailure
-		{
-			std::string message;
-		};
 
 		class BinaryCursor
 		{
@@ -60,7 +56,7 @@ namespace Platform
 			{
 				if (!aCondition)
 				{
-					throw ReadFailure{ aMessage };
+					throw FbxReadFailure{ aMessage };
 				}
 			}
 
@@ -158,7 +154,7 @@ namespace Platform
 				case 'd':
 					return FbxValue(ReadArray<double, double>());
 				default:
-					throw ReadFailure{ std::string("unknown value type '") + (type >= 32 && type < 127 ? std::string(1, type) : "?") + "'" };
+					throw FbxReadFailure{ std::string("unknown value type '") + (type >= 32 && type < 127 ? std::string(1, type) : "?") + "'" };
 				}
 			}
 
@@ -243,7 +239,7 @@ namespace Platform
 			aDocument = std::move(document);
 			return true;
 		}
-		catch (const ReadFailure& failure)
+		catch (const FbxReadFailure& failure)
 		{
 			anError = failure.message + " (at byte " + std::to_string(cursor.GetOffset()) + ")";
 			return false;

@@ -7,6 +7,7 @@
 #include "Game/Engine/Components/AudioSource.h"
 #include "Game/Engine/GO System/AudioManager.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
+#include "FrameTiming.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,6 @@ namespace
 	constexpr int ourLoopCount = 10;
 	constexpr int ourOneShotNames = 5;
 	constexpr int ourOneShotsPerFrame = 20;
-	constexpr float ourFrame = 1.0f / 60.0f;
 
 	// The audio part of a logic frame in a busy level: 50 looping sources around the listener and
 	// 20 one-shots of 5 sounds queued per frame, merged into 5 objects that live for their sound's

@@ -12,6 +12,7 @@
 #include "Game/Engine/Other/Debugger.h"
 #include "Game/Engine/Other/JsonParser.h"
 #include "Game/Engine/Physics/Physics.h"
+#include "FrameTiming.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,8 +21,6 @@
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
-
 	void CopyDataFile(const TemporaryFolder& aFolder, const std::string& aPath)
 	{
 		std::ifstream file(std::string(TARNWICK_DATA_DIR) + "/" + aPath, std::ios::binary);

@@ -16,7 +16,6 @@ namespace Vesk
 {
 	namespace
 	{
-		constexpr UINT ourStride = sizeof(ShapeVertex);
 		constexpr UINT ourShapeMatrixSlot = 4;
 	}
 
@@ -36,7 +35,7 @@ namespace Vesk
 			return false;
 		}
 		CreateShaders(L"shaders/custom_shape_VS.cso", L"shaders/custom_shape_PS.cso");
-		myVertexBuffer = CreateDynamicBuffer(static_cast<UINT>(myMaxVertexCount) * ourStride, D3D11_BIND_VERTEX_BUFFER);
+		myVertexBuffer = CreateDynamicBuffer(static_cast<UINT>(myMaxVertexCount) * ShapeVertexStride, D3D11_BIND_VERTEX_BUFFER);
 		return true;
 	}
 
@@ -79,7 +78,7 @@ namespace Vesk
 		const std::size_t sentCount = UploadVertices(aShape);
 		ID3D11Buffer* const vertexBuffer = myVertexBuffer.Get();
 		constexpr UINT offset = 0;
-		context->IASetVertexBuffers(0, 1, &vertexBuffer, &ourStride, &offset);
+		context->IASetVertexBuffers(0, 1, &vertexBuffer, &ShapeVertexStride, &offset);
 		ID3D11Buffer* const constantBuffer = myConstantBuffer.Get();
 		context->VSSetConstantBuffers(ourShapeMatrixSlot, 1, &constantBuffer);
 		if (!IsDrawable(sentCount))

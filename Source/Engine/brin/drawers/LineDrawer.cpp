@@ -15,8 +15,6 @@ namespace Vesk
 {
 	namespace
 	{
-		constexpr UINT ourStride = sizeof(ShapeVertex);
-
 		void WriteVertex(ShapeVertex& aVertex, const CommonUtilities::Vector3f& aPosition, const CommonUtilities::Color& aColor,
 			const Matrix4x4& aTransform)
 		{
@@ -41,7 +39,7 @@ namespace Vesk
 	bool LineDrawer::Init()
 	{
 		CreateShaders(L"shaders/lineshader_VS.cso", L"shaders/lineshader_PS.cso");
-		myVertexBuffer = CreateDynamicBuffer(2 * MaxLinesPerDraw * ourStride, D3D11_BIND_VERTEX_BUFFER);
+		myVertexBuffer = CreateDynamicBuffer(2 * MaxLinesPerDraw * ShapeVertexStride, D3D11_BIND_VERTEX_BUFFER);
 		return true;
 	}
 
@@ -95,7 +93,7 @@ namespace Vesk
 
 		ID3D11Buffer* const buffer = myVertexBuffer.Get();
 		constexpr UINT offset = 0;
-		context->IASetVertexBuffers(0, 1, &buffer, &ourStride, &offset);
+		context->IASetVertexBuffers(0, 1, &buffer, &ShapeVertexStride, &offset);
 		++DX11::ourDrawCallCount;
 		context->Draw(static_cast<UINT>(2 * aCount), 0);
 	}

@@ -14,6 +14,7 @@ namespace Vesk
 		float myUV[2];
 	};
 	static_assert(sizeof(ShapeVertex) == 36);
+	inline constexpr UINT ShapeVertexStride = sizeof(ShapeVertex);
 
 	inline constexpr std::array<D3D11_INPUT_ELEMENT_DESC, 2> LineInputLayout{ {
 		{ "POSITION", 0, DXGI_FORMAT_R32G32B32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0 },

@@ -1,6 +1,7 @@
 #include "Engine/brin/math/MatrixFunctions.h"
 
 #include "Engine/brin/math/Quaternion.h"
+#include "CommonUtilities/Math/Angles.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace Vesk
 	namespace
 	{
 		constexpr float ourEngineDegreesToRadians = 0.01745f;
-		constexpr float ourRadiansToDegrees = 57.295776f;
 		constexpr float ourGimbalLockLimit = 0.9999f;
 		constexpr float ourHalfPi = 1.570796f;
 
@@ -53,7 +53,7 @@ namespace Vesk
 				radians.y = std::asin(s);
 				radians.z = std::atan2(w * z + x * y, 0.5f - y * y - z * z);
 			}
-			return { radians.x * ourRadiansToDegrees, radians.y * ourRadiansToDegrees, radians.z * ourRadiansToDegrees };
+			return { radians.x * CommonUtilities::ourRadiansToDegrees, radians.y * CommonUtilities::ourRadiansToDegrees, radians.z * CommonUtilities::ourRadiansToDegrees };
 		}
 	}
 

@@ -7,6 +7,7 @@
 #include "Game/Engine/Double Buffered Rendering/RenderBuffer.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/Physics/Physics.h"
+#include "CommonUtilities/Math/Angles.h"
 
 #include <cmath>
 
@@ -14,8 +15,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourRadiansToDegrees = 57.295776f;
-
 	float RandomFraction()
 	{
 		return CommonUtilities::RandomInRange(0.0f, 1.0f);
@@ -152,8 +151,8 @@ void Particle::FaceCamera(const Vector3f& aCameraPosition)
 {
 	const Vector3f toCamera = aCameraPosition - myLastWorldPosition;
 	const float horizontal = std::sqrt(toCamera.x * toCamera.x + toCamera.z * toCamera.z);
-	const float yaw = std::atan2(toCamera.x, toCamera.z) * ourRadiansToDegrees + 180.0f;
-	const float pitch = std::atan2(horizontal, -toCamera.y) * ourRadiansToDegrees - 90.0f;
+	const float yaw = std::atan2(toCamera.x, toCamera.z) * CommonUtilities::ourRadiansToDegrees + 180.0f;
+	const float pitch = std::atan2(horizontal, -toCamera.y) * CommonUtilities::ourRadiansToDegrees - 90.0f;
 	const Vector3f parentRotation = HasParent() ? myParent.Raw()->GetWorldRotation() : Vector3f();
 	myRotation = Vector3f(pitch - parentRotation.x, yaw - parentRotation.y, myRotation.z);
 }

@@ -15,7 +15,7 @@ using CommonUtilities::Color;
 
 namespace
 {
-	constexpr float ourFadeInDuration = 1.0f;
+	constexpr float ourMenuFadeIn = 1.0f;
 
 	// The player lives for the whole run, hidden while in the menu.
 	void CreateOrHidePlayer()
@@ -45,5 +45,5 @@ void MenuScene::Load()
 	GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
 	GameObjectManager::Instantiate<MenuManagerPrefab>({}, {});
 	Ptr<ScreenFade> fade = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {})->GetComponent<ScreenFade>();
-	fade->Fade(MenuBackdrop, Color(MenuBackdrop.r, MenuBackdrop.g, MenuBackdrop.b, 0.0f), ourFadeInDuration);
+	fade->Fade(MenuBackdrop, Color(MenuBackdrop.r, MenuBackdrop.g, MenuBackdrop.b, 0.0f), ourMenuFadeIn);
 }

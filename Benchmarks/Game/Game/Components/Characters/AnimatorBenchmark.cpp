@@ -8,11 +8,10 @@
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Engine/Other/Debugger.h"
 #include "Game/Game/Components/Characters/Animator.h"
+#include "FrameTiming.h"
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
-
 	// One update of the player's Animator while it runs: the clip's clock, the pose of every joint of
 	// the golem and its skinning matrices. The player's logic frame reports this as the animator's share.
 	void AnimatorUpdate(benchmark::State& aState)

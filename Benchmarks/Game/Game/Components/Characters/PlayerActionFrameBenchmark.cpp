@@ -24,6 +24,7 @@
 #include "Game/Game/Components/User Interface/PlayerReticlePrefab.h"
 #include "Platform/Window/WinMessages.h"
 #include "Platform/Window/WinUser.h"
+#include "FrameTiming.h"
 
 #include <chrono>
 #include <cmath>
@@ -35,8 +36,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
-	const Vector3f ourStart(0.0f, 1200.0f, 0.0f);
+	const Vector3f ourPlayerStart(0.0f, 1200.0f, 0.0f);
 	// While aiming, a click every half second: a shot clip, then the arms raised again.
 	constexpr int ourClickInterval = 30;
 
@@ -53,7 +53,7 @@ namespace
 			Level::GetName() = "Level 1";
 			CreateFourBoxFloor();
 			GameObjectManager::Instantiate<CameraPrefab>({}, {});
-			myPlayer = GameObjectManager::Instantiate<PlayerPrefab>(ourStart, {});
+			myPlayer = GameObjectManager::Instantiate<PlayerPrefab>(ourPlayerStart, {});
 			myKit = { myPlayer.StaticCast<GameObject>(), GameObjectManager::Instantiate<PlayerReticlePrefab>({}, {}).StaticCast<GameObject>(),
 				GameObjectManager::CreateGameObject("Essentials", {}, {}) };
 			myKit.back()->AddComponent<InputSourceResolver>();
@@ -66,11 +66,6 @@ namespace
 		Ptr<PlayerPrefab> myPlayer;
 		std::vector<Ptr<GameObject>> myKit;
 	};
-
-	double SecondsSince(const std::chrono::steady_clock::time_point& aStart)
-	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-	}
 
 	// The game world around the scene, with the player kept in one state: whenever it leaves, it is
 	// put back at the start and the state entered again between frames. A frame runs as the game
@@ -176,7 +171,7 @@ namespace
 			statistics.Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = true;
 			if (player->GetStateMachine()->GetState() != myState)
 			{
-				player->GetTransform()->SetWorldPosition(ourStart);
+				player->GetTransform()->SetWorldPosition(ourPlayerStart);
 				player->GetStateMachine()->SetState(myState, true);
 				++myEntries;
 			}

@@ -18,6 +18,7 @@
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "Platform/Window/WinMessages.h"
 #include "Platform/Window/WinUser.h"
+#include "FrameTiming.h"
 
 #include <chrono>
 #include <memory>
@@ -26,7 +27,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
 	const Vector3f ourStart(0.0f, 1200.0f, 0.0f);
 	// Each key is held this long: W, D, S and A in turn run a closed square on the floor.
 	constexpr int ourSideFrames = 60;
@@ -112,11 +112,6 @@ namespace
 		GameWorld myWorld;
 		int myFrame = 0;
 	};
-
-	double SecondsSince(const std::chrono::steady_clock::time_point& aStart)
-	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-	}
 
 	// One logic frame of the game world holding the running, swinging player, its camera and floor:
 	// the states, the animator, the character physics, the physics pass, the camera, the dust and the

@@ -17,6 +17,7 @@
 #include "Game/Engine/Physics/Physics.h"
 #include "Game/Game/Components/Characters/ProjectileBehavior.h"
 #include "Game/Game/Components/Characters/ProjectilePrefab.h"
+#include "FrameTiming.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,18 +28,12 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
 	constexpr int ourProjectiles = 20;
 	constexpr float ourSpeed = 5400.0f;
 	// Above the tallest enemy collider, so that nothing stops a shot and every frame is one of flight.
 	constexpr float ourFlightHeight = 160.0f;
 	// Shots that reach this margin inside the walls come back in on the far side.
 	constexpr float ourMargin = 300.0f;
-
-	double SecondsSince(const std::chrono::steady_clock::time_point& aStart)
-	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-	}
 
 	struct Shot
 	{

@@ -25,6 +25,7 @@
 #include "Game/Game/Components/Enemies/EnemyStateMachine.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
+#include "FrameTiming.h"
 
 #include <chrono>
 #include <cmath>
@@ -36,7 +37,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
 	constexpr int ourEnemiesPerRole = 30;
 	// Chasers start out within sight of the player and are put back when they come within the
 	// closest; attackers strike from a ring of their own, where thirty fit side by side, and lunge in.
@@ -94,11 +94,6 @@ namespace
 		Ptr<PlayerPrefab> myPlayer;
 		std::vector<Role> myRoles;
 	};
-
-	double SecondsSince(const std::chrono::steady_clock::time_point& aStart)
-	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-	}
 
 	// The game world around the scene. A frame runs as the game world's does, but the enemies'
 	// objects are updated apart from the rest, so that their part and the physics pass can be timed

@@ -8,6 +8,7 @@
 #include "Game/Engine/GO System/GameObjectManager.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Level Objects/CurrencyPickup.h"
+#include "FrameTiming.h"
 
 #include <vector>
 
@@ -15,7 +16,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
 	constexpr int ourPickupCount = 100;
 	// Half a second of flight, too short to reach the player from where they start.
 	constexpr int ourFramesPerFlight = 30;

@@ -13,6 +13,7 @@
 #include "Game/Game/Components/Characters/InputSourceResolver.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
+#include "CommonUtilities/Math/Angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@ namespace
 {
 	const std::string ourDocument = "Json/Data/PlayerBase";
 	const std::string ourSchema = "PlayerBase";
-	constexpr float ourRadiansToDegrees = 57.295776f;
 	// The camera looks along the ground's diagonal: the screen's right and up are turned by this.
 	constexpr float ourScreenTurn = -0.785398f;
 	constexpr float ourStickReach = 0.7f;
@@ -156,6 +156,6 @@ void PlayerReticleBehavior::PlaceAround(const Vector3f& aPlayerPosition, const V
 {
 	const Vector3f position = aPlayerPosition + aGroundOffset;
 	GetTransform()->SetWorldPosition(position);
-	const float away = 180.0f - std::atan2(aPlayerPosition.z - position.z, aPlayerPosition.x - position.x) * ourRadiansToDegrees;
+	const float away = 180.0f - std::atan2(aPlayerPosition.z - position.z, aPlayerPosition.x - position.x) * CommonUtilities::ourRadiansToDegrees;
 	GetTransform()->SetWorldRotation({ 0.0f, away, 0.0f });
 }

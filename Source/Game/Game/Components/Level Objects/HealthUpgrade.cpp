@@ -11,7 +11,7 @@
 
 namespace
 {
-	constexpr float ourReach = 30.0f;
+	constexpr float ourPickupReach = 30.0f;
 	constexpr float ourShrinkTime = 3.0f;
 	constexpr int ourHealing = 100;
 }
@@ -30,7 +30,7 @@ void HealthUpgrade::Update()
 	}
 	const CommonUtilities::Vector3f toPlayer =
 		Player::GetInstance()->GetTransform()->GetWorldPosition() - GetTransform()->GetWorldPosition();
-	if (toPlayer.Length() < ourReach)
+	if (toPlayer.Length() < ourPickupReach)
 	{
 		Take();
 	}

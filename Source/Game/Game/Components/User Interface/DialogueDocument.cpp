@@ -11,7 +11,7 @@ namespace
 {
 	const std::string ourFolder = "Json/Dialogues/";
 
-	std::string Text(const rapidjson::Value& aValue)
+	std::string StringOf(const rapidjson::Value& aValue)
 	{
 		return { aValue.GetString(), aValue.GetStringLength() };
 	}
@@ -41,7 +41,7 @@ DialogueDocument DialogueDocument::Read(const std::string& aName)
 	for (rapidjson::SizeType index = 0; index < lines.Size(); ++index)
 	{
 		const rapidjson::Value& line = lines[index];
-		DialogueLine& read = dialogue.lines.emplace_back(DialogueLine{ Text(line["placement"]) == "left", Text(line["sprite"]), Text(line["text"]) });
+		DialogueLine& read = dialogue.lines.emplace_back(DialogueLine{ StringOf(line["placement"]) == "left", StringOf(line["sprite"]), StringOf(line["text"]) });
 		if (!IsPrintableAscii(read.text))
 		{
 			std::cerr << "Warning: " << document << ".json: \"/lines/" << index << "/text\" holds characters other than printable ASCII, "

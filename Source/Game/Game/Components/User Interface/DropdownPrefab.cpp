@@ -15,11 +15,11 @@ using CommonUtilities::Color;
 namespace
 {
 	const char* const ourFont = "Fonts/Bremen Regular.ttf";
-	constexpr std::uint32_t ourFontSize = 16;
+	constexpr std::uint32_t ourLabelFontSize = 16;
 	constexpr float ourOptionSpacing = 5.0f;
 	const CommonUtilities::Vector2f ourHeaderSize{ 180.0f, 35.0f };
 	// As wide as the list, so that the options' tints stay on it.
-	const CommonUtilities::Vector2f ourOptionSize{ 180.0f, 30.0f };
+	const CommonUtilities::Vector2f ourListOptionSize{ 180.0f, 30.0f };
 	// The label's colour when normal, hovered and pressed, as on the menu buttons.
 	const Color ourLabelColors[] = { Color(12, 19, 17, 255), Color(255, 255, 255, 255), Color(120, 190, 170, 255) };
 	const Color ourHeaderColor(0.0f, 0.0f, 0.0f, 0.4f);
@@ -47,7 +47,7 @@ void DropdownPrefab::Build()
 		header->GetTextStyle(state).color = ourLabelColors[state];
 		header->GetImageStyle(state).color = ourHeaderColor;
 	}
-	label->SetFont(ourFont, ourFontSize);
+	label->SetFont(ourFont, ourLabelFontSize);
 	label->SetPivot({ 0.5f, 0.5f });
 	image->SetSize(ourHeaderSize);
 	header->SetSize(ourHeaderSize);
@@ -55,10 +55,10 @@ void DropdownPrefab::Build()
 	Ptr<Dropdown> dropdown = AddComponent<Dropdown>();
 	dropdown->SetHeaderButton(header);
 	Ptr<Button> optionTemplate = dropdown->GetOptionTemplate()->GetComponent<Button>();
-	optionTemplate->SetSize(ourOptionSize);
-	optionTemplate->GetImage()->SetSize(ourOptionSize);
+	optionTemplate->SetSize(ourListOptionSize);
+	optionTemplate->GetImage()->SetSize(ourListOptionSize);
 	Ptr<Text> templateLabel = optionTemplate->GetText();
-	templateLabel->SetFont(ourFont, ourFontSize);
+	templateLabel->SetFont(ourFont, ourLabelFontSize);
 	templateLabel->SetPivot({ 0.5f, 0.5f });
 	templateLabel->GetTransform()->SetLocalPosition({});
 	dropdown->SetOptionSpacing(ourOptionSpacing);

@@ -13,7 +13,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	const CommonUtilities::Color ourDebugColor(0.0f, 0.0f, 1.0f, 1.0f);
+	const CommonUtilities::Color ourBoxDebugColor(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 TextBox::TextBox()
@@ -50,7 +50,7 @@ void TextBox::DebugDraw()
 	const Vector2f& pivot = GetPivot();
 	// The outline's pivot is taken from the box's top line down; a box without height has none to take.
 	const float pivotY = myBoxSize.y != 0.0f ? (myBoxSize.y - GetLineHeight() * 0.5f) / myBoxSize.y * pivot.y : pivot.y;
-	Debugger::DrawRect2D({ position.x, position.y }, myBoxSize, GetWorldAngle(), { pivot.x, pivotY }, ourDebugColor, false);
+	Debugger::DrawRect2D({ position.x, position.y }, myBoxSize, GetWorldAngle(), { pivot.x, pivotY }, ourBoxDebugColor, false);
 }
 
 void TextBox::SetText(const std::string& aText)

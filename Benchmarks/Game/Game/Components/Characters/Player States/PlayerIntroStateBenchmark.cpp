@@ -13,13 +13,13 @@
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
 #include "Game/Game/Components/User Interface/PlayerReticlePrefab.h"
 #include "Game/Game/Scene Loader/UnitySceneLoader.h"
+#include "FrameTiming.h"
 
 #include <chrono>
 #include <memory>
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
 	// A little past the intro's eighteen seconds, so that every frame of it is timed.
 	constexpr int ourIntroFrames = 18 * 60 + 6;
 

@@ -16,12 +16,12 @@
 #include "Game/Game/Components/Level Flow/CameraPrefab.h"
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Flow/PlayerPrefab.h"
+#include "FrameTiming.h"
 
 #include <memory>
 
 namespace
 {
-	constexpr float ourFrame = 1.0f / 60.0f;
 	// A little longer than the shot, so that each round also runs the frames of its hand-over to Walk.
 	constexpr int ourShotFrames = 370;
 

@@ -9,6 +9,7 @@
 #include "Game/Game/Components/Characters/Animator.h"
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
+#include "CommonUtilities/Math/Angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourRadiansToDegrees = 57.295776f;
 	constexpr float ourChargedVolume = 1.0f;
 	constexpr float ourSwingVolume = 0.5f;
 	// A queued second swing waits until the first has swung through.
@@ -68,7 +68,7 @@ void PlayerMeleeAttackState::FaceReticle()
 	}
 	const Vector3f target = myReticle->GetTransform()->GetWorldPosition();
 	const Vector3f position = GetTransform()->GetWorldPosition();
-	const float yaw = std::atan2(target.x - position.x, target.z - position.z) * ourRadiansToDegrees;
+	const float yaw = std::atan2(target.x - position.x, target.z - position.z) * CommonUtilities::ourRadiansToDegrees;
 	GetTransform()->SetLocalRotation({ 0.0f, yaw, 0.0f });
 }
 

@@ -49,12 +49,12 @@ namespace
 	constexpr float ourFlightEnd = 3.0f;
 	constexpr float ourCameraMove = 2.0f;
 	constexpr float ourDipStart = 5.0f;
-	constexpr float ourBlack = 5.5f;
-	constexpr float ourEnd = 6.0f;
+	constexpr float ourBlackAt = 5.5f;
+	constexpr float ourShotEnd = 6.0f;
 	constexpr float ourFade = 0.5f;
 
-	constexpr Color ourClear(0.0f, 0.0f, 0.0f, 0.0f);
-	constexpr Color ourOpaque(0.0f, 0.0f, 0.0f, 1.0f);
+	constexpr Color ourClearBlack(0.0f, 0.0f, 0.0f, 0.0f);
+	constexpr Color ourOpaqueBlack(0.0f, 0.0f, 0.0f, 1.0f);
 
 	Ptr<GameObject> CreateKeystone(const std::string& aName, const int& aKeystone, const Vector3f& aPosition)
 	{
@@ -136,7 +136,7 @@ void PlayerNextLevelState::Update()
 	FlyIn();
 	StopClipOnItsFirstPose();
 	DipToBlack();
-	if (myTimer > ourEnd)
+	if (myTimer > ourShotEnd)
 	{
 		Finish();
 	}
@@ -231,13 +231,13 @@ void PlayerNextLevelState::DipToBlack()
 {
 	if (myTimer > ourDipStart && myDip == Dip::None)
 	{
-		ReplaceFade(ourClear, ourOpaque, ourBlack - myTimer);
+		ReplaceFade(ourClearBlack, ourOpaqueBlack, ourBlackAt - myTimer);
 		myDip = Dip::ToBlack;
 	}
-	if (myTimer > ourBlack && myDip == Dip::ToBlack)
+	if (myTimer > ourBlackAt && myDip == Dip::ToBlack)
 	{
 		ShowPlayer(true);
-		ReplaceFade(ourOpaque, ourOpaque, ourEnd - ourBlack);
+		ReplaceFade(ourOpaqueBlack, ourOpaqueBlack, ourShotEnd - ourBlackAt);
 		myDip = Dip::Held;
 	}
 }
@@ -246,7 +246,7 @@ void PlayerNextLevelState::Finish()
 {
 	myRunning = false;
 	GiveBack();
-	ReplaceFade(ourOpaque, ourClear, ourFade);
+	ReplaceFade(ourOpaqueBlack, ourClearBlack, ourFade);
 	Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(PlayerStatsKey::CollectedKeystone) = 0;
 	Player::GetInstance()->GetStateMachine()->SetState(PlayerStateId::Walk, false);
 }

@@ -11,6 +11,7 @@
 #include "Game/Game/Components/Characters/PlayerStats.h"
 #include "Game/Game/Components/Characters/ProjectileBehavior.h"
 #include "Game/Game/Components/Characters/ProjectilePrefab.h"
+#include "CommonUtilities/Math/Angles.h"
 
 #include <cmath>
 
@@ -19,7 +20,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourRadiansToDegrees = 57.295776f;
 	constexpr float ourLaunchHeight = 115.0f;
 	constexpr float ourLaunchDistance = 90.0f;
 	constexpr float ourProjectileSpeed = 5400.0f;
@@ -87,7 +87,7 @@ void PlayerRangedAttackState::FaceReticle()
 		return;
 	}
 	const Vector3f direction = GetAimDirection();
-	const float yaw = std::atan2(-direction.z, direction.x) * ourRadiansToDegrees + 90.0f;
+	const float yaw = std::atan2(-direction.z, direction.x) * CommonUtilities::ourRadiansToDegrees + 90.0f;
 	GetTransform()->SetLocalRotation({ 0.0f, yaw, 0.0f });
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Game/Components/Characters/Player.h"
 #include "Game/Game/Components/Characters/PlayerStateMachine.h"
 #include "Game/Game/Components/Characters/PlayerStats.h"
+#include "CommonUtilities/Math/Angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourRadiansToDegrees = 57.295776f;
 	// The camera looks along the world's diagonal, so "up" runs along (+x, +z).
 	constexpr float ourCameraYaw = -0.7853982f;
 	constexpr int ourFirstFootstepFrame = 6;
@@ -56,7 +56,7 @@ void PlayerWalkState::Update()
 		return;
 	}
 	const Vector2f direction = ReadDirection();
-	const float facing = std::atan2(-direction.y, direction.x) * ourRadiansToDegrees + 90.0f;
+	const float facing = std::atan2(-direction.y, direction.x) * CommonUtilities::ourRadiansToDegrees + 90.0f;
 	Ptr<Animator> animator = Player::GetInstance()->GetAnimator();
 	if (myRunning ? UpdateRunning(animator, direction, facing) : UpdateIdle(animator, direction))
 	{
