@@ -17,7 +17,7 @@ using CommonUtilities::XInputManager;
 
 namespace
 {
-	struct Message
+	struct ActionMessage
 	{
 		UINT message;
 		WPARAM wParam;
@@ -29,46 +29,46 @@ namespace
 		bool pressed;
 		bool released;
 	};
-
-	class ActionManagerTest : public testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			XINPUT_STATE state{};
-			XInputGetState(0, &state);
-			if (SDL_NumJoysticks() > 0)
-			{
-				GTEST_SKIP() << "a real game controller is attached";
-			}
-		}
-
-		// One frame as the two threads run it: messages, the render loop's polls, then the logic
-		// frame's action update.
-		void Frame(const std::vector<Message>& aMessages = {})
-		{
-			for (const Message& message : aMessages)
-			{
-				myInput.HandleMessage(message.message, message.wParam, 0);
-			}
-			myInput.Update();
-			myPads.Update();
-			ActionManager::Update();
-		}
-
-		static void ExpectEdges(int anAction, const Edges& anExpected, const std::string& aWhere)
-		{
-			EXPECT_EQ(ActionManager::IsHeld(anAction), anExpected.held) << aWhere;
-			EXPECT_EQ(ActionManager::IsUp(anAction), !anExpected.held) << aWhere;
-			EXPECT_EQ(ActionManager::IsPressed(anAction), anExpected.pressed) << aWhere;
-			EXPECT_EQ(ActionManager::IsReleased(anAction), anExpected.released) << aWhere;
-		}
-
-		InputHandler myInput{ nullptr };
-		XInputManager myPads;
-		ActionManager myActions;
-	};
 }
+
+class ActionManagerTest : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		XINPUT_STATE state{};
+		XInputGetState(0, &state);
+		if (SDL_NumJoysticks() > 0)
+		{
+			GTEST_SKIP() << "a real game controller is attached";
+		}
+	}
+
+	// One frame as the two threads run it: messages, the render loop's polls, then the logic
+	// frame's action update.
+	void Frame(const std::vector<ActionMessage>& aMessages = {})
+	{
+		for (const ActionMessage& message : aMessages)
+		{
+			myInput.HandleMessage(message.message, message.wParam, 0);
+		}
+		myInput.Update();
+		myPads.Update();
+		ActionManager::Update();
+	}
+
+	static void ExpectEdges(int anAction, const Edges& anExpected, const std::string& aWhere)
+	{
+		EXPECT_EQ(ActionManager::IsHeld(anAction), anExpected.held) << aWhere;
+		EXPECT_EQ(ActionManager::IsUp(anAction), !anExpected.held) << aWhere;
+		EXPECT_EQ(ActionManager::IsPressed(anAction), anExpected.pressed) << aWhere;
+		EXPECT_EQ(ActionManager::IsReleased(anAction), anExpected.released) << aWhere;
+	}
+
+	InputHandler myInput{ nullptr };
+	XInputManager myPads;
+	ActionManager myActions;
+};
 
 TEST_F(ActionManagerTest, KeysGiveOneEdgePerPressAndRelease)
 {
@@ -77,7 +77,7 @@ TEST_F(ActionManagerTest, KeysGiveOneEdgePerPressAndRelease)
 	ActionManager::BindKey(Action::Attack, VK_LBUTTON);
 	struct Step
 	{
-		std::vector<Message> messages;
+		std::vector<ActionMessage> messages;
 		Edges confirm;
 		Edges attack;
 	};

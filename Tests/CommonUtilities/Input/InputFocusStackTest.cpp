@@ -31,13 +31,13 @@ namespace
 		}
 		return order;
 	}
-
-	class InputFocusStackTest : public testing::Test
-	{
-	protected:
-		InputFocusStack myStack;
-	};
 }
+
+class InputFocusStackTest : public testing::Test
+{
+protected:
+	InputFocusStack myStack;
+};
 
 TEST_F(InputFocusStackTest, EmptyStackHasNoFocusAndIgnoresRemovals)
 {

@@ -52,27 +52,27 @@ namespace
 		ShowCursor(TRUE);
 		return ShowCursor(FALSE);
 	}
-
-	class InputHandlerTest : public testing::Test
-	{
-	protected:
-		void Send(const std::vector<Message>& aMessages)
-		{
-			for (const Message& message : aMessages)
-			{
-				myInput.HandleMessage(message.message, message.wParam, message.lParam);
-			}
-		}
-
-		void Frame(const std::vector<Message>& aMessages = {})
-		{
-			Send(aMessages);
-			myInput.Update();
-		}
-
-		InputHandler myInput{ nullptr };
-	};
 }
+
+class InputHandlerTest : public testing::Test
+{
+protected:
+	void Send(const std::vector<Message>& aMessages)
+	{
+		for (const Message& message : aMessages)
+		{
+			myInput.HandleMessage(message.message, message.wParam, message.lParam);
+		}
+	}
+
+	void Frame(const std::vector<Message>& aMessages = {})
+	{
+		Send(aMessages);
+		myInput.Update();
+	}
+
+	InputHandler myInput{ nullptr };
+};
 
 TEST(InputHandlerMessages, MessagesSetAndClearTheKeyState)
 {

@@ -18,46 +18,46 @@ using CommonUtilities::XInputManager;
 namespace
 {
 	using Rumble = std::pair<Uint16, Uint16>;
-
-	class XInputManagerTest : public testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			XINPUT_STATE state{};
-			XInputGetState(0, &state);
-			if (SDL_NumJoysticks() > 0)
-			{
-				GTEST_SKIP() << "a real game controller is attached";
-			}
-		}
-
-		static void ExpectFallback(const XInputController& aController)
-		{
-			EXPECT_EQ(aController.GetUserIndex(), -1);
-			for (int bit = 0; bit < static_cast<int>(XInputButton::COUNT); ++bit)
-			{
-				EXPECT_FALSE(aController.IsButtonDown(static_cast<XInputButton>(bit))) << bit;
-			}
-			EXPECT_EQ(aController.GetLeftStick(), CommonUtilities::Vector2f());
-			EXPECT_EQ(aController.GetRightStick(), CommonUtilities::Vector2f());
-		}
-
-		// The motor speeds the pad saw, with repeats of the same speeds folded.
-		static std::vector<Rumble> DistinctRumbles(const VirtualPad& aPad)
-		{
-			std::vector<Rumble> distinct;
-			for (const Rumble& rumble : aPad.GetRumbles())
-			{
-				if (distinct.empty() || distinct.back() != rumble)
-				{
-					distinct.push_back(rumble);
-				}
-			}
-			return distinct;
-		}
-	};
 }
+
+class XInputManagerTest : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		XINPUT_STATE state{};
+		XInputGetState(0, &state);
+		if (SDL_NumJoysticks() > 0)
+		{
+			GTEST_SKIP() << "a real game controller is attached";
+		}
+	}
+
+	static void ExpectFallback(const XInputController& aController)
+	{
+		EXPECT_EQ(aController.GetUserIndex(), -1);
+		for (int bit = 0; bit < static_cast<int>(XInputButton::COUNT); ++bit)
+		{
+			EXPECT_FALSE(aController.IsButtonDown(static_cast<XInputButton>(bit))) << bit;
+		}
+		EXPECT_EQ(aController.GetLeftStick(), CommonUtilities::Vector2f());
+		EXPECT_EQ(aController.GetRightStick(), CommonUtilities::Vector2f());
+	}
+
+	// The motor speeds the pad saw, with repeats of the same speeds folded.
+	static std::vector<Rumble> DistinctRumbles(const VirtualPad& aPad)
+	{
+		std::vector<Rumble> distinct;
+		for (const Rumble& rumble : aPad.GetRumbles())
+		{
+			if (distinct.empty() || distinct.back() != rumble)
+			{
+				distinct.push_back(rumble);
+			}
+		}
+		return distinct;
+	}
+};
 
 TEST_F(XInputManagerTest, WithoutPadsEverySlotIsTheInertFallback)
 {

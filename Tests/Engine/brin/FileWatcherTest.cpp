@@ -11,57 +11,54 @@
 #include <thread>
 #include <vector>
 
-namespace
+using namespace std::chrono_literals;
+
+// Watched files in a folder of their own; the callbacks record the paths they were given and
+// the thread they ran on.
+class FileWatcherTest : public testing::Test
 {
-	using namespace std::chrono_literals;
-
-	// Watched files in a folder of their own; the callbacks record the paths they were given and
-	// the thread they ran on.
-	class FileWatcherTest : public testing::Test
+protected:
+	std::wstring MakeFile(const std::string& aName)
 	{
-	protected:
-		std::wstring MakeFile(const std::string& aName)
+		return Vesk::NarrowToWide(myFolder.Write(aName, "content").string());
+	}
+
+	static std::filesystem::path ToPath(const std::wstring& aPath) { return Vesk::WideToNarrow(aPath); }
+
+	static void ShiftTime(const std::wstring& aPath, std::chrono::seconds anOffset)
+	{
+		const std::filesystem::path path = ToPath(aPath);
+		std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + anOffset);
+	}
+
+	Vesk::FileWatcher::Callback Record()
+	{
+		return [this](const std::wstring& aPath)
 		{
-			return Vesk::NarrowToWide(myFolder.Write(aName, "content").string());
-		}
+			myDelivered.push_back(aPath);
+			myThreads.push_back(std::this_thread::get_id());
+		};
+	}
 
-		static std::filesystem::path ToPath(const std::wstring& aPath) { return Vesk::WideToNarrow(aPath); }
-
-		static void ShiftTime(const std::wstring& aPath, std::chrono::seconds anOffset)
+	// Flushes until aCount deliveries arrived or a generous deadline passed.
+	void FlushUntil(std::size_t aCount)
+	{
+		const auto deadline = std::chrono::steady_clock::now() + 5s;
+		while (myDelivered.size() < aCount && std::chrono::steady_clock::now() < deadline)
 		{
-			const std::filesystem::path path = ToPath(aPath);
-			std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + anOffset);
+			std::this_thread::sleep_for(5ms);
+			myWatcher.FlushChanges();
 		}
+	}
 
-		Vesk::FileWatcher::Callback Record()
-		{
-			return [this](const std::wstring& aPath)
-			{
-				myDelivered.push_back(aPath);
-				myThreads.push_back(std::this_thread::get_id());
-			};
-		}
+	// Several polling passes, so that anything the worker would queue is queued.
+	void WaitForPolls() { std::this_thread::sleep_for(Vesk::FileWatcher::PollInterval * 4); }
 
-		// Flushes until aCount deliveries arrived or a generous deadline passed.
-		void FlushUntil(std::size_t aCount)
-		{
-			const auto deadline = std::chrono::steady_clock::now() + 5s;
-			while (myDelivered.size() < aCount && std::chrono::steady_clock::now() < deadline)
-			{
-				std::this_thread::sleep_for(5ms);
-				myWatcher.FlushChanges();
-			}
-		}
-
-		// Several polling passes, so that anything the worker would queue is queued.
-		void WaitForPolls() { std::this_thread::sleep_for(Vesk::FileWatcher::PollInterval * 4); }
-
-		TemporaryFolder myFolder;
-		std::vector<std::wstring> myDelivered;
-		std::vector<std::thread::id> myThreads;
-		Vesk::FileWatcher myWatcher{ true };
-	};
-}
+	TemporaryFolder myFolder;
+	std::vector<std::wstring> myDelivered;
+	std::vector<std::thread::id> myThreads;
+	Vesk::FileWatcher myWatcher{ true };
+};
 
 TEST_F(FileWatcherTest, AChangedFileIsDeliveredOnTheFlushingThread)
 {

@@ -5,28 +5,25 @@
 #include <cstdint>
 #include <vector>
 
-namespace
+// A step timer over a counter that the test moves by hand.
+class StepTimerTest : public testing::Test
 {
-	// A step timer over a counter that the test moves by hand.
-	class StepTimerTest : public testing::Test
+protected:
+	Vesk::StepTimer MakeTimer(uint64_t aFrequency)
 	{
-	protected:
-		Vesk::StepTimer MakeTimer(uint64_t aFrequency)
-		{
-			return Vesk::StepTimer([this] { return myCounter; }, aFrequency);
-		}
+		return Vesk::StepTimer([this] { return myCounter; }, aFrequency);
+	}
 
-		// Advances the counter and ticks, recording the elapsed ticks of every step.
-		void Tick(Vesk::StepTimer& aTimer, uint64_t aCounts)
-		{
-			myCounter += aCounts;
-			aTimer.Tick([&] { mySteps.push_back(aTimer.GetElapsedTicks()); });
-		}
+	// Advances the counter and ticks, recording the elapsed ticks of every step.
+	void Tick(Vesk::StepTimer& aTimer, uint64_t aCounts)
+	{
+		myCounter += aCounts;
+		aTimer.Tick([&] { mySteps.push_back(aTimer.GetElapsedTicks()); });
+	}
 
-		uint64_t myCounter = 5'000'000'000;
-		std::vector<uint64_t> mySteps;
-	};
-}
+	uint64_t myCounter = 5'000'000'000;
+	std::vector<uint64_t> mySteps;
+};
 
 TEST_F(StepTimerTest, VariableStepsConvertCountsToTicksAndClampToATenthOfASecond)
 {

@@ -8,15 +8,12 @@
 #include <utility>
 #include <vector>
 
-namespace
+// Each test has the one clock of its own; no engine exists.
+class TimeTest : public testing::Test
 {
-	// Each test has the one clock of its own; no engine exists.
-	class TimeTest : public testing::Test
-	{
-	protected:
-		Vesk::Time myClock;
-	};
-}
+protected:
+	Vesk::Time myClock;
+};
 
 TEST_F(TimeTest, ScaledDeltaIsTheProductOfEveryScale)
 {

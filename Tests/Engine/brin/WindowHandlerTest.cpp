@@ -6,36 +6,33 @@
 #include <algorithm>
 #include <vector>
 
-namespace
+// A window handler of its own, without an engine; its window is destroyed afterwards.
+class WindowHandlerTest : public testing::Test
 {
-	// A window handler of its own, without an engine; its window is destroyed afterwards.
-	class WindowHandlerTest : public testing::Test
+protected:
+	WindowHandlerTest() { TakePendingMessages(); }
+
+	~WindowHandlerTest() override
 	{
-	protected:
-		WindowHandlerTest() { TakePendingMessages(); }
-
-		~WindowHandlerTest() override
+		if (myWindow != nullptr)
 		{
-			if (myWindow != nullptr)
-			{
-				DestroyWindow(*myWindow);
-			}
-			TakePendingMessages();
+			DestroyWindow(*myWindow);
 		}
+		TakePendingMessages();
+	}
 
-		void Init()
-		{
-			ASSERT_TRUE(myHandler.Init(myParameters, &myParameters.hInstance, &myWindow));
-			ASSERT_NE(myWindow, nullptr);
-		}
+	void Init()
+	{
+		ASSERT_TRUE(myHandler.Init(myParameters, &myParameters.hInstance, &myWindow));
+		ASSERT_NE(myWindow, nullptr);
+	}
 
-		// Messages reach the callback until the window is destroyed, after the test's body.
-		std::vector<UINT> mySeen;
-		Vesk::EngineCreateParameters myParameters;
-		Vesk::WindowHandler myHandler;
-		HWND* myWindow = nullptr;
-	};
-}
+	// Messages reach the callback until the window is destroyed, after the test's body.
+	std::vector<UINT> mySeen;
+	Vesk::EngineCreateParameters myParameters;
+	Vesk::WindowHandler myHandler;
+	HWND* myWindow = nullptr;
+};
 
 TEST_F(WindowHandlerTest, AFramedWindowGetsExactlyTheClientSizeAskedFor)
 {

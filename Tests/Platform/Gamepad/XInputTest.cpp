@@ -25,23 +25,23 @@ namespace
 		XINPUT_STATE state{};
 		return XInputGetState(aUser, &state) == ERROR_SUCCESS;
 	}
-
-	class XInputTest : public testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			// The first call brings up the controller subsystem on its own, without a window.
-			XINPUT_STATE state{};
-			XInputGetState(0, &state);
-			ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
-			if (SDL_NumJoysticks() > 0)
-			{
-				GTEST_SKIP() << "a real game controller is attached";
-			}
-		}
-	};
 }
+
+class XInputTest : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		// The first call brings up the controller subsystem on its own, without a window.
+		XINPUT_STATE state{};
+		XInputGetState(0, &state);
+		ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+		if (SDL_NumJoysticks() > 0)
+		{
+			GTEST_SKIP() << "a real game controller is attached";
+		}
+	}
+};
 
 TEST_F(XInputTest, WithoutPadsEveryUserIsNotConnected)
 {

@@ -49,16 +49,16 @@ namespace
 		EXPECT_EQ(CreateDXGIFactory(__uuidof(IDXGIFactory), reinterpret_cast<void**>(factory.GetAddressOf())), S_OK);
 		return factory;
 	}
-
-	class AdapterTest : public testing::Test
-	{
-	protected:
-		void TearDown() override
-		{
-			Platform::RestoreSystemAdapters();
-		}
-	};
 }
+
+class AdapterTest : public testing::Test
+{
+protected:
+	void TearDown() override
+	{
+		Platform::RestoreSystemAdapters();
+	}
+};
 
 TEST_F(AdapterTest, MadeUpListsLeadToTheAdapterTheRuleChooses)
 {

@@ -1,4 +1,5 @@
 #include "DrawTestFixture.h"
+#include "TestColours.h"
 
 #include <epoxy/gl.h>
 
@@ -38,12 +39,6 @@ void main()
 		{"POSITION", 0, DXGI_FORMAT_R32G32_FLOAT, 0, 0, D3D11_INPUT_PER_VERTEX_DATA, 0},
 		{"COLOR", 0, DXGI_FORMAT_R32G32B32A32_FLOAT, 0, D3D11_APPEND_ALIGNED_ELEMENT, D3D11_INPUT_PER_VERTEX_DATA, 0},
 	};
-
-	constexpr std::array<float, 4> ourRed{1.0f, 0.0f, 0.0f, 1.0f};
-	constexpr std::array<float, 4> ourGreen{0.0f, 1.0f, 0.0f, 1.0f};
-	constexpr Rgba ourRedPixel{255, 0, 0, 255};
-	constexpr Rgba ourGreenPixel{0, 255, 0, 255};
-	constexpr Rgba ourNothing{0, 0, 0, 0};
 }
 
 class BufferTest : public DrawTest

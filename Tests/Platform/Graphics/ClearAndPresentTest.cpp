@@ -1,16 +1,7 @@
 #include "GraphicsTestFixture.h"
+#include "TestColours.h"
 
 #include <epoxy/gl.h>
-
-namespace
-{
-	constexpr std::array<float, 4> ourRed{1.0f, 0.0f, 0.0f, 1.0f};
-	constexpr std::array<float, 4> ourGreen{0.0f, 1.0f, 0.0f, 1.0f};
-	constexpr std::array<float, 4> ourBlue{0.0f, 0.0f, 1.0f, 1.0f};
-	constexpr Rgba ourRedPixel{255, 0, 0, 255};
-	constexpr Rgba ourBluePixel{0, 0, 255, 255};
-	constexpr Rgba ourBlackPixel{0, 0, 0, 255};
-}
 
 TEST_F(GraphicsTest, ClearingTheSrgbBackBufferEncodesLinearColours)
 {

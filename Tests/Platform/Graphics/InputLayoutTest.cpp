@@ -1,4 +1,5 @@
 #include "DrawTestFixture.h"
+#include "TestColours.h"
 
 #include <epoxy/gl.h>
 
@@ -6,10 +7,6 @@
 
 namespace
 {
-	constexpr Rgba ourRedPixel{255, 0, 0, 255};
-	constexpr Rgba ourBluePixel{0, 0, 255, 255};
-	constexpr Rgba ourNothing{0, 0, 0, 0};
-
 	// The unit quad as the sprite drawer lays it out: position (x, y, z, w), then four integers
 	// of which the first is the vertex index; its corner (0, 0) is the top left.
 	struct SpriteVertex

@@ -1,4 +1,5 @@
 #include "GraphicsTestFixture.h"
+#include "TestColours.h"
 
 #include <epoxy/gl.h>
 
@@ -6,10 +7,6 @@
 
 namespace
 {
-	constexpr std::array<float, 4> ourRed{1.0f, 0.0f, 0.0f, 1.0f};
-	constexpr Rgba ourRedPixel{255, 0, 0, 255};
-	constexpr Rgba ourBlackPixel{0, 0, 0, 255};
-
 	D3D11_TEXTURE2D_DESC TextureDescription(DXGI_FORMAT aFormat, UINT aBindFlags)
 	{
 		return {64, 32, 1, 1, aFormat, {1, 0}, D3D11_USAGE_DEFAULT, aBindFlags, 0, 0};

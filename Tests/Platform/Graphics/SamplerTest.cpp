@@ -1,4 +1,5 @@
 #include "DrawTestFixture.h"
+#include "TestColours.h"
 
 #include <epoxy/gl.h>
 
@@ -6,10 +7,6 @@
 
 namespace
 {
-	constexpr Rgba ourRedPixel{255, 0, 0, 255};
-	constexpr Rgba ourGreenPixel{0, 255, 0, 255};
-	constexpr Rgba ourBluePixel{0, 0, 255, 255};
-
 	// Samples t0 with s0 at the texture coordinate scaled by factor.x and moved by factor.y.
 	const char* const ourScaledSamplingPixelShader = R"(#version 450 core
 layout(std140, binding = 0) uniform Scale { vec4 factor; };

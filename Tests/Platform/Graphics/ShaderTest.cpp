@@ -1,4 +1,5 @@
 #include "DrawTestFixture.h"
+#include "TestColours.h"
 
 #include "Platform/Graphics/Shader.h"
 
@@ -9,11 +10,6 @@
 
 namespace
 {
-	constexpr std::array<float, 4> ourRed{1.0f, 0.0f, 0.0f, 1.0f};
-	constexpr std::array<float, 4> ourGreen{0.0f, 1.0f, 0.0f, 1.0f};
-	constexpr Rgba ourRedPixel{255, 0, 0, 255};
-	constexpr Rgba ourGreenPixel{0, 255, 0, 255};
-
 	// Red above row 16 of the target, green below, by the fragment's own position.
 	const char* const ourTopRowsPixelShader = R"(#version 450 core
 layout(location = 0) out vec4 color;

@@ -1,4 +1,5 @@
 #include "DrawTestFixture.h"
+#include "TestColours.h"
 
 #include <epoxy/gl.h>
 
@@ -11,12 +12,6 @@ namespace
 in vec3 POSITION;
 void main() { gl_Position = vec4(POSITION, 1.0); }
 )";
-
-	constexpr std::array<float, 4> ourRed{1.0f, 0.0f, 0.0f, 1.0f};
-	constexpr std::array<float, 4> ourGreen{0.0f, 1.0f, 0.0f, 1.0f};
-	constexpr Rgba ourRedPixel{255, 0, 0, 255};
-	constexpr Rgba ourGreenPixel{0, 255, 0, 255};
-	constexpr Rgba ourNothing{0, 0, 0, 0};
 
 	std::uint8_t ToByte(float aValue)
 	{

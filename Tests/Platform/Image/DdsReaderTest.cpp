@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-using namespace ImageTestSupport;
-
 namespace
 {
 	constexpr std::size_t LegacyDataOffset = 128;
@@ -33,9 +31,9 @@ namespace
 	const std::vector<std::string> ourDdsFixtures = { "bc1_mips.dds", "bc3.dds", "bc1_odd_size.dds", "rgba_masks.dds",
 		"bgra_masks.dds", "bgrx_masks.dds", "dx10_bc7_srgb.dds", "dx10_rgba_3x3.dds" };
 
-	Platform::DecodedImage ReadFixture(const std::string& aName, bool aForceSrgb = false)
+	Platform::DecodedImage ReadDdsFixture(const std::string& aName, bool aForceSrgb = false)
 	{
-		const Platform::ImageResult result = Platform::ReadDds(DataPath(aName), aForceSrgb);
+		const Platform::ImageResult result = Platform::ReadDds(ImageTestSupport::DataPath(aName), aForceSrgb);
 		EXPECT_TRUE(result.image) << aName << ": " << result.error;
 		return result.image.value_or(Platform::DecodedImage{});
 	}
@@ -64,7 +62,7 @@ namespace
 
 TEST(DdsReader, ReadsBc1MipChainAsTheFileStoresIt)
 {
-	const Platform::DecodedImage image = ReadFixture("bc1_mips.dds");
+	const Platform::DecodedImage image = ReadDdsFixture("bc1_mips.dds");
 	EXPECT_EQ(image.format, DXGI_FORMAT_BC1_UNORM);
 	EXPECT_EQ(image.width, 8u);
 	EXPECT_EQ(image.height, 8u);
@@ -72,11 +70,11 @@ TEST(DdsReader, ReadsBc1MipChainAsTheFileStoresIt)
 	ExpectLevels(image, { { 8, 8, 16, 32 }, { 4, 4, 8, 8 }, { 2, 2, 8, 8 }, { 1, 1, 8, 8 } });
 
 	// The blocks reach the texture untouched: the GPU decodes them.
-	const Bytes file = LoadData("bc1_mips.dds");
+	const ImageTestSupport::Bytes file = ImageTestSupport::LoadData("bc1_mips.dds");
 	std::size_t offset = LegacyDataOffset;
 	for (const Platform::MipLevel& level : image.mips)
 	{
-		EXPECT_EQ(level.bytes, Bytes(file.begin() + static_cast<std::ptrdiff_t>(offset),
+		EXPECT_EQ(level.bytes, ImageTestSupport::Bytes(file.begin() + static_cast<std::ptrdiff_t>(offset),
 			file.begin() + static_cast<std::ptrdiff_t>(offset + level.bytes.size())));
 		offset += level.bytes.size();
 	}
@@ -90,7 +88,7 @@ TEST(DdsReader, Bc1TexelsDecodeToTheColoursTheFixtureEncodes)
 		std::size_t level;
 		std::uint32_t x;
 		std::uint32_t y;
-		Rgba colour;
+		ImageTestSupport::Rgba colour;
 	};
 	const std::vector<Case> cases = {
 		{ 0, 0, 0, { 255, 0, 0, 255 } },     // four-colour block: end points red and blue
@@ -108,75 +106,75 @@ TEST(DdsReader, Bc1TexelsDecodeToTheColoursTheFixtureEncodes)
 		{ 2, 1, 1, { 0, 255, 0, 255 } },
 		{ 3, 0, 0, { 0, 0, 255, 255 } },
 	};
-	const Platform::DecodedImage image = ReadFixture("bc1_mips.dds");
+	const Platform::DecodedImage image = ReadDdsFixture("bc1_mips.dds");
 	ASSERT_EQ(image.mips.size(), 4u);
 	for (const Case& test : cases)
 	{
-		EXPECT_EQ(BlockDecoder::DecodeTexel(image, test.level, test.x, test.y), test.colour)
+		EXPECT_EQ(ImageTestSupport::BlockDecoder::DecodeTexel(image, test.level, test.x, test.y), test.colour)
 			<< "level " << test.level << " at " << test.x << ", " << test.y;
 	}
 }
 
 TEST(DdsReader, Bc3TexelsDecodeWithTheirAlphaBlocks)
 {
-	const Platform::DecodedImage image = ReadFixture("bc3.dds");
+	const Platform::DecodedImage image = ReadDdsFixture("bc3.dds");
 	EXPECT_EQ(image.format, DXGI_FORMAT_BC3_UNORM);
 	ExpectLevels(image, { { 8, 4, 32, 32 } });
 
-	const std::vector<std::pair<std::uint32_t, Rgba>> firstRow = {
+	const std::vector<std::pair<std::uint32_t, ImageTestSupport::Rgba>> firstRow = {
 		{ 0, { 255, 255, 255, 255 } }, { 1, { 255, 255, 255, 0 } }, { 2, { 255, 255, 255, 218 } },
 		{ 3, { 255, 255, 255, 36 } }, { 4, { 85, 0, 0, 0 } }, { 5, { 85, 0, 0, 255 } }, { 6, { 85, 0, 0, 51 } },
 		{ 7, { 85, 0, 0, 0 } } };
 	for (const auto& [x, colour] : firstRow)
 	{
-		EXPECT_EQ(BlockDecoder::DecodeTexel(image, 0, x, 0), colour) << "at x " << x;
+		EXPECT_EQ(ImageTestSupport::BlockDecoder::DecodeTexel(image, 0, x, 0), colour) << "at x " << x;
 	}
 }
 
 TEST(DdsReader, MeasuresBlocksOfSidesThatAreNotMultiplesOfFour)
 {
-	const Platform::DecodedImage image = ReadFixture("bc1_odd_size.dds");
+	const Platform::DecodedImage image = ReadDdsFixture("bc1_odd_size.dds");
 	EXPECT_EQ(image.width, 5u);
 	EXPECT_EQ(image.height, 3u);
 	ExpectLevels(image, { { 5, 3, 16, 16 }, { 2, 1, 8, 8 }, { 1, 1, 8, 8 } });
 
-	const Platform::DecodedImage pixels = ReadFixture("dx10_rgba_3x3.dds");
+	const Platform::DecodedImage pixels = ReadDdsFixture("dx10_rgba_3x3.dds");
 	EXPECT_EQ(pixels.format, DXGI_FORMAT_R8G8B8A8_UNORM);
 	ExpectLevels(pixels, { { 3, 3, 12, 36 }, { 1, 1, 4, 4 } });
-	EXPECT_EQ(pixels.mips[1].bytes, (Bytes{ 1, 2, 3, 4 }));
+	EXPECT_EQ(pixels.mips[1].bytes, (ImageTestSupport::Bytes{ 1, 2, 3, 4 }));
 }
 
 TEST(DdsReader, ReadsThirtyTwoBitPixelsInTheirStoredOrder)
 {
-	const Platform::DecodedImage rgba = ReadFixture("rgba_masks.dds");
+	const Platform::DecodedImage rgba = ReadDdsFixture("rgba_masks.dds");
 	EXPECT_EQ(rgba.format, DXGI_FORMAT_R8G8B8A8_UNORM);
 	ASSERT_EQ(rgba.mips.size(), 2u);
-	EXPECT_EQ(PixelAt(rgba.mips[0], 0, 0), (Rgba{ 255, 0, 0, 255 }));
-	EXPECT_EQ(PixelAt(rgba.mips[0], 1, 0), (Rgba{ 0, 255, 0, 128 }));
-	EXPECT_EQ(PixelAt(rgba.mips[0], 1, 1), (Rgba{ 0, 0, 0, 0 }));
-	EXPECT_EQ(PixelAt(rgba.mips[1], 0, 0), (Rgba{ 9, 8, 7, 6 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(rgba.mips[0], 0, 0), (ImageTestSupport::Rgba{ 255, 0, 0, 255 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(rgba.mips[0], 1, 0), (ImageTestSupport::Rgba{ 0, 255, 0, 128 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(rgba.mips[0], 1, 1), (ImageTestSupport::Rgba{ 0, 0, 0, 0 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(rgba.mips[1], 0, 0), (ImageTestSupport::Rgba{ 9, 8, 7, 6 }));
 
-	const Platform::DecodedImage bgra = ReadFixture("bgra_masks.dds");
+	const Platform::DecodedImage bgra = ReadDdsFixture("bgra_masks.dds");
 	EXPECT_EQ(bgra.format, DXGI_FORMAT_B8G8R8A8_UNORM);
 	ASSERT_EQ(bgra.mips.size(), 1u);
-	EXPECT_EQ(PixelAt(bgra.mips[0], 0, 0), (Rgba{ 0, 0, 255, 255 }));
-	EXPECT_EQ(PixelAt(bgra.mips[0], 1, 0), (Rgba{ 0, 255, 0, 128 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(bgra.mips[0], 0, 0), (ImageTestSupport::Rgba{ 0, 0, 255, 255 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(bgra.mips[0], 1, 0), (ImageTestSupport::Rgba{ 0, 255, 0, 128 }));
 }
 
 TEST(DdsReader, PixelsWithoutAlphaBecomeOpaqueBgra)
 {
-	const Platform::DecodedImage image = ReadFixture("bgrx_masks.dds");
+	const Platform::DecodedImage image = ReadDdsFixture("bgrx_masks.dds");
 	EXPECT_EQ(image.format, DXGI_FORMAT_B8G8R8A8_UNORM);
 	ASSERT_EQ(image.mips.size(), 1u);
-	EXPECT_EQ(PixelAt(image.mips[0], 1, 0), (Rgba{ 0, 255, 0, 255 }));
-	EXPECT_EQ(PixelAt(image.mips[0], 1, 1), (Rgba{ 0, 0, 0, 255 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(image.mips[0], 1, 0), (ImageTestSupport::Rgba{ 0, 255, 0, 255 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(image.mips[0], 1, 1), (ImageTestSupport::Rgba{ 0, 0, 0, 255 }));
 
-	Bytes extended = LoadData("dx10_rgba_3x3.dds");
-	PutU32(extended, DxgiFormatField, DXGI_FORMAT_B8G8R8X8_UNORM);
+	ImageTestSupport::Bytes extended = ImageTestSupport::LoadData("dx10_rgba_3x3.dds");
+	ImageTestSupport::PutU32(extended, DxgiFormatField, DXGI_FORMAT_B8G8R8X8_UNORM);
 	const Platform::ImageResult result = Platform::ReadDds(extended, true);
 	ASSERT_TRUE(result.image) << result.error;
 	EXPECT_EQ(result.image->format, DXGI_FORMAT_B8G8R8A8_UNORM_SRGB);
-	EXPECT_EQ(PixelAt(result.image->mips[0], 0, 0), (Rgba{ 0, 1, 2, 255 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(result.image->mips[0], 0, 0), (ImageTestSupport::Rgba{ 0, 1, 2, 255 }));
 }
 
 TEST(DdsReader, ForcingSrgbPicksTheSrgbFormOnlyWhereOneExists)
@@ -198,8 +196,8 @@ TEST(DdsReader, ForcingSrgbPicksTheSrgbFormOnlyWhereOneExists)
 	for (const Case& test : cases)
 	{
 		SCOPED_TRACE(test.file);
-		const Platform::DecodedImage stored = ReadFixture(test.file, false);
-		const Platform::DecodedImage forced = ReadFixture(test.file, true);
+		const Platform::DecodedImage stored = ReadDdsFixture(test.file, false);
+		const Platform::DecodedImage forced = ReadDdsFixture(test.file, true);
 		EXPECT_EQ(stored.format, test.asStored);
 		EXPECT_EQ(forced.format, test.forced);
 		EXPECT_TRUE(forced.IsSrgb());
@@ -218,8 +216,8 @@ TEST(DdsReader, ForcingSrgbPicksTheSrgbFormOnlyWhereOneExists)
 	for (const Extended& test : extendedCases)
 	{
 		// A 4 by 4 image: one block of 16 bytes is enough for every case but BC4's 8.
-		Bytes file = LoadData("dx10_bc7_srgb.dds");
-		PutU32(file, DxgiFormatField, test.format);
+		ImageTestSupport::Bytes file = ImageTestSupport::LoadData("dx10_bc7_srgb.dds");
+		ImageTestSupport::PutU32(file, DxgiFormatField, test.format);
 		const Platform::ImageResult result = Platform::ReadDds(file, true);
 		ASSERT_TRUE(result.image) << "format " << test.format << ": " << result.error;
 		EXPECT_EQ(result.image->format, test.forced) << "format " << test.format;
@@ -231,11 +229,11 @@ TEST(DdsReader, EveryTruncationOfAGoodFileIsAnError)
 {
 	for (const std::string& name : ourDdsFixtures)
 	{
-		const Bytes file = LoadData(name);
+		const ImageTestSupport::Bytes file = ImageTestSupport::LoadData(name);
 		for (std::size_t length = 0; length < file.size(); ++length)
 		{
 			// A copy of exactly that length, so the sanitizer sees any read past it.
-			const Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
+			const ImageTestSupport::Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
 			const Platform::ImageResult result = Platform::ReadDds(truncated, false);
 			EXPECT_FALSE(result.image) << name << " cut to " << length << " bytes";
 			EXPECT_FALSE(result.error.empty()) << name << " cut to " << length << " bytes";
@@ -284,8 +282,8 @@ TEST(DdsReader, RefusesCorruptAndUnsupportedHeadersWithAReason)
 	};
 	for (const Case& test : cases)
 	{
-		Bytes file = LoadData(test.file);
-		PutU32(file, test.offset, test.value);
+		ImageTestSupport::Bytes file = ImageTestSupport::LoadData(test.file);
+		ImageTestSupport::PutU32(file, test.offset, test.value);
 		const Platform::ImageResult result = Platform::ReadDds(file, false);
 		EXPECT_FALSE(result.image) << test.file << " with " << test.value << " at " << test.offset;
 		EXPECT_NE(result.error.find(test.reason), std::string::npos)
@@ -295,8 +293,8 @@ TEST(DdsReader, RefusesCorruptAndUnsupportedHeadersWithAReason)
 
 TEST(DdsReader, ZeroMipCountMeansOneLevelAndTrailingBytesAreIgnored)
 {
-	Bytes file = LoadData("bc1_mips.dds");
-	PutU32(file, MipCountField, 0);
+	ImageTestSupport::Bytes file = ImageTestSupport::LoadData("bc1_mips.dds");
+	ImageTestSupport::PutU32(file, MipCountField, 0);
 	file.insert(file.end(), 100, 0xAB);
 	const Platform::ImageResult result = Platform::ReadDds(file, false);
 	ASSERT_TRUE(result.image) << result.error;
@@ -305,17 +303,17 @@ TEST(DdsReader, ZeroMipCountMeansOneLevelAndTrailingBytesAreIgnored)
 
 TEST(DdsReader, FileErrorsNameThePath)
 {
-	const std::string missing = DataPath("no such file.dds");
+	const std::string missing = ImageTestSupport::DataPath("no such file.dds");
 	const Platform::ImageResult result = Platform::ReadDds(missing, false);
 	EXPECT_FALSE(result.image);
 	EXPECT_EQ(result.error.rfind(missing + ": cannot read the file", 0), 0u) << result.error;
 
-	const Platform::ImageResult folder = Platform::ReadDds(DataPath(""), false);
+	const Platform::ImageResult folder = Platform::ReadDds(ImageTestSupport::DataPath(""), false);
 	EXPECT_FALSE(folder.image);
 	EXPECT_FALSE(folder.error.empty());
 
-	const Platform::ImageResult notDds = Platform::ReadDds(DataPath("picture.png"), false);
-	EXPECT_EQ(notDds.error, DataPath("picture.png") + ": the file is too short to be a DDS file");
+	const Platform::ImageResult notDds = Platform::ReadDds(ImageTestSupport::DataPath("picture.png"), false);
+	EXPECT_EQ(notDds.error, ImageTestSupport::DataPath("picture.png") + ": the file is too short to be a DDS file");
 }
 
 TEST(DdsReader, ShippedErrorTextureIsAMagentaAndBlackCheckerboard)
@@ -328,18 +326,18 @@ TEST(DdsReader, ShippedErrorTextureIsAMagentaAndBlackCheckerboard)
 	EXPECT_EQ(image.height, 64u);
 	EXPECT_EQ(image.mips.size(), 7u);
 
-	const Rgba black{ 0, 0, 0, 255 };
-	const Rgba magenta{ 255, 0, 255, 255 };
+	const ImageTestSupport::Rgba black{ 0, 0, 0, 255 };
+	const ImageTestSupport::Rgba magenta{ 255, 0, 255, 255 };
 	for (std::uint32_t y = 0; y < 64; ++y)
 	{
 		for (std::uint32_t x = 0; x < 64; ++x)
 		{
-			const Rgba expected = (x / 8 + y / 8) % 2 == 0 ? black : magenta;
-			ASSERT_EQ(BlockDecoder::DecodeTexel(image, 0, x, y), expected) << "at " << x << ", " << y;
+			const ImageTestSupport::Rgba expected = (x / 8 + y / 8) % 2 == 0 ? black : magenta;
+			ASSERT_EQ(ImageTestSupport::BlockDecoder::DecodeTexel(image, 0, x, y), expected) << "at " << x << ", " << y;
 		}
 	}
 	// From 4 by 4 down, each texel averages the two colours.
-	const Rgba smallest = BlockDecoder::DecodeTexel(image, 6, 0, 0);
+	const ImageTestSupport::Rgba smallest = ImageTestSupport::BlockDecoder::DecodeTexel(image, 6, 0, 0);
 	EXPECT_NEAR(smallest.r, 128, 4);
 	EXPECT_EQ(smallest.g, 0);
 	EXPECT_NEAR(smallest.b, 128, 4);

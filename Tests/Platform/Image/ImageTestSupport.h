@@ -57,6 +57,11 @@ namespace ImageTestSupport
 		return aStream << "(" << aColour.r << ", " << aColour.g << ", " << aColour.b << ", " << aColour.a << ")";
 	}
 
+	// The fixtures' 3 by 2 picture, top row first.
+	inline const std::vector<std::vector<Rgba>> ourPicture = {
+		{ { 255, 0, 0, 255 }, { 0, 255, 0, 128 }, { 0, 0, 255, 255 } },
+		{ { 255, 255, 255, 255 }, { 0, 0, 0, 0 }, { 10, 20, 30, 40 } } };
+
 	inline Rgba PixelAt(const Platform::MipLevel& aLevel, std::uint32_t aX, std::uint32_t aY)
 	{
 		const std::uint8_t* pixel = aLevel.bytes.data() + static_cast<std::size_t>(aY) * aLevel.rowPitch + aX * 4;

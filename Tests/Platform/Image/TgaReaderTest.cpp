@@ -7,16 +7,9 @@
 #include <string>
 #include <vector>
 
-using namespace ImageTestSupport;
-
 namespace
 {
 	constexpr std::size_t HeaderSize = 18;
-
-	// The fixtures' 3 by 2 picture, top row first.
-	const std::vector<std::vector<Rgba>> ourPicture = {
-		{ { 255, 0, 0, 255 }, { 0, 255, 0, 128 }, { 0, 0, 255, 255 } },
-		{ { 255, 255, 255, 255 }, { 0, 0, 0, 0 }, { 10, 20, 30, 40 } } };
 
 	void ExpectPicture(const Platform::ImageResult& aResult)
 	{
@@ -32,14 +25,14 @@ namespace
 		{
 			for (std::uint32_t x = 0; x < 3; ++x)
 			{
-				EXPECT_EQ(PixelAt(image.mips[0], x, y), ourPicture[y][x]) << "at " << x << ", " << y;
+				EXPECT_EQ(ImageTestSupport::PixelAt(image.mips[0], x, y), ImageTestSupport::ourPicture[y][x]) << "at " << x << ", " << y;
 			}
 		}
 	}
 
-	Bytes MakeHeader(std::uint16_t aWidth, std::uint16_t aHeight, std::uint8_t aDescriptor)
+	ImageTestSupport::Bytes MakeHeader(std::uint16_t aWidth, std::uint16_t aHeight, std::uint8_t aDescriptor)
 	{
-		Bytes header(HeaderSize, 0);
+		ImageTestSupport::Bytes header(HeaderSize, 0);
 		header[2] = 2;
 		header[12] = static_cast<std::uint8_t>(aWidth);
 		header[13] = static_cast<std::uint8_t>(aWidth >> 8);
@@ -54,13 +47,13 @@ namespace
 TEST(TgaReader, ReadsBottomUpAndTopDownRowsAsTopFirstRgba)
 {
 	// The bottom-up file also carries an image ID, which comes before the pixels.
-	ExpectPicture(Platform::ReadTga(DataPath("picture_bottom_up.tga")));
-	ExpectPicture(Platform::ReadTga(DataPath("picture_top_down.tga")));
+	ExpectPicture(Platform::ReadTga(ImageTestSupport::DataPath("picture_bottom_up.tga")));
+	ExpectPicture(Platform::ReadTga(ImageTestSupport::DataPath("picture_top_down.tga")));
 }
 
 TEST(TgaReader, AcceptsAnAlphaDepthOfZeroAndTrailingBytes)
 {
-	Bytes file = LoadData("picture_top_down.tga");
+	ImageTestSupport::Bytes file = ImageTestSupport::LoadData("picture_top_down.tga");
 	file[17] = 0x20;
 	file.insert(file.end(), { 'T', 'R', 'U', 'E', 'V', 'I', 'S', 'I', 'O', 'N' });
 	ExpectPicture(Platform::ReadTga(file));
@@ -69,7 +62,7 @@ TEST(TgaReader, AcceptsAnAlphaDepthOfZeroAndTrailingBytes)
 TEST(TgaReader, ReadsRowsWiderThanSixteenBitsOfBytes)
 {
 	constexpr std::uint16_t width = 16384;
-	Bytes file = MakeHeader(width, 2, 8);
+	ImageTestSupport::Bytes file = MakeHeader(width, 2, 8);
 	for (std::uint32_t row = 0; row < 2; ++row)
 	{
 		for (std::uint32_t column = 0; column < width; ++column)
@@ -84,19 +77,19 @@ TEST(TgaReader, ReadsRowsWiderThanSixteenBitsOfBytes)
 	ASSERT_TRUE(result.image) << result.error;
 	const Platform::MipLevel& level = result.image->mips.at(0);
 	EXPECT_EQ(level.rowPitch, 65536u);
-	EXPECT_EQ(PixelAt(level, 0, 0), (Rgba{ 200, 7, 0, 0 }));
-	EXPECT_EQ(PixelAt(level, width - 1, 0), (Rgba{ 200, 7, 0, 255 }));
-	EXPECT_EQ(PixelAt(level, width - 1, 1), (Rgba{ 0, 7, 200, 255 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(level, 0, 0), (ImageTestSupport::Rgba{ 200, 7, 0, 0 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(level, width - 1, 0), (ImageTestSupport::Rgba{ 200, 7, 0, 255 }));
+	EXPECT_EQ(ImageTestSupport::PixelAt(level, width - 1, 1), (ImageTestSupport::Rgba{ 0, 7, 200, 255 }));
 }
 
 TEST(TgaReader, EveryTruncationOfAGoodFileIsAnError)
 {
 	for (const char* name : { "picture_bottom_up.tga", "picture_top_down.tga" })
 	{
-		const Bytes file = LoadData(name);
+		const ImageTestSupport::Bytes file = ImageTestSupport::LoadData(name);
 		for (std::size_t length = 0; length < file.size(); ++length)
 		{
-			const Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
+			const ImageTestSupport::Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
 			const Platform::ImageResult result = Platform::ReadTga(truncated);
 			EXPECT_FALSE(result.image) << name << " cut to " << length << " bytes";
 			EXPECT_FALSE(result.error.empty()) << name << " cut to " << length << " bytes";
@@ -138,7 +131,7 @@ TEST(TgaReader, RefusesWhatItDoesNotHandleWithAReason)
 	};
 	for (const Case& test : cases)
 	{
-		Bytes file = LoadData("picture_bottom_up.tga");
+		ImageTestSupport::Bytes file = ImageTestSupport::LoadData("picture_bottom_up.tga");
 		file[test.offset] = test.value;
 		const Platform::ImageResult result = Platform::ReadTga(file);
 		EXPECT_FALSE(result.image) << test.offset << " = " << int{ test.value };
@@ -149,7 +142,7 @@ TEST(TgaReader, RefusesWhatItDoesNotHandleWithAReason)
 
 TEST(TgaReader, IgnoresColourMapFieldsWithoutAColourMap)
 {
-	Bytes file = LoadData("picture_top_down.tga");
+	ImageTestSupport::Bytes file = ImageTestSupport::LoadData("picture_top_down.tga");
 	for (std::size_t field = 3; field < 8; ++field)
 	{
 		file[field] = 0xFF;
@@ -159,7 +152,7 @@ TEST(TgaReader, IgnoresColourMapFieldsWithoutAColourMap)
 
 TEST(TgaReader, FileErrorsNameThePath)
 {
-	const std::string missing = DataPath("missing.tga");
+	const std::string missing = ImageTestSupport::DataPath("missing.tga");
 	const Platform::ImageResult result = Platform::ReadTga(missing);
 	EXPECT_FALSE(result.image);
 	EXPECT_EQ(result.error.rfind(missing + ": ", 0), 0u) << result.error;

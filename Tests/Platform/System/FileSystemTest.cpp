@@ -9,25 +9,6 @@
 
 namespace
 {
-	// Windows-authored data names files in any case and with either separator; the tree below has
-	// both "Shaders" and "shaders", as the game's data does.
-	class FindFileTest : public testing::Test
-	{
-	protected:
-		FindFileTest()
-		{
-			myFolder.Write("Shaders/a.glsl", "a");
-			myFolder.Write("Shaders/c.glsl", "upper c");
-			myFolder.Write("shaders/b.glsl", "b");
-			myFolder.Write("shaders/c.glsl", "lower c");
-			myFolder.Write("data/Sprites/error.dds", "error");
-			myFolder.Write("Json/Data/Game.json", "{}");
-			myFolder.Write("notes.txt", "notes");
-		}
-
-		TemporaryFolder myFolder;
-		ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
-	};
 
 	struct FindCase
 	{
@@ -35,6 +16,26 @@ namespace
 		std::optional<std::string> expected;
 	};
 }
+
+// Windows-authored data names files in any case and with either separator; the tree below has
+// both "Shaders" and "shaders", as the game's data does.
+class FindFileTest : public testing::Test
+{
+protected:
+	FindFileTest()
+	{
+		myFolder.Write("Shaders/a.glsl", "a");
+		myFolder.Write("Shaders/c.glsl", "upper c");
+		myFolder.Write("shaders/b.glsl", "b");
+		myFolder.Write("shaders/c.glsl", "lower c");
+		myFolder.Write("data/Sprites/error.dds", "error");
+		myFolder.Write("Json/Data/Game.json", "{}");
+		myFolder.Write("notes.txt", "notes");
+	}
+
+	TemporaryFolder myFolder;
+	ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
+};
 
 TEST_F(FindFileTest, FindsTheSpellingOnDiskOrNothing)
 {

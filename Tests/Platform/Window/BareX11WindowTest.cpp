@@ -13,42 +13,42 @@ namespace
 	constexpr DWORD PopupStyle = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 	constexpr DWORD FixedWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 	constexpr UINT PlaceFlags = SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;
-
-	class BareX11WindowTest : public WindowTest
-	{
-	protected:
-		void SetUp() override
-		{
-			WindowTest::SetUp();
-			const char* driver = SDL_GetCurrentVideoDriver();
-			if (driver == nullptr || std::strcmp(driver, "x11") != 0)
-			{
-				GTEST_SKIP() << "needs SDL's x11 video driver";
-			}
-		}
-
-		// The window's rectangle as the X server holds it.
-		static SDL_Rect ServerRect(HWND aWindow)
-		{
-			SDL_SysWMinfo info;
-			SDL_VERSION(&info.version);
-			EXPECT_EQ(SDL_GetWindowWMInfo(Platform::GetSdlWindow(aWindow), &info), SDL_TRUE) << SDL_GetError();
-			XSync(info.info.x11.display, False);
-			XWindowAttributes attributes{};
-			EXPECT_NE(XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes), 0);
-			return { attributes.x, attributes.y, attributes.width, attributes.height };
-		}
-
-		static void ExpectServerRect(HWND aWindow, const SDL_Rect& anExpected)
-		{
-			const SDL_Rect rect = ServerRect(aWindow);
-			EXPECT_EQ(rect.x, anExpected.x);
-			EXPECT_EQ(rect.y, anExpected.y);
-			EXPECT_EQ(rect.w, anExpected.w);
-			EXPECT_EQ(rect.h, anExpected.h);
-		}
-	};
 }
+
+class BareX11WindowTest : public WindowTest
+{
+protected:
+	void SetUp() override
+	{
+		WindowTest::SetUp();
+		const char* driver = SDL_GetCurrentVideoDriver();
+		if (driver == nullptr || std::strcmp(driver, "x11") != 0)
+		{
+			GTEST_SKIP() << "needs SDL's x11 video driver";
+		}
+	}
+
+	// The window's rectangle as the X server holds it.
+	static SDL_Rect ServerRect(HWND aWindow)
+	{
+		SDL_SysWMinfo info;
+		SDL_VERSION(&info.version);
+		EXPECT_EQ(SDL_GetWindowWMInfo(Platform::GetSdlWindow(aWindow), &info), SDL_TRUE) << SDL_GetError();
+		XSync(info.info.x11.display, False);
+		XWindowAttributes attributes{};
+		EXPECT_NE(XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes), 0);
+		return { attributes.x, attributes.y, attributes.width, attributes.height };
+	}
+
+	static void ExpectServerRect(HWND aWindow, const SDL_Rect& anExpected)
+	{
+		const SDL_Rect rect = ServerRect(aWindow);
+		EXPECT_EQ(rect.x, anExpected.x);
+		EXPECT_EQ(rect.y, anExpected.y);
+		EXPECT_EQ(rect.w, anExpected.w);
+		EXPECT_EQ(rect.h, anExpected.h);
+	}
+};
 
 TEST_F(BareX11WindowTest, FullScreenCoversTheScreenAndAWindowGetsItsSizeBack)
 {

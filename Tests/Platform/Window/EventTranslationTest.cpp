@@ -61,7 +61,7 @@ namespace
 		return event;
 	}
 
-	SDL_Event Window(SDL_WindowEventID anEvent, Sint32 aFirst = 0, Sint32 aSecond = 0)
+	SDL_Event WindowEvent(SDL_WindowEventID anEvent, Sint32 aFirst = 0, Sint32 aSecond = 0)
 	{
 		SDL_Event event{};
 		event.type = SDL_WINDOWEVENT;
@@ -236,16 +236,16 @@ TEST(EventTranslation, WheelGives120PerNotchInTheHighWordAndTheCursorOnTheScreen
 TEST(EventTranslation, WindowEventsBecomeCloseFocusAndSizeMessages)
 {
 	CheckCases({
-		{ "close", Window(SDL_WINDOWEVENT_CLOSE), Expected{ WM_CLOSE, 0, 0 } },
-		{ "focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), Expected{ WM_KILLFOCUS, 0, 0 } },
-		{ "focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), Expected{ WM_SETFOCUS, 0, 0 } },
-		{ "size changed", Window(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), Expected{ WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600) } },
-		{ "minimised", Window(SDL_WINDOWEVENT_MINIMIZED), Expected{ WM_SIZE, SIZE_MINIMIZED, 0 } },
-		{ "restored", Window(SDL_WINDOWEVENT_RESTORED), Expected{ WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480) },
+		{ "close", WindowEvent(SDL_WINDOWEVENT_CLOSE), Expected{ WM_CLOSE, 0, 0 } },
+		{ "focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Expected{ WM_KILLFOCUS, 0, 0 } },
+		{ "focus gained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Expected{ WM_SETFOCUS, 0, 0 } },
+		{ "size changed", WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), Expected{ WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600) } },
+		{ "minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), Expected{ WM_SIZE, SIZE_MINIMIZED, 0 } },
+		{ "restored", WindowEvent(SDL_WINDOWEVENT_RESTORED), Expected{ WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480) },
 			WindowAt(0, 0, 640, 480) },
-		{ "maximised", Window(SDL_WINDOWEVENT_MAXIMIZED), Expected{ WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(1024, 768) },
+		{ "maximised", WindowEvent(SDL_WINDOWEVENT_MAXIMIZED), Expected{ WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(1024, 768) },
 			WindowAt(0, 0, 1024, 768) },
-		{ "moved", Window(SDL_WINDOWEVENT_MOVED, 5, 5), std::nullopt },
+		{ "moved", WindowEvent(SDL_WINDOWEVENT_MOVED, 5, 5), std::nullopt },
 		{ "quit request (a signal)", OfType(SDL_QUIT), Expected{ WM_CLOSE, 0, 0 } },
 		{ "text input", OfType(SDL_TEXTINPUT), std::nullopt },
 	});

@@ -7,6 +7,7 @@
 #include "Engine/brin/math/Vector4.h"
 
 #include "EngineFixture.h"
+#include "PictureColours.h"
 #include "ReferencePicture.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@ using Vesk::CustomShapeDrawer;
 
 namespace
 {
-	const Rgba Grey{ 128, 128, 128, 255 };
-
 	CustomShape MakeSquare(const Color& aColor)
 	{
 		CustomShape shape;

@@ -6,6 +6,7 @@
 #include "Engine/brin/graphics/GraphicsStateStack.h"
 
 #include "EngineFixture.h"
+#include "PictureColours.h"
 #include "ReferencePicture.h"
 #include "AssertionCatcher.h"
 #include "ScopedWorkingDirectory.h"
@@ -23,9 +24,6 @@ using Vesk::LinePrimitive;
 
 namespace
 {
-	const Rgba Red{ 255, 0, 0, 255 };
-	const Rgba Green{ 0, 255, 0, 255 };
-	const Rgba Grey{ 128, 128, 128, 255 };
 	const Color RedLine{ 1.0f, 0.0f, 0.0f, 1.0f };
 	const Color GreenLine{ 0.0f, 1.0f, 0.0f, 1.0f };
 

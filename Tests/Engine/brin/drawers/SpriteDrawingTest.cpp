@@ -6,6 +6,7 @@
 #include "Engine/brin/loaders/TextureResource.h"
 
 #include "EngineFixture.h"
+#include "PictureColours.h"
 #include "ReferencePicture.h"
 #include "AssertionCatcher.h"
 #include "Engine/brin/Engine.h"
@@ -30,13 +31,6 @@ using Vesk::Sprite3DInstanceData;
 namespace
 {
 	constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
-	const Rgba Red{ 255, 0, 0, 255 };
-	const Rgba Green{ 0, 255, 0, 255 };
-	const Rgba Blue{ 0, 0, 255, 255 };
-	const Rgba White{ 255, 255, 255, 255 };
-	const Rgba Black{ 0, 0, 0, 255 };
-	const Rgba Magenta{ 255, 0, 255, 255 };
-	const Rgba Grey{ 128, 128, 128, 255 };
 
 	// Screen sprites are placed in pixels from the bottom left of the 128-pixel window; read-back
 	// rows count from the top, so a sprite's top edge at y lands on row 128 - y.

@@ -25,7 +25,7 @@ namespace
 		return { point.x, point.y };
 	}
 
-	Sprite2DInstanceData MakeSprite(Vector2f aPosition, Vector2f aPivot, Vector2f aSize, Vector2f aScale, float aRotation)
+	Sprite2DInstanceData MakeScaledSprite(Vector2f aPosition, Vector2f aPivot, Vector2f aSize, Vector2f aScale, float aRotation)
 	{
 		Sprite2DInstanceData sprite;
 		sprite.myPosition = aPosition;
@@ -48,14 +48,14 @@ TEST(SpriteInstance, CornersFollowPivotSizeScaleAndRotation)
 		Vector2f bottomRight;
 	};
 	const Case cases[] = {
-		{ "top-left pivot", MakeSprite({ 10, 20 }, { 0, 0 }, { 100, 50 }, { 1, 1 }, 0), { 10, 20 }, { 110, -30 } },
-		{ "centred", MakeSprite({ 10, 20 }, { 0.5f, 0.5f }, { 100, 50 }, { 1, 1 }, 0), { -40, 45 }, { 60, -5 } },
-		{ "scaled", MakeSprite({ 0, 0 }, { 0, 0 }, { 10, 10 }, { 3, 2 }, 0), { 0, 0 }, { 30, -20 } },
-		{ "bottom-right pivot", MakeSprite({ 100, 100 }, { 1, 1 }, { 40, 20 }, { 1, 1 }, 0), { 60, 120 }, { 100, 100 } },
+		{ "top-left pivot", MakeScaledSprite({ 10, 20 }, { 0, 0 }, { 100, 50 }, { 1, 1 }, 0), { 10, 20 }, { 110, -30 } },
+		{ "centred", MakeScaledSprite({ 10, 20 }, { 0.5f, 0.5f }, { 100, 50 }, { 1, 1 }, 0), { -40, 45 }, { 60, -5 } },
+		{ "scaled", MakeScaledSprite({ 0, 0 }, { 0, 0 }, { 10, 10 }, { 3, 2 }, 0), { 0, 0 }, { 30, -20 } },
+		{ "bottom-right pivot", MakeScaledSprite({ 100, 100 }, { 1, 1 }, { 40, 20 }, { 1, 1 }, 0), { 60, 120 }, { 100, 100 } },
 		// Positive angles turn counter-clockwise with y up: the top-left corner goes to the bottom left.
-		{ "turned about the centre", MakeSprite({ 0, 0 }, { 0.5f, 0.5f }, { 20, 20 }, { 1, 1 }, Quarter), { -10, -10 },
+		{ "turned about the centre", MakeScaledSprite({ 0, 0 }, { 0.5f, 0.5f }, { 20, 20 }, { 1, 1 }, Quarter), { -10, -10 },
 			{ 10, 10 } },
-		{ "turned about the top left", MakeSprite({ 5, 5 }, { 0, 0 }, { 20, 10 }, { 1, 1 }, Quarter), { 5, 5 }, { 15, 25 } },
+		{ "turned about the top left", MakeScaledSprite({ 5, 5 }, { 0, 0 }, { 20, 10 }, { 1, 1 }, Quarter), { 5, 5 }, { 15, 25 } },
 	};
 	for (const Case& testCase : cases)
 	{
@@ -81,7 +81,7 @@ TEST(SpriteInstance, CurrentTransformAppliesAfterTheSpritesOwn)
 	shift(4, 1) = 1000.0f;
 	shift(4, 2) = -500.0f;
 	SpriteInstance instance{};
-	Vesk::WriteSpriteInstance(MakeSprite({ 10, 20 }, { 0, 0 }, { 100, 50 }, { 1, 1 }, 0), shift, instance);
+	Vesk::WriteSpriteInstance(MakeScaledSprite({ 10, 20 }, { 0, 0 }, { 100, 50 }, { 1, 1 }, 0), shift, instance);
 	const Vector2f topLeft = Place(instance, 0.0f, 0.0f);
 	EXPECT_FLOAT_EQ(topLeft.x, 1010.0f);
 	EXPECT_FLOAT_EQ(topLeft.y, -480.0f);

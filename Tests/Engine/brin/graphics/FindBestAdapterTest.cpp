@@ -16,27 +16,27 @@ namespace
 		description.DedicatedVideoMemory = aMegabytes << 20;
 		return description;
 	}
-
-	// Lists made-up adapters for the length of a test.
-	class FindBestAdapterTest : public testing::Test
-	{
-	protected:
-		~FindBestAdapterTest() override { Platform::RestoreSystemAdapters(); }
-
-		std::wstring Choose(std::vector<DXGI_ADAPTER_DESC> anAdapters)
-		{
-			Platform::OverrideAdapters(std::move(anAdapters));
-			const Microsoft::WRL::ComPtr<IDXGIAdapter> adapter = Vesk::DX11::FindBestAdapter();
-			if (!adapter)
-			{
-				return L"(none)";
-			}
-			DXGI_ADAPTER_DESC description{};
-			adapter->GetDesc(&description);
-			return description.Description;
-		}
-	};
 }
+
+// Lists made-up adapters for the length of a test.
+class FindBestAdapterTest : public testing::Test
+{
+protected:
+	~FindBestAdapterTest() override { Platform::RestoreSystemAdapters(); }
+
+	std::wstring Choose(std::vector<DXGI_ADAPTER_DESC> anAdapters)
+	{
+		Platform::OverrideAdapters(std::move(anAdapters));
+		const Microsoft::WRL::ComPtr<IDXGIAdapter> adapter = Vesk::DX11::FindBestAdapter();
+		if (!adapter)
+		{
+			return L"(none)";
+		}
+		DXGI_ADAPTER_DESC description{};
+		adapter->GetDesc(&description);
+		return description.Description;
+	}
+};
 
 TEST_F(FindBestAdapterTest, TheBigVendorAdapterWithTheMostMemoryWins)
 {

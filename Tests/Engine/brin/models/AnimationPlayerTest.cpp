@@ -2,6 +2,7 @@
 #include "Engine/brin/models/AnimatedModelInstance.h"
 #include "Engine/brin/models/AnimationPlayer.h"
 #include "Engine/brin/models/Model.h"
+#include "FiniteMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -86,18 +87,6 @@ namespace
 	float SampledX(const AnimationPlayer& aPlayer, std::size_t aJoint = 0)
 	{
 		return aPlayer.GetLocalPose()[aJoint](4, 1);
-	}
-
-	bool IsFinite(const Matrix4x4& aMatrix)
-	{
-		for (int index = 0; index < Matrix4x4::myLength; ++index)
-		{
-			if (!std::isfinite(aMatrix[index]))
-			{
-				return false;
-			}
-		}
-		return true;
 	}
 }
 

@@ -1,6 +1,7 @@
 #include "ModelSceneFixture.h"
 
 #include "ReferencePicture.h"
+#include "FiniteMatrix.h"
 #include "Engine/brin/drawers/ModelDrawer.h"
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/models/Model.h"
@@ -36,18 +37,6 @@ namespace
 		{ L"A_golem_run.fbx", 16 }, { L"A_golem_damage.fbx", 2 }, { L"A_golem_death.fbx", 2 },
 		{ L"A_golem_introStandingupp.fbx", 2 }, { L"A_golem_getItem.fbx", 2 },
 	};
-
-	bool IsFinite(const Vesk::Matrix4x4& aMatrix)
-	{
-		for (int index = 0; index < Vesk::Matrix4x4::myLength; ++index)
-		{
-			if (!std::isfinite(aMatrix[index]))
-			{
-				return false;
-			}
-		}
-		return true;
-	}
 }
 
 class GolemTest : public ModelSceneTest

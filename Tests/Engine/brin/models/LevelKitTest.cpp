@@ -1,6 +1,7 @@
 #include "ModelSceneFixture.h"
 
 #include "ReferencePicture.h"
+#include "TexturedModel.h"
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/models/Model.h"
 #include "Engine/brin/settings/AssetPaths.h"
@@ -54,11 +55,6 @@ namespace
 		CommonUtilities::Vector3f myScale;
 		const char* myShader = "Textured";
 	};
-
-	Vesk::ModelInstance Load(const wchar_t* aPath, const char* aTexture)
-	{
-		return ModelFactory::GetInstance().GetModelInstance(aPath, "Textured", Vesk::NarrowToWide(aTexture), L"", L"");
-	}
 }
 
 class LevelKitTest : public ModelSceneTest
@@ -70,7 +66,7 @@ protected:
 		std::vector<Vesk::ModelInstance> models;
 		for (const Placed& placed : aLayout)
 		{
-			models.push_back(Load(placed.myPath, placed.myTexture));
+			models.push_back(LoadTexturedModel(placed.myPath, placed.myTexture));
 			if (models.back().GetModel() == nullptr)
 			{
 				ADD_FAILURE() << Vesk::WideToNarrow(placed.myPath) << " did not load";
@@ -96,7 +92,7 @@ TEST_F(LevelKitTest, EveryPieceLoadsWhereItsPlacementExpectsIt)
 	for (const Piece& piece : ourPieces)
 	{
 		SCOPED_TRACE(Vesk::WideToNarrow(piece.myPath));
-		const Vesk::ModelInstance instance = Load(piece.myPath, "Textures/Def.dds");
+		const Vesk::ModelInstance instance = LoadTexturedModel(piece.myPath, "Textures/Def.dds");
 		ASSERT_NE(instance.GetModel(), nullptr);
 		ASSERT_EQ(instance.GetModel()->GetMeshes().size(), 1u);
 		EXPECT_FALSE(instance.GetModel()->IsSkinned());

@@ -1,6 +1,7 @@
 #include "ModelSceneFixture.h"
 
 #include "ReferencePicture.h"
+#include "TexturedModel.h"
 #include "Engine/brin/loaders/ModelFactory.h"
 #include "Engine/brin/models/Model.h"
 #include "Engine/brin/settings/AssetPaths.h"
@@ -53,11 +54,6 @@ namespace
 			{ -0.28f, -0.5f, -0.28f }, { 0.28f, 0.5f, 0.28f } },
 		{ L"Models/3DCursor/3Dcursor.fbx", "Textures/Def.dds", { -25, 0, -16 }, { 25, 2, 16 } },
 	};
-
-	Vesk::ModelInstance Load(const wchar_t* aPath, const char* anAlbedo)
-	{
-		return ModelFactory::GetInstance().GetModelInstance(aPath, "Textured", Vesk::NarrowToWide(anAlbedo), L"", L"");
-	}
 }
 
 class LevelObjectModelsTest : public ModelSceneTest
@@ -71,7 +67,7 @@ TEST_F(LevelObjectModelsTest, EveryModelLoadsWhereItsPlacementExpectsIt)
 	for (const LevelObjectModel& model : ourModels)
 	{
 		SCOPED_TRACE(Vesk::WideToNarrow(model.myPath));
-		const Vesk::ModelInstance instance = Load(model.myPath, model.myAlbedo);
+		const Vesk::ModelInstance instance = LoadTexturedModel(model.myPath, model.myAlbedo);
 		ASSERT_NE(instance.GetModel(), nullptr);
 		ASSERT_EQ(instance.GetModel()->GetMeshes().size(), 1u);
 		EXPECT_FALSE(instance.GetModel()->IsSkinned());
@@ -133,7 +129,7 @@ TEST_F(LevelObjectModelsTest, ThePipelinesSizesFitEachModel)
 	for (const PipelineSize& entry : sizes)
 	{
 		SCOPED_TRACE(entry.myKey);
-		const Vesk::ModelInstance instance = Load(Vesk::NarrowToWide(entry.myPath).c_str(), "Textures/Def.dds");
+		const Vesk::ModelInstance instance = LoadTexturedModel(Vesk::NarrowToWide(entry.myPath).c_str(), "Textures/Def.dds");
 		ASSERT_NE(instance.GetModel(), nullptr);
 		const Vesk::MeshBounds& bounds = instance.GetModel()->GetMeshes().front().myBounds;
 		for (int axis = 0; axis < 3; ++axis)

@@ -7,31 +7,28 @@
 #include <optional>
 #include <string>
 
-namespace
+// An engine folder "engine/" (relative) and "<temp>/engine-absolute/", and the game's editor
+// folders "game/" and "<temp>/game-absolute/", with the working directory in the temporary folder.
+class AssetPathsTest : public testing::Test
 {
-	// An engine folder "engine/" (relative) and "<temp>/engine-absolute/", and the game's editor
-	// folders "game/" and "<temp>/game-absolute/", with the working directory in the temporary folder.
-	class AssetPathsTest : public testing::Test
+protected:
+	AssetPathsTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
 	{
-	protected:
-		AssetPathsTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
-		{
-			const std::string folder = myFolder.GetPath().string();
-			Vesk::ourAssetPaths = Vesk::AssetPaths{ folder + "/engine-absolute/", "engine/", folder + "/game-absolute/", "game/" };
-		}
+		const std::string folder = myFolder.GetPath().string();
+		Vesk::ourAssetPaths = Vesk::AssetPaths{ folder + "/engine-absolute/", "engine/", folder + "/game-absolute/", "game/" };
+	}
 
-		~AssetPathsTest() override
-		{
-			Vesk::ourAssetPaths = mySavedAssetPaths;
-		}
+	~AssetPathsTest() override
+	{
+		Vesk::ourAssetPaths = mySavedAssetPaths;
+	}
 
-		TemporaryFolder myFolder;
-		ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
+	TemporaryFolder myFolder;
+	ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
 
-	private:
-		Vesk::AssetPaths mySavedAssetPaths;
-	};
-}
+private:
+	Vesk::AssetPaths mySavedAssetPaths;
+};
 
 TEST_F(AssetPathsTest, CandidatesAreTriedInOrder)
 {

@@ -10,61 +10,6 @@
 
 namespace
 {
-	// Settings and asset folders are process-wide: each test starts from the defaults in a folder of
-	// its own, and the previous values come back afterwards.
-	class SettingsTest : public testing::Test
-	{
-	protected:
-		SettingsTest() : mySavedSettings(Vesk::GetSettings()), mySavedAssetPaths(Vesk::ourAssetPaths)
-		{
-			Reset();
-		}
-
-		~SettingsTest() override
-		{
-			Vesk::GetSettings() = mySavedSettings;
-			Vesk::ourAssetPaths = mySavedAssetPaths;
-		}
-
-		static void Reset()
-		{
-			Vesk::GetSettings() = Vesk::EngineCreateParameters();
-			Vesk::ourAssetPaths = Vesk::AssetPaths();
-		}
-
-		void Load(const std::string& aDocument, const std::string& aName = "Game.json")
-		{
-			myFolder.Write("settings/" + aName, aDocument);
-			Vesk::LoadSettings(aName);
-		}
-
-		// The message of the error that loading the document raises.
-		std::string LoadError(const std::string& aDocument)
-		{
-			try
-			{
-				Load(aDocument);
-			}
-			catch (const std::runtime_error& anError)
-			{
-				return anError.what();
-			}
-			ADD_FAILURE() << "no error for " << aDocument;
-			return "";
-		}
-
-		static std::string Nested(const int aDepth)
-		{
-			return std::string(aDepth, '[') + std::string(aDepth, ']');
-		}
-
-		TemporaryFolder myFolder;
-		ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
-
-	private:
-		Vesk::EngineCreateParameters mySavedSettings;
-		Vesk::AssetPaths mySavedAssetPaths;
-	};
 
 	struct SizeCase
 	{
@@ -75,6 +20,62 @@ namespace
 		Vesk::PixelSize target;
 	};
 }
+
+// Settings and asset folders are process-wide: each test starts from the defaults in a folder of
+// its own, and the previous values come back afterwards.
+class SettingsTest : public testing::Test
+{
+protected:
+	SettingsTest() : mySavedSettings(Vesk::GetSettings()), mySavedAssetPaths(Vesk::ourAssetPaths)
+	{
+		Reset();
+	}
+
+	~SettingsTest() override
+	{
+		Vesk::GetSettings() = mySavedSettings;
+		Vesk::ourAssetPaths = mySavedAssetPaths;
+	}
+
+	static void Reset()
+	{
+		Vesk::GetSettings() = Vesk::EngineCreateParameters();
+		Vesk::ourAssetPaths = Vesk::AssetPaths();
+	}
+
+	void Load(const std::string& aDocument, const std::string& aName = "Game.json")
+	{
+		myFolder.Write("settings/" + aName, aDocument);
+		Vesk::LoadSettings(aName);
+	}
+
+	// The message of the error that loading the document raises.
+	std::string LoadError(const std::string& aDocument)
+	{
+		try
+		{
+			Load(aDocument);
+		}
+		catch (const std::runtime_error& anError)
+		{
+			return anError.what();
+		}
+		ADD_FAILURE() << "no error for " << aDocument;
+		return "";
+	}
+
+	static std::string Nested(const int aDepth)
+	{
+		return std::string(aDepth, '[') + std::string(aDepth, ']');
+	}
+
+	TemporaryFolder myFolder;
+	ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
+
+private:
+	Vesk::EngineCreateParameters mySavedSettings;
+	Vesk::AssetPaths mySavedAssetPaths;
+};
 
 TEST_F(SettingsTest, SizesFollowWindowThenRenderSizeAndTargetDefaultsToZero)
 {

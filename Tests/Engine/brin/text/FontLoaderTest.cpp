@@ -17,22 +17,6 @@ namespace
 		return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 	}
 
-	class FontLoaderTest : public testing::Test
-	{
-	protected:
-		FontLoaderTest() { EXPECT_EQ(FT_Init_FreeType(&myLibrary), 0); }
-		~FontLoaderTest() override { FT_Done_FreeType(myLibrary); }
-
-		std::unique_ptr<Vesk::InternalTextAndFontData> Load(const std::string& aPath, uint32_t aSize, uint8_t anOutline)
-		{
-			myError.clear();
-			return Vesk::LoadFontGlyphs(myLibrary, aPath, aSize, anOutline, myError);
-		}
-
-		FT_Library myLibrary = nullptr;
-		std::string myError;
-	};
-
 	// What every record of a font may hold: a rectangle inside the atlas of the record's size.
 	void ExpectRecordsInsideTheAtlas(const Vesk::InternalTextAndFontData& aFont)
 	{
@@ -46,6 +30,22 @@ namespace
 		}
 	}
 }
+
+class FontLoaderTest : public testing::Test
+{
+protected:
+	FontLoaderTest() { EXPECT_EQ(FT_Init_FreeType(&myLibrary), 0); }
+	~FontLoaderTest() override { FT_Done_FreeType(myLibrary); }
+
+	std::unique_ptr<Vesk::InternalTextAndFontData> Load(const std::string& aPath, uint32_t aSize, uint8_t anOutline)
+	{
+		myError.clear();
+		return Vesk::LoadFontGlyphs(myLibrary, aPath, aSize, anOutline, myError);
+	}
+
+	FT_Library myLibrary = nullptr;
+	std::string myError;
+};
 
 TEST_F(FontLoaderTest, TheTrueTypeAndTheOpenTypeFontGiveAGlyphForEveryPrintableCharacter)
 {

@@ -25,25 +25,25 @@ namespace
 
 	const std::wstring ourRegularFont = L"Fonts/Bremen Regular.ttf";
 	const std::wstring ourBlackFont = L"Fonts/Amboy Black.otf";
-
-	// A real engine on the offscreen display, working in the data folder as the game does, so that
-	// shader and font names resolve. The test's thread is the render thread.
-	class TextServiceTest : public testing::Test
-	{
-	protected:
-		static Vesk::EngineCreateParameters MakeParameters()
-		{
-			Vesk::EngineCreateParameters parameters;
-			parameters.title = L"Text test";
-			parameters.windowStyle = 0;
-			parameters.windowSize = { 160, 90 };
-			return parameters;
-		}
-
-		EngineSession myEngine{ MakeParameters() };
-		Vesk::TextService* myService = myEngine.Get().GetTextService();
-	};
 }
+
+// A real engine on the offscreen display, working in the data folder as the game does, so that
+// shader and font names resolve. The test's thread is the render thread.
+class TextServiceTest : public testing::Test
+{
+protected:
+	static Vesk::EngineCreateParameters MakeParameters()
+	{
+		Vesk::EngineCreateParameters parameters;
+		parameters.title = L"Text test";
+		parameters.windowStyle = 0;
+		parameters.windowSize = { 160, 90 };
+		return parameters;
+	}
+
+	EngineSession myEngine{ MakeParameters() };
+	Vesk::TextService* myService = myEngine.Get().GetTextService();
+};
 
 TEST_F(TextServiceTest, FontsAreSharedByPathSizeAndOutlineAndStayLoaded)
 {
