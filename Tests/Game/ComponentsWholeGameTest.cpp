@@ -1,5 +1,6 @@
 #include "AudioTesting.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "FrameStep.h"
 #include "GameRun.h"
 #include "IntoTheGame.h"
 #include "Game/Engine/Components/AudioListener.h"
@@ -32,7 +33,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	constexpr int ourLastFrame = 60;
 	constexpr int ourReloadFrame = 30;
 	constexpr float ourReloadedRate = 240.0f;
@@ -137,7 +137,7 @@ namespace
 			if (myFrame == 1)
 			{
 				myReadings.litBeforeEmitting = CountLitPixels(Platform::ReadBackBuffer(Vesk::DX11::SwapChain));
-				myReadings.mixLevel.push_back(Rms(RenderMix(SecondsToFrames(ourStep)).left));
+				myReadings.mixLevel.push_back(Rms(RenderMix(SecondsToFrames(ourFrameStep)).left));
 				Build();
 				return;
 			}
@@ -188,7 +188,7 @@ namespace
 			myReadings.triggerX.push_back(myTrigger->GetTransform()->GetWorldPosition().x);
 			myReadings.particles.push_back(ParticleEngine::GetInstance()->GetParticleCount());
 			myReadings.emitterRate.push_back(myEmitter->GetSettings().myRateOverTime);
-			myReadings.mixLevel.push_back(Rms(RenderMix(SecondsToFrames(ourStep)).left));
+			myReadings.mixLevel.push_back(Rms(RenderMix(SecondsToFrames(ourFrameStep)).left));
 			if (myFrame == 4)
 			{
 				Ptr<GameObject> effect = GameObjectManager::Find("OneShot Sound/Boom.wav");
@@ -254,7 +254,7 @@ TEST(ComponentsWholeGame, CollidersParticlesSoundAndTheReloadKeyWorkInTheRunning
 	const MirroredFolder data(TARNWICK_DATA_DIR);
 	ComponentsScene scene(data);
 	GameMainHooks hooks;
-	hooks.fixedStep = ourStep;
+	hooks.fixedStep = ourFrameStep;
 	hooks.randomSeed = 12;
 	hooks.atBarrier = [&scene] { scene.AtBarrier(); };
 	// The first scene starts the game's music: muted until the test's own sounds start, so that the
@@ -305,7 +305,7 @@ TEST(ComponentsWholeGame, WithoutAnAudioDeviceTheGameRunsSilentWithOneMessage)
 	int frame = 0;
 	bool musicPlaying = false;
 	GameMainHooks hooks;
-	hooks.fixedStep = ourStep;
+	hooks.fixedStep = ourFrameStep;
 	hooks.atBarrier = [&] {
 		if (++frame == 1)
 		{

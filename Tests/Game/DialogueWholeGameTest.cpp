@@ -27,7 +27,6 @@
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 	// Frames between two Confirm presses: a line of the sample types part-way in that time.
 	constexpr int ourPressEvery = 20;
 	constexpr int ourLineCount = 4;

@@ -5,6 +5,7 @@
 #include "Engine/brin/text/InternalTextAndFontData.h"
 #include "Engine/brin/text/Text.h"
 #include "FightYardFolder.h"
+#include "FrameStep.h"
 #include "GameRun.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -16,6 +17,7 @@
 #include "Game/Game/Components/User Interface/Text.h"
 #include "IntoTheFightYard.h"
 #include "IntoTheGame.h"
+#include "PlayerPosition.h"
 #include "ReticleAim.h"
 #include "ShownUi.h"
 #include "Steering.h"
@@ -38,17 +40,11 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	constexpr float ourStrikingDistance = 200.0f;
 
 	PlayerStats::Statistics& Statistics()
 	{
 		return Player::GetInstance()->GetStats()->GetBlackboard();
-	}
-
-	Vector3f PlayerPosition()
-	{
-		return Player::GetInstance()->GetTransform()->GetWorldPosition();
 	}
 
 	float FlatDistance(const Vector3f& aFrom, const Vector3f& aTo)
@@ -112,7 +108,7 @@ namespace
 		GameRunResult Run()
 		{
 			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
+			hooks.fixedStep = ourFrameStep;
 			hooks.randomSeed = 11;
 			hooks.atBarrier = [this] { AtBarrier(); };
 			return RunGame(myYard.GetPath(), hooks, 0, std::chrono::seconds(400));

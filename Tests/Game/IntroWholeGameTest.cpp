@@ -1,4 +1,6 @@
+#include "BrightestPixel.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "FrameStep.h"
 #include "ScriptRun.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
@@ -29,9 +31,8 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 	// The intro's own timer may count the frame that entered it: a reading may be a frame behind it.
-	constexpr float ourFrameLag = ourStep;
+	constexpr float ourFrameLag = ourFrameStep;
 	constexpr float ourIntroSeconds = 18.0f;
 	// Where the run stops: the fade back from black has ended a little before.
 	constexpr float ourLastSeconds = 19.6f;
@@ -88,23 +89,6 @@ namespace
 		return portals.empty() ? Ptr<LevelPortal>() : portals.front();
 	}
 
-	// The left quarter, where the heads-up display stands, is left out: its amount is text, which the
-	// engine draws after every sprite, the fade's included.
-	int Brightest(const Platform::Pixels& aPicture)
-	{
-		int brightest = 0;
-		for (std::size_t pixel = 0; pixel + 3 < aPicture.rgba.size(); pixel += 4)
-		{
-			if (pixel / 4 % aPicture.width < aPicture.width / 4)
-			{
-				continue;
-			}
-			brightest = std::max({ brightest, static_cast<int>(aPicture.rgba[pixel]), static_cast<int>(aPicture.rgba[pixel + 1]),
-				static_cast<int>(aPicture.rgba[pixel + 2]) });
-		}
-		return brightest;
-	}
-
 	// Runs the game from its start through the menu's Play, as a player does, with nothing prepared:
 	// the player's first activation in the hub plays the intro. Reads every meeting from the first
 	// at which the player is in Intro until a little after the intro has handed over.
@@ -159,7 +143,7 @@ namespace
 					}
 				}
 			}
-			myReadings.push_back(Read(*player.Raw(), static_cast<float>(myMeeting - myIntroMeeting) * ourStep));
+			myReadings.push_back(Read(*player.Raw(), static_cast<float>(myMeeting - myIntroMeeting) * ourFrameStep));
 			++myMeeting;
 			myDone = myReadings.back().seconds >= ourLastSeconds;
 		}
@@ -194,7 +178,7 @@ namespace
 			// Black from 17 s to 18 s, then clearing: read inside that second and once after.
 			for (const float seconds : { 17.3f, 17.7f, ourLastSeconds })
 			{
-				if (std::abs(aSeconds - seconds) < ourStep / 2.0f)
+				if (std::abs(aSeconds - seconds) < ourFrameStep / 2.0f)
 				{
 					reading.brightest = Brightest(Platform::ReadBackBuffer(Vesk::DX11::SwapChain));
 				}
@@ -306,7 +290,7 @@ TEST(IntroWholeGame, MenuPlayOpensTheRunWithTheIntroThenHandsOverToThePlayer)
 		{
 			EXPECT_FALSE(reading.cameraFollows) << reading.seconds << " s";
 		}
-		if (reading.seconds > ourIntroSeconds + ourStep)
+		if (reading.seconds > ourIntroSeconds + ourFrameStep)
 		{
 			EXPECT_EQ(reading.state, PlayerStateId::Walk) << reading.seconds << " s";
 			EXPECT_TRUE(reading.portalOpen) << reading.seconds << " s";

@@ -1,4 +1,6 @@
+#include "BrightestPixel.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "FrameStep.h"
 #include "ScriptRun.h"
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/MeshRenderer.h"
@@ -29,14 +31,13 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 	// The sequence's own timer may count the frame that entered it: a reading may be a frame behind it.
-	constexpr float ourFrameLag = ourStep;
+	constexpr float ourSequenceFrameLag = ourFrameStep;
 	const Vector3f ourPedestal(-200.0f, 1300.0f, 400.0f);
 	// Where the first keystone comes home from, and the wide shot it is seen in.
 	const Vector3f ourFirstKeystoneStart(-200.0f, 1300.0f, 2400.0f);
-	const Vector3f ourWideShot(-1600.0f, 3600.0f, 800.0f);
-	const Vector3f ourWideShotTurn(46.0f, 45.0f, 0.0f);
+	const Vector3f ourHomeWideShot(-1600.0f, 3600.0f, 800.0f);
+	const Vector3f ourHomeWideShotTurn(46.0f, 45.0f, 0.0f);
 	const Vector3f ourCloseShot(-200.0f, 2100.0f, -1350.0f);
 	const Vector3f ourCloseShotTurn(20.0f, 0.0f, 0.0f);
 
@@ -70,23 +71,6 @@ namespace
 			return std::nullopt;
 		}
 		return object->GetTransform()->GetWorldPosition();
-	}
-
-	// The left quarter, where the heads-up display stands, is left out: its amount is text, which the
-	// engine draws after every sprite, the fade's included.
-	int Brightest(const Platform::Pixels& aPicture)
-	{
-		int brightest = 0;
-		for (std::size_t pixel = 0; pixel + 3 < aPicture.rgba.size(); pixel += 4)
-		{
-			if (pixel / 4 % aPicture.width < aPicture.width / 4)
-			{
-				continue;
-			}
-			brightest = std::max({ brightest, static_cast<int>(aPicture.rgba[pixel]), static_cast<int>(aPicture.rgba[pixel + 1]),
-				static_cast<int>(aPicture.rgba[pixel + 2]) });
-		}
-		return brightest;
 	}
 
 	Vector3f PortalOfIndex(const std::uint32_t anIndex)
@@ -212,7 +196,7 @@ namespace
 		void ReadSequence(Player& aPlayer)
 		{
 			HomeReading reading;
-			reading.seconds = static_cast<float>(mySequenceMeetings++) * ourStep;
+			reading.seconds = static_cast<float>(mySequenceMeetings++) * ourFrameStep;
 			reading.state = aPlayer.GetStateMachine()->GetState();
 			reading.playerShown = aPlayer.GetGameObject()->GetComponent<MeshRenderer>()->IsEnabled();
 			reading.smoke = aPlayer.GetGameObject()->GetComponent<ParticleSystem>()->IsEnabled();
@@ -224,7 +208,7 @@ namespace
 			// Black from 5.5 s to 6 s, clear again by 6.5 s: read inside that half second and after.
 			for (const float seconds : { 5.75f, 6.9f })
 			{
-				if (std::abs(reading.seconds - seconds) < ourStep / 2.0f)
+				if (std::abs(reading.seconds - seconds) < ourFrameStep / 2.0f)
 				{
 					reading.brightest = Brightest(Platform::ReadBackBuffer(Vesk::DX11::SwapChain));
 				}
@@ -264,14 +248,14 @@ TEST(KeystoneHomeWholeGame, AKeystoneBroughtHomeFliesOntoThePedestalAndStaysTher
 	ASSERT_FALSE(run.GetReadings().empty()) << "the hub never played the sequence";
 
 	const HomeReading& wide = run.At(0.5f);
-	EXPECT_LT((wide.camera - ourWideShot).Length(), 0.5f);
-	EXPECT_LT((wide.cameraTurn - ourWideShotTurn).Length(), 0.5f);
+	EXPECT_LT((wide.camera - ourHomeWideShot).Length(), 0.5f);
+	EXPECT_LT((wide.cameraTurn - ourHomeWideShotTurn).Length(), 0.5f);
 	const HomeReading& flying = run.At(2.0f);
 	ASSERT_TRUE(flying.returning.has_value()) << "no keystone flies home";
 	const Vector3f way = ourPedestal - ourFirstKeystoneStart;
 	const float along = (*flying.returning - ourFirstKeystoneStart).Dot(way) / way.Dot(way);
 	EXPECT_GE(along, (flying.seconds - 1.0f) * 0.5f - 1e-3f);
-	EXPECT_LE(along, (flying.seconds - 1.0f + ourFrameLag) * 0.5f + 1e-3f);
+	EXPECT_LE(along, (flying.seconds - 1.0f + ourSequenceFrameLag) * 0.5f + 1e-3f);
 	const HomeReading& close = run.At(2.95f);
 	EXPECT_LT((close.camera - ourCloseShot).Length(), 30.0f);
 	EXPECT_LT((close.cameraTurn - ourCloseShotTurn).Length(), 0.5f);
@@ -280,21 +264,21 @@ TEST(KeystoneHomeWholeGame, AKeystoneBroughtHomeFliesOntoThePedestalAndStaysTher
 	for (std::size_t index = 0; index < run.GetReadings().size(); ++index)
 	{
 		const HomeReading& reading = run.GetReadings()[index];
-		if (reading.seconds < 5.5f - ourFrameLag)
+		if (reading.seconds < 5.5f - ourSequenceFrameLag)
 		{
 			EXPECT_FALSE(reading.playerShown) << reading.seconds << " s";
 			EXPECT_FALSE(reading.smoke) << reading.seconds << " s";
 		}
-		if (reading.seconds > 5.5f + ourStep)
+		if (reading.seconds > 5.5f + ourFrameStep)
 		{
 			EXPECT_TRUE(reading.playerShown) << reading.seconds << " s";
 			EXPECT_TRUE(reading.smoke) << reading.seconds << " s";
 		}
-		if (reading.seconds > 3.0f + ourStep && reading.returning.has_value())
+		if (reading.seconds > 3.0f + ourFrameStep && reading.returning.has_value())
 		{
 			EXPECT_LT((*reading.returning - ourPedestal).Length(), 0.5f) << reading.seconds << " s";
 		}
-		if (reading.seconds < 6.0f - ourFrameLag)
+		if (reading.seconds < 6.0f - ourSequenceFrameLag)
 		{
 			EXPECT_EQ(reading.state, PlayerStateId::NextLevel) << reading.seconds << " s";
 			EXPECT_EQ(reading.collected, 1) << reading.seconds << " s";
@@ -303,7 +287,7 @@ TEST(KeystoneHomeWholeGame, AKeystoneBroughtHomeFliesOntoThePedestalAndStaysTher
 	}
 	ASSERT_GE(walkingFrom, 0) << "the player never walked after the sequence";
 	const HomeReading& walking = run.GetReadings()[static_cast<std::size_t>(walkingFrom)];
-	EXPECT_LE(walking.seconds, 6.0f + 3.0f * ourStep);
+	EXPECT_LE(walking.seconds, 6.0f + 3.0f * ourFrameStep);
 	EXPECT_EQ(walking.collected, 0);
 	EXPECT_TRUE(run.At(6.9f).returning.has_value()) << "the keystone that came home is gone";
 	EXPECT_LE(run.At(5.75f).brightest, 2) << "the screen is not black at 5.75 s";

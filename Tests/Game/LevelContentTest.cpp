@@ -37,15 +37,15 @@ namespace
 {
 	using CommonUtilities::Vector3f;
 	using namespace LevelDocument;
-
-	class LevelContent : public testing::TestWithParam<LevelFile>
-	{
-	protected:
-		void SetUp() override { ASSERT_TRUE(myLevel.IsRead()) << GetParam().name << ": no readable scene document"; }
-
-		SceneFile myLevel{ GetParam().name, GetParam().folder };
-	};
 }
+
+class LevelContent : public testing::TestWithParam<LevelFile>
+{
+protected:
+	void SetUp() override { ASSERT_TRUE(myLevel.IsRead()) << GetParam().name << ": no readable scene document"; }
+
+	SceneFile myLevel{ GetParam().name, GetParam().folder };
+};
 
 TEST_P(LevelContent, EntriesMeetTheRulesOfTheLoader)
 {

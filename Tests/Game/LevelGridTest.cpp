@@ -300,141 +300,141 @@ namespace
 		std::erase_if(levels, [](const LevelFile& aLevel) { return !ourShipped.contains(aLevel.name); });
 		return levels;
 	}
-}
 
-// A stale grid, or one that marks a wall's foot or top as a place to stand, shows here first.
-TEST_P(LevelGrid, CellsHoldTheFloorUnderThemWithNothingStandingThere)
-{
-	int faults = 0;
-	for (int row = 0; row < ourGridCells && faults < 5; ++row)
+	// A stale grid, or one that marks a wall's foot or top as a place to stand, shows here first.
+	TEST_P(LevelGrid, CellsHoldTheFloorUnderThemWithNothingStandingThere)
 	{
-		for (int column = 0; column < ourGridCells && faults < 5; ++column)
+		int faults = 0;
+		for (int row = 0; row < ourGridCells && faults < 5; ++row)
 		{
-			const Cell cell{ column, row };
-			const int value = myGrid.ValueAt(cell);
-			if (value == 0)
+			for (int column = 0; column < ourGridCells && faults < 5; ++column)
 			{
-				continue;
+				const Cell cell{ column, row };
+				const int value = myGrid.ValueAt(cell);
+				if (value == 0)
+				{
+					continue;
+				}
+				const std::optional<float> top = myGrid.FloorTop(cell);
+				const std::string where = myLevel.GetName() + ": " + Describe(cell);
+				if (!top.has_value())
+				{
+					ADD_FAILURE() << where << " holds " << value << " over no floor";
+					++faults;
+					continue;
+				}
+				const int expected = std::clamp(static_cast<int>(std::round(*top / 10.0f)), 1, 255);
+				const Placed* obstacle = myGrid.FindObstacle(cell);
+				if (value != expected || obstacle != nullptr)
+				{
+					ADD_FAILURE() << where << " holds " << value << " over a floor at " << *top
+								  << (obstacle ? ", under " + obstacle->place : std::string());
+					++faults;
+				}
 			}
-			const std::optional<float> top = myGrid.FloorTop(cell);
-			const std::string where = myLevel.GetName() + ": " + Describe(cell);
-			if (!top.has_value())
+		}
+	}
+
+	// The player arrives beside each portal, walks into each, and takes the keystone where it stands.
+	TEST_P(LevelGrid, ArrivalsPortalsAndTheKeystoneStandOnCells)
+	{
+		for (const Placed& placed : myLevel.GetPlaced())
+		{
+			const std::string where = myLevel.GetName() + ": " + placed.place;
+			if (placed.tag == 6 || placed.tag == 8 || placed.tag == 17)
 			{
-				ADD_FAILURE() << where << " holds " << value << " over no floor";
-				++faults;
-				continue;
+				EXPECT_NE(myGrid.ValueAt(CellAt(placed.position)), 0) << where << ": no cell where it stands";
 			}
-			const int expected = std::clamp(static_cast<int>(std::round(*top / 10.0f)), 1, 255);
-			const Placed* obstacle = myGrid.FindObstacle(cell);
-			if (value != expected || obstacle != nullptr)
+			if (placed.tag == 6)
 			{
-				ADD_FAILURE() << where << " holds " << value << " over a floor at " << *top
-							  << (obstacle ? ", under " + obstacle->place : std::string());
-				++faults;
+				const Vector3f spot = ArrivalSpot(placed);
+				const std::optional<float> floor = myLevel.FloorUnder(Centre(CellAt(spot)).x, Centre(CellAt(spot)).z, spot.y);
+				ASSERT_TRUE(floor.has_value()) << where << ": no floor under its arrival spot";
+				EXPECT_EQ(myGrid.ValueAt(CellAt(spot)), std::clamp(static_cast<int>(std::round(*floor / 10.0f)), 1, 255))
+					<< where << ": the cell under its arrival spot";
 			}
 		}
 	}
-}
 
-// The player arrives beside each portal, walks into each, and takes the keystone where it stands.
-TEST_P(LevelGrid, ArrivalsPortalsAndTheKeystoneStandOnCells)
-{
-	for (const Placed& placed : myLevel.GetPlaced())
-	{
-		const std::string where = myLevel.GetName() + ": " + placed.place;
-		if (placed.tag == 6 || placed.tag == 8 || placed.tag == 17)
-		{
-			EXPECT_NE(myGrid.ValueAt(CellAt(placed.position)), 0) << where << ": no cell where it stands";
-		}
-		if (placed.tag == 6)
-		{
-			const Vector3f spot = ArrivalSpot(placed);
-			const std::optional<float> floor = myLevel.FloorUnder(Centre(CellAt(spot)).x, Centre(CellAt(spot)).z, spot.y);
-			ASSERT_TRUE(floor.has_value()) << where << ": no floor under its arrival spot";
-			EXPECT_EQ(myGrid.ValueAt(CellAt(spot)), std::clamp(static_cast<int>(std::round(*floor / 10.0f)), 1, 255))
-				<< where << ": the cell under its arrival spot";
-		}
-	}
-}
-
-// From where the player first stands, beside portal 0, over the cells to every portal's arrival, the
-// keystone, the health upgrade and the big portal, never climbing more than a step at a time.
-TEST_P(LevelWay, JoinsTheArrivalToWhatThePlayerMustReach)
-{
-	const Placed* first = FindPortal(0);
-	ASSERT_NE(first, nullptr) << myLevel.GetName() << ": no portal 0";
-	const Cell start = CellAt(ArrivalSpot(*first));
-	ASSERT_NE(myGrid.ValueAt(start), 0) << myLevel.GetName() << ": no cell at portal 0's arrival";
-	const std::vector<bool> reached = myGrid.Reach(start);
-	const auto isReached = [&](const Vector3f& aPoint) {
-		return myGrid.ValueAt(CellAt(aPoint)) != 0 && reached[WalkGrid::Index(CellAt(aPoint))];
-	};
-	for (const Placed& placed : myLevel.GetPlaced())
-	{
-		const std::string where = myLevel.GetName() + ": " + placed.place;
-		switch (placed.tag)
-		{
-		case 6:
-			EXPECT_TRUE(isReached(ArrivalSpot(placed))) << where << ": its arrival spot is out of the way";
-			break;
-		case 8:
-		{
-			const Vector3f front = LeftOf(placed.yaw) * ourBigPortalFront;
-			EXPECT_TRUE(isReached(placed.position + front) || isReached(placed.position - front))
-				<< where << ": no way to walk into it";
-			break;
-		}
-		case 14:
-			EXPECT_TRUE(isReached(placed.position)) << where << ": out of the way";
-			break;
-		case 17:
-			EXPECT_TRUE(IsReachedNear(myGrid, reached, placed.position, ourKeystoneReach)) << where << ": out of the way";
-			break;
-		default:
-			break;
-		}
-	}
-}
-
-// Each level holds one keystone, with portal 1 home beside it, and a currency gate shuts the way to it
-// until it is paid.
-TEST_P(LevelWay, KeystoneWaitsBesideTheWayHomeBehindAnyCurrencyGate)
-{
-	std::vector<const Placed*> keystones;
-	std::vector<Box> tolls;
-	for (const Placed& placed : myLevel.GetPlaced())
-	{
-		if (placed.tag == 17)
-		{
-			keystones.push_back(&placed);
-		}
-		if (placed.tag == 18)
-		{
-			tolls.insert(tolls.end(), placed.boxes.begin(), placed.boxes.end());
-		}
-	}
-	if (myLevel.GetName() == "Hub")
-	{
-		EXPECT_TRUE(keystones.empty()) << "the keystones are carried to the hub";
-		return;
-	}
-	ASSERT_EQ(keystones.size(), 1u) << myLevel.GetName() << ": a level holds one keystone";
-	const Placed& keystone = *keystones.front();
-	const Placed* home = FindPortal(1);
-	ASSERT_NE(home, nullptr) << myLevel.GetName() << ": no portal 1";
-	EXPECT_EQ(std::string((*home->entry)["portalTo"].GetString()), "Hub") << myLevel.GetName() << ": " << home->place;
-	EXPECT_LE((home->position - keystone.position).Length(), ourExitNearKeystone) << myLevel.GetName() << ": " << home->place;
-	if (!tolls.empty())
+	// From where the player first stands, beside portal 0, over the cells to every portal's arrival, the
+	// keystone, the health upgrade and the big portal, never climbing more than a step at a time.
+	TEST_P(LevelWay, JoinsTheArrivalToWhatThePlayerMustReach)
 	{
 		const Placed* first = FindPortal(0);
 		ASSERT_NE(first, nullptr) << myLevel.GetName() << ": no portal 0";
 		const Cell start = CellAt(ArrivalSpot(*first));
-		const std::vector<bool> reached = myGrid.Reach(start, tolls);
-		ASSERT_TRUE(reached[WalkGrid::Index(start)]) << myLevel.GetName() << ": the currency gate closes portal 0's arrival";
-		EXPECT_FALSE(IsReachedNear(myGrid, reached, keystone.position, ourKeystoneReach))
-			<< myLevel.GetName() << ": " << keystone.place << " is reached round the currency gate";
+		ASSERT_NE(myGrid.ValueAt(start), 0) << myLevel.GetName() << ": no cell at portal 0's arrival";
+		const std::vector<bool> reached = myGrid.Reach(start);
+		const auto isReached = [&](const Vector3f& aPoint) {
+			return myGrid.ValueAt(CellAt(aPoint)) != 0 && reached[WalkGrid::Index(CellAt(aPoint))];
+		};
+		for (const Placed& placed : myLevel.GetPlaced())
+		{
+			const std::string where = myLevel.GetName() + ": " + placed.place;
+			switch (placed.tag)
+			{
+			case 6:
+				EXPECT_TRUE(isReached(ArrivalSpot(placed))) << where << ": its arrival spot is out of the way";
+				break;
+			case 8:
+			{
+				const Vector3f front = LeftOf(placed.yaw) * ourBigPortalFront;
+				EXPECT_TRUE(isReached(placed.position + front) || isReached(placed.position - front))
+					<< where << ": no way to walk into it";
+				break;
+			}
+			case 14:
+				EXPECT_TRUE(isReached(placed.position)) << where << ": out of the way";
+				break;
+			case 17:
+				EXPECT_TRUE(IsReachedNear(myGrid, reached, placed.position, ourKeystoneReach)) << where << ": out of the way";
+				break;
+			default:
+				break;
+			}
+		}
 	}
-}
 
-INSTANTIATE_TEST_SUITE_P(ShippedAndTestLevels, LevelGrid, testing::ValuesIn(EveryLevel()), LevelName);
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelWay, testing::ValuesIn(ShippedLevels()), LevelName);
+	// Each level holds one keystone, with portal 1 home beside it, and a currency gate shuts the way to it
+	// until it is paid.
+	TEST_P(LevelWay, KeystoneWaitsBesideTheWayHomeBehindAnyCurrencyGate)
+	{
+		std::vector<const Placed*> keystones;
+		std::vector<Box> tolls;
+		for (const Placed& placed : myLevel.GetPlaced())
+		{
+			if (placed.tag == 17)
+			{
+				keystones.push_back(&placed);
+			}
+			if (placed.tag == 18)
+			{
+				tolls.insert(tolls.end(), placed.boxes.begin(), placed.boxes.end());
+			}
+		}
+		if (myLevel.GetName() == "Hub")
+		{
+			EXPECT_TRUE(keystones.empty()) << "the keystones are carried to the hub";
+			return;
+		}
+		ASSERT_EQ(keystones.size(), 1u) << myLevel.GetName() << ": a level holds one keystone";
+		const Placed& keystone = *keystones.front();
+		const Placed* home = FindPortal(1);
+		ASSERT_NE(home, nullptr) << myLevel.GetName() << ": no portal 1";
+		EXPECT_EQ(std::string((*home->entry)["portalTo"].GetString()), "Hub") << myLevel.GetName() << ": " << home->place;
+		EXPECT_LE((home->position - keystone.position).Length(), ourExitNearKeystone) << myLevel.GetName() << ": " << home->place;
+		if (!tolls.empty())
+		{
+			const Placed* first = FindPortal(0);
+			ASSERT_NE(first, nullptr) << myLevel.GetName() << ": no portal 0";
+			const Cell start = CellAt(ArrivalSpot(*first));
+			const std::vector<bool> reached = myGrid.Reach(start, tolls);
+			ASSERT_TRUE(reached[WalkGrid::Index(start)]) << myLevel.GetName() << ": the currency gate closes portal 0's arrival";
+			EXPECT_FALSE(IsReachedNear(myGrid, reached, keystone.position, ourKeystoneReach))
+				<< myLevel.GetName() << ": " << keystone.place << " is reached round the currency gate";
+		}
+	}
+
+	INSTANTIATE_TEST_SUITE_P(ShippedAndTestLevels, LevelGrid, testing::ValuesIn(EveryLevel()), LevelName);
+	INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelWay, testing::ValuesIn(ShippedLevels()), LevelName);
+}

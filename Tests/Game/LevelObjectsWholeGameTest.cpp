@@ -1,5 +1,6 @@
 #include "FightYard.h"
 #include "FightYardFolder.h"
+#include "PlayerPosition.h"
 #include "ScriptRun.h"
 #include "IntoTheFightYard.h"
 #include "ReticleAim.h"
@@ -44,7 +45,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 	constexpr int ourFramesASecond = 30;
 	// Enough to outlast the blows of a fight; the runs prepare it before the level is asked for.
 	constexpr int ourPreparedMaxHealth = 30;
@@ -79,11 +79,6 @@ namespace
 	int& Statistic(const PlayerStatsKey& aKey)
 	{
 		return Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(aKey);
-	}
-
-	Vector3f PlayerPosition()
-	{
-		return Player::GetInstance()->GetTransform()->GetWorldPosition();
 	}
 
 	int PlayerState()

@@ -1,5 +1,6 @@
 #include "AudioTesting.h"
 #include "CommonUtilities/Input/InputFocusStack.h"
+#include "CurrentSceneName.h"
 #include "CursorShown.h"
 #include "Engine/brin/Time.h"
 #include "GameRun.h"
@@ -20,6 +21,7 @@
 #include "MirroredFolder.h"
 #include "Platform/Window/WinUser.h"
 #include "PlayerInHub.h"
+#include "PlayerPosition.h"
 #include "ShownUi.h"
 #include "Tour.h"
 #include "TourRun.h"
@@ -51,11 +53,6 @@ namespace
 	constexpr int ourMixFramesPerMeeting = 1470;
 	constexpr std::size_t ourMeasuredFrames = 1400;
 	constexpr int ourLevelMeetings = 6;
-
-	std::string SceneName()
-	{
-		return SceneManager::GetCurrentScene()->GetName();
-	}
 
 	// The data folder with a steady tone in place of the music or of the portals' hum, so that the
 	// mix's level shows the volume the game applies; the other sound is silence.
@@ -156,11 +153,6 @@ namespace
 	bool IsGamePaused()
 	{
 		return Vesk::Time::GetDeltaTime() == 0.0f && Vesk::Time::GetUnscaledDeltaTime() > 0.0f;
-	}
-
-	Vector3f PlayerPosition()
-	{
-		return Player::GetInstance()->GetTransform()->GetWorldPosition();
 	}
 
 	PlayerStats::Statistics& PlayerStatistics()

@@ -61,7 +61,7 @@ namespace
 	};
 
 	// A cell range's pixels, with rows counted from the bottom of the image as particles map them.
-	struct Cell
+	struct AtlasCell
 	{
 		int left;
 		int top;
@@ -69,7 +69,7 @@ namespace
 		int height;
 	};
 
-	Cell CellOf(const Platform::DecodedImage& anImage, const Source& aSource)
+	AtlasCell CellOf(const Platform::DecodedImage& anImage, const Source& aSource)
 	{
 		const int columnWidth = static_cast<int>(anImage.width) / aSource.grid[0];
 		const int rowHeight = static_cast<int>(anImage.height) / aSource.grid[1];
@@ -84,7 +84,7 @@ namespace
 	};
 
 	// Alpha of a 32-bit RGBA level across the cell, and along its outermost pixels.
-	Coverage CoverageOf(const Platform::MipLevel& aLevel, const Cell& aCell)
+	Coverage CoverageOf(const Platform::MipLevel& aLevel, const AtlasCell& aCell)
 	{
 		Coverage coverage;
 		for (int y = aCell.top; y < aCell.top + aCell.height; ++y)

@@ -36,7 +36,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 	// Where the yard starts the player, and where the camera stays from what it follows.
 	const Vector3f ourStartSpot(0.0f, 1200.0f, 0.0f);
 	const Vector3f ourCameraOffset(-900.0f, 1270.0f, -900.0f);

@@ -24,7 +24,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 
 	bool IsFading()
 	{

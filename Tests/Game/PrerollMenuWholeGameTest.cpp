@@ -1,5 +1,7 @@
 #include "CommonUtilities/Input/ActionManager.h"
+#include "CurrentSceneName.h"
 #include "Engine/brin/graphics/DX11.h"
+#include "FrameStep.h"
 #include "ScriptRun.h"
 #include "Game/Engine/GO System/GameObject.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
@@ -23,7 +25,6 @@
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 	// The pre-roll's phases, from black to the group logo's fade-out.
 	constexpr float ourPrerollSeconds = 0.4f + 0.6f + 1.2f + 0.6f + 0.6f + 1.8f + 0.6f;
 	// The fades that lead into the menu and out of it.
@@ -32,19 +33,14 @@ namespace
 	// The frames a fade takes beyond its own time: its first frame, one for the sum of the steps
 	// falling short of the duration, the frame that raises its event, the frame that builds the next
 	// scene, and one for the meeting that first sees it.
-	constexpr float ourHandOverSeconds = 5.0f * ourStep + 1e-4f;
+	constexpr float ourHandOverSeconds = 5.0f * ourFrameStep + 1e-4f;
 	// The pre-roll's own: a frame between phases and one for rounding in each of its seven, and the
 	// frames that ask for and build the menu.
-	constexpr float ourPrerollHandOverSeconds = 16.0f * ourStep + 1e-4f;
-
-	std::string SceneName()
-	{
-		return SceneManager::GetCurrentScene()->GetName();
-	}
+	constexpr float ourPrerollHandOverSeconds = 16.0f * ourFrameStep + 1e-4f;
 
 	float Seconds(const int aFrames)
 	{
-		return static_cast<float>(aFrames) * ourStep;
+		return static_cast<float>(aFrames) * ourFrameStep;
 	}
 
 	// Runs the game from its start on a fixed step and hands each barrier meeting's number (0 first)

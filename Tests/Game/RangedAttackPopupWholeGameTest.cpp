@@ -1,5 +1,6 @@
 #include "CommonUtilities/Input/InputFocusStack.h"
 #include "Engine/brin/Time.h"
+#include "FrameStep.h"
 #include "GameRun.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/GO System/GameObject.h"
@@ -10,6 +11,7 @@
 #include "Game/Game/Components/Level Flow/Level.h"
 #include "Game/Game/Components/Level Objects/LevelPortal.h"
 #include "IntoTheGame.h"
+#include "PlayerPosition.h"
 #include "TestYard.h"
 #include "WindowEvents.h"
 
@@ -25,7 +27,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	const std::string ourPopup = "Ranged Attack Unlocked UI";
 
 	bool IsPopupShown()
@@ -38,11 +39,6 @@ namespace
 		Ptr<Transform> root = popup->GetTransform();
 		return root->GetChildCount() == 2 && root->GetChild(0)->GetGameObject()->IsActiveInHierarchy()
 			&& root->GetChild(1)->GetGameObject()->IsActiveInHierarchy();
-	}
-
-	Vector3f PlayerPosition()
-	{
-		return Player::GetInstance()->GetTransform()->GetWorldPosition();
 	}
 
 	Vector3f PortalZero()
@@ -93,7 +89,7 @@ namespace
 		GameRunResult Run()
 		{
 			GameMainHooks hooks;
-			hooks.fixedStep = ourStep;
+			hooks.fixedStep = ourFrameStep;
 			hooks.randomSeed = 5;
 			hooks.atBarrier = [this] { AtBarrier(); };
 			return RunGame(myYard.GetPath(), hooks, 0, std::chrono::seconds(300));

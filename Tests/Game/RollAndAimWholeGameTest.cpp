@@ -1,4 +1,5 @@
 #include "AimYard.h"
+#include "FrameStep.h"
 #include "ScriptRun.h"
 #include "Game/Engine/Components/Transform.h"
 #include "Game/Engine/Double Buffered Rendering/WindowManager.h"
@@ -34,7 +35,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = ourTourStep;
 	constexpr float ourRollSpeed = 1200.0f;
 	// Running first: the Walk state lets the player roll after 0.7 s of it.
 	constexpr int ourRunningMeetings = 30;
@@ -172,7 +172,7 @@ namespace
 	}
 
 	// The game as the barrier hook saw it at one meeting.
-	struct Reading
+	struct AimReading
 	{
 		int state = PlayerStateId::None;
 		Vector3f player;
@@ -219,7 +219,7 @@ namespace
 	{
 		std::string name;
 		int meetingLimit;
-		std::function<bool(int aMeeting, const Reading& aReading)> act;
+		std::function<bool(int aMeeting, const AimReading& aReading)> act;
 	};
 
 	// A run in the aim yard, mounted as "Level 1", entered as the level select enters a level with
@@ -251,7 +251,7 @@ namespace
 			{
 				return;
 			}
-			const Reading reading = Read();
+			const AimReading reading = Read();
 			if (!myHasStarted)
 			{
 				myHasStarted = true;
@@ -274,10 +274,10 @@ namespace
 			myDone = myStep == mySteps.size();
 		}
 
-		static Reading Read()
+		static AimReading Read()
 		{
 			Ptr<Player> player = Player::GetInstance();
-			Reading reading;
+			AimReading reading;
 			reading.state = player->GetStateMachine()->GetState();
 			reading.player = player->GetTransform()->GetWorldPosition();
 			reading.forward = player->GetTransform()->GetForward();
@@ -364,7 +364,7 @@ namespace
 
 		void AddFlip(const std::string& aName, std::function<void(bool)> aPress, const bool aToPad)
 		{
-			mySteps.push_back({ aName, 10, [this, press = std::move(aPress), aToPad](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ aName, 10, [this, press = std::move(aPress), aToPad](const int aMeeting, const AimReading& aReading) {
 				Press(aMeeting, press);
 				if (aMeeting >= 1 && aReading.usingPad == aToPad)
 				{
@@ -386,14 +386,14 @@ namespace
 
 		void AddRoll()
 		{
-			mySteps.push_back({ "run", ourRunningMeetings + 2, [this](const int aMeeting, const Reading&) {
+			mySteps.push_back({ "run", ourRunningMeetings + 2, [this](const int aMeeting, const AimReading&) {
 				if (aMeeting == 0)
 				{
 					myHands.Run(true);
 				}
 				return aMeeting >= ourRunningMeetings;
 			} });
-			mySteps.push_back({ "roll", 10, [this](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ "roll", 10, [this](const int aMeeting, const AimReading& aReading) {
 				Press(aMeeting, [this](const bool aDown) { myHands.Roll(aDown); });
 				if (aReading.state != PlayerStateId::Roll)
 				{
@@ -405,7 +405,7 @@ namespace
 				myFindings.dashSeconds = clip.GetAnimation()->myDuration;
 				return true;
 			} });
-			mySteps.push_back({ "roll ends", 60, [this](const int, const Reading& aReading) {
+			mySteps.push_back({ "roll ends", 60, [this](const int, const AimReading& aReading) {
 				if (aReading.state == PlayerStateId::Roll)
 				{
 					return false;
@@ -419,7 +419,7 @@ namespace
 		// Runs at the crate, for at least the given meetings if the last run has not readied the roll.
 		void AddRollAttack(const int aRunningMeetings)
 		{
-			mySteps.push_back({ "run at the crate", 150, [this, aRunningMeetings](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ "run at the crate", 150, [this, aRunningMeetings](const int aMeeting, const AimReading& aReading) {
 				if (aMeeting == 0)
 				{
 					myHands.Run(true);
@@ -432,7 +432,7 @@ namespace
 				return true;
 			} });
 			// The attack goes in only once the roll runs: in Walk it would swing instead.
-			mySteps.push_back({ "roll at the crate", 10, [this](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ "roll at the crate", 10, [this](const int aMeeting, const AimReading& aReading) {
 				if (aMeeting == 0)
 				{
 					myHands.Roll(false);
@@ -445,7 +445,7 @@ namespace
 				myHands.Attack(true);
 				return true;
 			} });
-			mySteps.push_back({ "roll attack", 20, [this](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ "roll attack", 20, [this](const int aMeeting, const AimReading& aReading) {
 				if (aMeeting == 0)
 				{
 					myHands.Attack(false);
@@ -457,7 +457,7 @@ namespace
 				myFindings.crateStandsInRollAttack.push_back(!FindAll<Crate>().empty());
 				return true;
 			} });
-			mySteps.push_back({ "roll attack ends", 60, [this](const int, const Reading& aReading) {
+			mySteps.push_back({ "roll attack ends", 60, [this](const int, const AimReading& aReading) {
 				if (aReading.state != PlayerStateId::Walk)
 				{
 					return false;
@@ -471,7 +471,7 @@ namespace
 		// first one's did.
 		void AddBackingOff()
 		{
-			mySteps.push_back({ "back off", ourRunningMeetings + 2, [this](const int aMeeting, const Reading&) {
+			mySteps.push_back({ "back off", ourRunningMeetings + 2, [this](const int aMeeting, const AimReading&) {
 				if (aMeeting == 0 || aMeeting == ourRunningMeetings)
 				{
 					myHands.RunBack(aMeeting == 0);
@@ -485,7 +485,7 @@ namespace
 		// lasts is skipped without it.
 		void AddShot(const std::string& aName, std::function<Vector3f()> aTarget, const bool aWhileAmmoLasts = false)
 		{
-			mySteps.push_back({ aName, 60, [this, target = std::move(aTarget), aWhileAmmoLasts](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ aName, 60, [this, target = std::move(aTarget), aWhileAmmoLasts](const int aMeeting, const AimReading& aReading) {
 				mySkipsShot = aWhileAmmoLasts && aReading.ammo == 0;
 				if (mySkipsShot)
 				{
@@ -515,7 +515,7 @@ namespace
 				myExplosionsBeforeShot = myFindings.explosions.size();
 				return true;
 			} });
-			mySteps.push_back({ aName + ": shot", 45, [this](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ aName + ": shot", 45, [this](const int aMeeting, const AimReading& aReading) {
 				if (mySkipsShot)
 				{
 					return true;
@@ -534,7 +534,7 @@ namespace
 
 		void AddEmptyShotAndLowering()
 		{
-			mySteps.push_back({ "shot without ammunition", 30, [this](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ "shot without ammunition", 30, [this](const int aMeeting, const AimReading& aReading) {
 				if (aMeeting == 0)
 				{
 					myProjectilesBefore = myFindings.projectiles;
@@ -550,7 +550,7 @@ namespace
 				myFindings.damage = Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(PlayerStatsKey::Damage);
 				return true;
 			} });
-			mySteps.push_back({ "lower", 60, [this](const int aMeeting, const Reading& aReading) {
+			mySteps.push_back({ "lower", 60, [this](const int aMeeting, const AimReading& aReading) {
 				if (aMeeting == 0)
 				{
 					myHands.Aim(false);
@@ -569,7 +569,7 @@ namespace
 		std::vector<Step> mySteps;
 		std::size_t myStep = 0;
 		int myStepMeeting = 0;
-		Reading myLast;
+		AimReading myLast;
 		Findings myFindings;
 		std::vector<Ptr<GameObject>> mySeen;
 		int myAmmoBeforeShot = 0;
@@ -593,7 +593,7 @@ namespace
 		// The roll: about 1200 a second for the dash clip's length, along the way the player ran.
 		ASSERT_GT(found.dashSeconds, 0.0f);
 		const float rolled = FlatDistance(found.rollFrom, found.rollTo);
-		EXPECT_NEAR(rolled, ourRollSpeed * found.dashSeconds, 2.0f * ourRollSpeed * ourStep);
+		EXPECT_NEAR(rolled, ourRollSpeed * found.dashSeconds, 2.0f * ourRollSpeed * ourFrameStep);
 		const Vector3f rollWay = FlatDirection(found.rollFrom, found.rollTo);
 		EXPECT_NEAR(rollWay.x, rollWay.z, 0.02f) << "the roll left the way away from the camera";
 		EXPECT_EQ(found.afterRoll, PlayerStateId::Walk);

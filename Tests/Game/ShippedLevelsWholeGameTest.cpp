@@ -2,6 +2,7 @@
 #include "IntoTheGame.h"
 #include "LevelDocument.h"
 #include "MainMenuTour.h"
+#include "PlayerPosition.h"
 #include "PortalArrival.h"
 #include "ShownUi.h"
 #include "Tour.h"
@@ -86,11 +87,6 @@ namespace
 		std::multiset<std::uint32_t> gateIds;
 		std::multiset<std::uint32_t> spawnerIds;
 	};
-
-	Vector3f PlayerPosition()
-	{
-		return Player::GetInstance()->GetTransform()->GetWorldPosition();
-	}
 
 	void ReadArrival(LevelVisit& aVisit)
 	{

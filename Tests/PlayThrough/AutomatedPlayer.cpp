@@ -43,9 +43,7 @@ namespace
 	constexpr float ourBeforeThePortal = 40.0f;
 	constexpr float ourPortalWalkSeconds = 90.0f;
 	constexpr float ourIntoThePortalSeconds = 10.0f;
-	// Near enough to strike a thing after a straight step or two; and the limits for what there is to
-	// do at a healing station.
-	constexpr float ourStrikeFrom = 160.0f;
+	// The limits for what there is to do at a healing station.
 	constexpr float ourStationWalkSeconds = 60.0f;
 	constexpr float ourStationStrikeSeconds = 30.0f;
 	constexpr float ourHealthPickupSeconds = 10.0f;

@@ -40,6 +40,8 @@ class AutomatedPlayer
 {
 public:
 	static constexpr float ourFrameSeconds = 1.0f / 30.0f;
+	// Near enough to strike a thing after a straight step or two.
+	static constexpr float ourStrikeFrom = 160.0f;
 
 	AutomatedPlayer(FrameHandOff& aHandOff, std::filesystem::path aPictureFolder);
 

@@ -66,8 +66,8 @@ namespace
 	// How long ago an enemy seen for the first time is taken to have entered its state: ready to attack.
 	constexpr float ourUnknownPast = 1.0f;
 	// The chase follows a way planned this often.
-	constexpr float ourReplanSeconds = 0.3f;
-	constexpr float ourWaypointReach = 60.0f;
+	constexpr float ourChaseReplanSeconds = 0.3f;
+	constexpr float ourChaseWaypointReach = 60.0f;
 	// Frames for a change of the input to reach the logic frame that reads it.
 	constexpr int ourInputFrames = 2;
 
@@ -345,7 +345,7 @@ void EnemyFight::Fight(const std::string& aGoal, const FightArea& anArea, const 
 
 void EnemyFight::SteerOrStop(const Vector3f& aSpot)
 {
-	if (HorizontalDistance(myEyes.PlayerPosition(), aSpot) > ourWaypointReach)
+	if (HorizontalDistance(myEyes.PlayerPosition(), aSpot) > ourChaseWaypointReach)
 	{
 		Chase(aSpot);
 	}
@@ -359,12 +359,12 @@ void EnemyFight::SteerOrStop(const Vector3f& aSpot)
 void EnemyFight::Chase(const Vector3f& aSpot)
 {
 	const Vector3f position = myEyes.PlayerPosition();
-	if (Now() - myChasePlannedAt > ourReplanSeconds || myChase.empty())
+	if (Now() - myChasePlannedAt > ourChaseReplanSeconds || myChase.empty())
 	{
 		myChase = FindPath(myMap, position, aSpot, myEyes.Blockers()).value_or(std::vector<Vector3f>{ aSpot });
 		myChasePlannedAt = Now();
 	}
-	while (myChase.size() > 1 && HorizontalDistance(position, myChase.front()) < ourWaypointReach)
+	while (myChase.size() > 1 && HorizontalDistance(position, myChase.front()) < ourChaseWaypointReach)
 	{
 		myChase.erase(myChase.begin());
 	}

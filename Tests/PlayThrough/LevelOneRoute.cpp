@@ -163,9 +163,6 @@ namespace
 		aPlayer.WaitUntil(aGoal + ": the currency collected", [&] { return eyes.Objects("Currency Pickup").empty(); }, 10.0f);
 	}
 
-	// Near enough to a thing to strike it after a straight step or two.
-	constexpr float ourStrikeFrom = 160.0f;
-
 	// On a planned way up to the nearest object of that name: a strike goes straight at what is near,
 	// and the gallery's parapet stands between it and the courtyard below.
 	void WalkUpTo(AutomatedPlayer& aPlayer, const std::string& aGoal, const std::string& aName)
@@ -176,7 +173,7 @@ namespace
 		{
 			aPlayer.Fail(aGoal, "Level 1 holds no \"" + aName + "\"");
 		}
-		aPlayer.WalkTo(aGoal + ": up to it", target->position, ourStrikeFrom, 60.0f);
+		aPlayer.WalkTo(aGoal + ": up to it", target->position, AutomatedPlayer::ourStrikeFrom, 60.0f);
 	}
 
 	// Walks onto the health upgrade; one more heart.

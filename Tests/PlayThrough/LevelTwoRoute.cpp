@@ -18,7 +18,7 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	const std::string ourLevel = "Level 2";
+	const std::string ourLevelTwo = "Level 2";
 
 	// The level as the route crosses it: the grotto, bridge and hall at 500, the antechamber and the wave
 	// room at 600, the sanctum at 700. The hall's enemies chase the player back onto the bridge.
@@ -37,7 +37,7 @@ namespace
 	const Vector3f ourSanctum(2600.0f, 700.0f, 1750.0f);
 
 	constexpr std::uint32_t ourEntryPortal = 0;
-	constexpr std::uint32_t ourExitPortal = 1;
+	constexpr std::uint32_t ourLevelTwoExitPortal = 1;
 	constexpr int ourProgress = 2;
 	constexpr int ourAttempts = 4;
 	// Frames the player stands in Walk in the hub before the stretch is over.
@@ -49,7 +49,7 @@ namespace
 	{
 	public:
 		explicit LevelTwoRun(AutomatedPlayer& aPlayer)
-			: myPlayer(aPlayer), myEyes(aPlayer.Eyes()), myHands(aPlayer.GetHands()), myFight(aPlayer, ourLevel)
+			: myPlayer(aPlayer), myEyes(aPlayer.Eyes()), myHands(aPlayer.GetHands()), myFight(aPlayer, ourLevelTwo)
 		{
 		}
 
@@ -58,9 +58,9 @@ namespace
 			myHands.UsePad(true);
 			if (myEyes.LevelName() == "Hub")
 			{
-				myPlayer.WalkIntoPortal("into the hub's portal 1", ourExitPortal);
+				myPlayer.WalkIntoPortal("into the hub's portal 1", ourLevelTwoExitPortal);
 			}
-			myPlayer.WaitUntil("standing in Level 2", [&] { return IsWalkingIn(ourLevel); }, 15.0f);
+			myPlayer.WaitUntil("standing in Level 2", [&] { return IsWalkingIn(ourLevelTwo); }, 15.0f);
 			const std::optional<GameEyes::SeenPortal> arrival = myEyes.Portal(ourEntryPortal);
 			ASSERT_TRUE(arrival.has_value()) << "Level 2's portal 0";
 			EXPECT_LT(HorizontalDistance(myEyes.PlayerPosition(), arrival->position), 200.0f) << "the arrival by Level 2's portal 0";
@@ -85,7 +85,7 @@ namespace
 						myPlayer.Fail("through Level 2", "the player died " + std::to_string(attempt) + " times");
 					}
 					myPlayer.Decide("died: Level 2 starts over");
-					myPlayer.WaitUntil("on its feet again after a death", [&] { return IsWalkingIn(ourLevel); }, 20.0f);
+					myPlayer.WaitUntil("on its feet again after a death", [&] { return IsWalkingIn(ourLevelTwo); }, 20.0f);
 				}
 			}
 		}
@@ -102,7 +102,7 @@ namespace
 			}, 25.0f);
 			EXPECT_TRUE(homecoming || !myTookTheKeystone) << "the homecoming of Level 2's keystone";
 			EXPECT_GE(myEyes.Statistic(PlayerStatsKey::KeystoneProgress), ourProgress) << "the progress after Level 2 (more on a replay)";
-			const std::optional<GameEyes::SeenPortal> portal = myEyes.Portal(ourExitPortal);
+			const std::optional<GameEyes::SeenPortal> portal = myEyes.Portal(ourLevelTwoExitPortal);
 			ASSERT_TRUE(portal.has_value()) << "the hub's portal 1";
 			EXPECT_LT(HorizontalDistance(myEyes.PlayerPosition(), portal->position), 200.0f) << "the arrival by the hub's portal 1";
 			const std::optional<GameEyes::SeenPortal> next = myEyes.Portal(ourProgress);
@@ -198,7 +198,7 @@ namespace
 
 		void LeaveByTheExitPortal()
 		{
-			myPlayer.WalkIntoPortal("into Level 2's exit portal", ourExitPortal);
+			myPlayer.WalkIntoPortal("into Level 2's exit portal", ourLevelTwoExitPortal);
 			myHands.LetGoOfEverything();
 		}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameStep.h"
 #include "GameRun.h"
 #include "TourRun.h"
 
@@ -17,7 +18,7 @@ struct ScriptRunSettings
 	// The window closes when this frame is about to be presented, done or not; never, for 0.
 	int frameLimit = 0;
 	std::chrono::seconds timeLimit = std::chrono::seconds(60);
-	float step = ourTourStep;
+	float step = ourFrameStep;
 };
 
 // The frames a run goes on for once its script is done, for what the script did last to be drawn

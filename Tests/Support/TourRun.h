@@ -1,15 +1,12 @@
 #pragma once
 
+#include "FrameStep.h"
 #include "GameRun.h"
 #include "Tour.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-
-// The step a tour's meetings are counted in, unless its run asks for another: a tour needs a fixed
-// one, for its waits to mean the same game time on every machine.
-inline constexpr float ourTourStep = 1.0f / 30.0f;
 
 // Runs the whole program in a data folder with the tour taken at the barrier's meetings, after the
 // hooks' own work there, and closes the window once every step is done; a tour that waits for the
@@ -19,7 +16,7 @@ inline GameRunResult RunTour(Tour& aTour, const std::filesystem::path& aDataFold
 {
 	if (someHooks.fixedStep == 0.0f)
 	{
-		someHooks.fixedStep = ourTourStep;
+		someHooks.fixedStep = ourFrameStep;
 	}
 	const std::function<void()> atBarrier = someHooks.atBarrier;
 	someHooks.atBarrier = [&aTour, atBarrier] {

@@ -55,15 +55,6 @@ TYPED_TEST(MainCameraTest, TheFirstCameraToWakeIsMainUntilItIsDestroyed)
 
 namespace
 {
-	class CameraProjectionTest : public EngineObjectsTest
-	{
-	protected:
-		static Ptr<Camera> CreateCamera(const CommonUtilities::Vector3f& aPosition)
-		{
-			return Create("Camera", aPosition)->AddComponent<Camera>();
-		}
-	};
-
 	struct ProjectionCase
 	{
 		std::string name;
@@ -78,6 +69,15 @@ namespace
 	constexpr float ourDepthScale = 10000.0f / (10000.0f - 0.01f);
 	constexpr float ourAspect = 1280.0f / 720.0f;
 }
+
+class CameraProjectionTest : public EngineObjectsTest
+{
+protected:
+	static Ptr<Camera> CreateCamera(const CommonUtilities::Vector3f& aPosition)
+	{
+		return Create("Camera", aPosition)->AddComponent<Camera>();
+	}
+};
 
 TEST_F(CameraProjectionTest, ViewProjectionEntriesAtTheRenderSize)
 {

@@ -16,21 +16,6 @@ namespace
 	const std::string ourSkinnedModel = "Animations/Golem/SK_golem.fbx";
 	const std::wstring ourTexture = L"Textures/PlayerTexture.dds";
 
-	class MeshRendererTest : public EngineObjectsTest
-	{
-	protected:
-		static Ptr<MeshRenderer> CreateRenderer(const std::string& aModel)
-		{
-			Ptr<MeshRenderer> renderer = Create("Model")->AddComponent<MeshRenderer>();
-			renderer->SetModel(aModel, true, "Textured", ourTexture, L"", L"");
-			return renderer;
-		}
-
-		static void CreateMainCamera()
-		{
-			Create("Camera")->AddComponent<Camera>();
-		}
-	};
 
 	std::vector<float> Channels(const CommonUtilities::Color& aColor)
 	{
@@ -46,6 +31,22 @@ namespace
 		std::size_t animatedRecords;
 	};
 }
+
+class MeshRendererTest : public EngineObjectsTest
+{
+protected:
+	static Ptr<MeshRenderer> CreateRenderer(const std::string& aModel)
+	{
+		Ptr<MeshRenderer> renderer = Create("Model")->AddComponent<MeshRenderer>();
+		renderer->SetModel(aModel, true, "Textured", ourTexture, L"", L"");
+		return renderer;
+	}
+
+	static void CreateMainCamera()
+	{
+		Create("Camera")->AddComponent<Camera>();
+	}
+};
 
 // A model with joints draws skinned, one without draws static, and nothing draws without a model
 // or without a main camera.

@@ -1,4 +1,5 @@
 #include "../GO System/ObjectModelFixture.h"
+#include "NearVectors.h"
 
 #include <functional>
 
@@ -6,13 +7,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected)
-	{
-		EXPECT_NEAR(anActual.x, anExpected.x, 1e-4f);
-		EXPECT_NEAR(anActual.y, anExpected.y, 1e-4f);
-		EXPECT_NEAR(anActual.z, anExpected.z, 1e-4f);
-	}
-
 	class Marker : public Component
 	{
 	};

@@ -1,4 +1,5 @@
 #include "../GO System/ObjectModelFixture.h"
+#include "NearVectors.h"
 
 #include "AssertionCatcher.h"
 
@@ -10,13 +11,6 @@ using Vesk::Matrix4x4;
 namespace
 {
 	constexpr float Tolerance = 1e-4f;
-
-	void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected, const float aTolerance = Tolerance)
-	{
-		EXPECT_NEAR(anActual.x, anExpected.x, aTolerance);
-		EXPECT_NEAR(anActual.y, anExpected.y, aTolerance);
-		EXPECT_NEAR(anActual.z, anExpected.z, aTolerance);
-	}
 
 	void ExpectNear(const Matrix4x4& anActual, const Matrix4x4& anExpected)
 	{

@@ -135,13 +135,13 @@ namespace
 		const Platform::Pixels picture = Platform::ReadBackBuffer(Vesk::DX11::SwapChain);
 		return { picture.width, picture.height };
 	}
-
-	class ThreadManagerTest : public testing::Test
-	{
-	protected:
-		~ThreadManagerTest() override { LogicProbe::ourStep = nullptr; }
-	};
 }
+
+class ThreadManagerTest : public testing::Test
+{
+protected:
+	~ThreadManagerTest() override { LogicProbe::ourStep = nullptr; }
+};
 
 // The menu's road out: the quit asked for during logic frame 60 lets that frame finish, meet the
 // render loop twice and be presented; then both threads end and the program exits with 0.

@@ -14,65 +14,62 @@
 #include <string>
 #include <thread>
 
-namespace
+// The window manager over a real engine whose window starts as the game's does: a borderless
+// pop-up that covers the screen.
+class WindowManagerTest : public testing::Test
 {
-	// The window manager over a real engine whose window starts as the game's does: a borderless
-	// pop-up that covers the screen.
-	class WindowManagerTest : public testing::Test
+protected:
+	static Vesk::EngineCreateParameters MakeParameters()
 	{
-	protected:
-		static Vesk::EngineCreateParameters MakeParameters()
-		{
-			Vesk::EngineCreateParameters parameters;
-			parameters.windowStyle = 1;
-			return parameters;
-		}
+		Vesk::EngineCreateParameters parameters;
+		parameters.windowStyle = 1;
+		return parameters;
+	}
 
-		RECT WindowRect() const
-		{
-			RECT rectangle{};
-			EXPECT_TRUE(GetWindowRect(*myEngine.Get().GetHWND(), &rectangle));
-			return rectangle;
-		}
+	RECT WindowRect() const
+	{
+		RECT rectangle{};
+		EXPECT_TRUE(GetWindowRect(*myEngine.Get().GetHWND(), &rectangle));
+		return rectangle;
+	}
 
-		RECT ClientRect() const
-		{
-			RECT rectangle{};
-			EXPECT_TRUE(GetClientRect(*myEngine.Get().GetHWND(), &rectangle));
-			return rectangle;
-		}
+	RECT ClientRect() const
+	{
+		RECT rectangle{};
+		EXPECT_TRUE(GetClientRect(*myEngine.Get().GetHWND(), &rectangle));
+		return rectangle;
+	}
 
-		// The render loop's end of a frame: apply, let the engine measure, settle.
-		void EndRenderFrame()
+	// The render loop's end of a frame: apply, let the engine measure, settle.
+	void EndRenderFrame()
+	{
+		if (myManager.Apply())
 		{
-			if (myManager.Apply())
-			{
-				myEngine.Get().HandleResize(false);
-			}
-			myManager.SetSettled();
+			myEngine.Get().HandleResize(false);
 		}
+		myManager.SetSettled();
+	}
 
-		// The window system changes the window, as the player's drag or minimise would, and the
-		// window library takes the news.
-		void PushWindowEvent(const SDL_WindowEventID& anEvent, const Vesk::PixelSize& aSize = {})
-		{
-			SDL_Event event{};
-			event.type = SDL_WINDOWEVENT;
-			event.window.windowID = SDL_GetWindowID(Platform::GetSdlWindow(*myEngine.Get().GetHWND()));
-			event.window.event = static_cast<Uint8>(anEvent);
-			event.window.data1 = static_cast<Sint32>(aSize.width);
-			event.window.data2 = static_cast<Sint32>(aSize.height);
-			SDL_PushEvent(&event);
-			TakePendingMessages();
-		}
+	// The window system changes the window, as the player's drag or minimise would, and the
+	// window library takes the news.
+	void PushWindowEvent(const SDL_WindowEventID& anEvent, const Vesk::PixelSize& aSize = {})
+	{
+		SDL_Event event{};
+		event.type = SDL_WINDOWEVENT;
+		event.window.windowID = SDL_GetWindowID(Platform::GetSdlWindow(*myEngine.Get().GetHWND()));
+		event.window.event = static_cast<Uint8>(anEvent);
+		event.window.data1 = static_cast<Sint32>(aSize.width);
+		event.window.data2 = static_cast<Sint32>(aSize.height);
+		SDL_PushEvent(&event);
+		TakePendingMessages();
+	}
 
-		EngineSession myEngine{ MakeParameters() };
-		WindowManager myManager;
-		const int myScreenWidth = GetSystemMetrics(SM_CXSCREEN);
-		const int myScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-		const Vesk::PixelSize myScreen{ static_cast<uint32_t>(myScreenWidth), static_cast<uint32_t>(myScreenHeight) };
-	};
-}
+	EngineSession myEngine{ MakeParameters() };
+	WindowManager myManager;
+	const int myScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+	const int myScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+	const Vesk::PixelSize myScreen{ static_cast<uint32_t>(myScreenWidth), static_cast<uint32_t>(myScreenHeight) };
+};
 
 TEST_F(WindowManagerTest, StartsFullScreenAndSettledWithTheWindowsSizeAsWindowedSize)
 {
@@ -201,46 +198,47 @@ namespace
 		*aStream << aRow.name;
 	}
 
+
+	const Vesk::PixelSize ourDragged{ 800, 450 };
+
 	class WindowManagerOutsideResizeTest : public WindowManagerTest, public testing::WithParamInterface<OutsideResize>
 	{
 	};
 
-	const Vesk::PixelSize ourDragged{ 800, 450 };
-}
-
-// A window at 640 x 360 as the game asked, or full screen, changed by the window system: a windowed
-// client area of another size becomes the resolution and is announced once, and the window is left
-// as it is; a change the game asked for and that still waits is placed instead, a minimised window
-// has no size to take and full screen keeps the desktop's.
-TEST_P(WindowManagerOutsideResizeTest, AWindowedSizeFromOutsideBecomesTheResolution)
-{
-	const OutsideResize& row = GetParam();
-	if (row.windowed)
+	// A window at 640 x 360 as the game asked, or full screen, changed by the window system: a windowed
+	// client area of another size becomes the resolution and is announced once, and the window is left
+	// as it is; a change the game asked for and that still waits is placed instead, a minimised window
+	// has no size to take and full screen keeps the desktop's.
+	TEST_P(WindowManagerOutsideResizeTest, AWindowedSizeFromOutsideBecomesTheResolution)
 	{
-		myManager.SetFullscreen(false);
-		WindowManager::SetWindowedSize(640, 360);
-		EndRenderFrame();
-		myManager.NotifyResized();
-	}
-	const Vesk::PixelSize before = WindowManager::GetResolution();
-	if (row.asked)
-	{
-		WindowManager::SetWindowedSize(row.asked->width, row.asked->height);
-	}
-	PushWindowEvent(row.event, ourDragged);
-	myManager.TakeOutsideSize();
+		const OutsideResize& row = GetParam();
+		if (row.windowed)
+		{
+			myManager.SetFullscreen(false);
+			WindowManager::SetWindowedSize(640, 360);
+			EndRenderFrame();
+			myManager.NotifyResized();
+		}
+		const Vesk::PixelSize before = WindowManager::GetResolution();
+		if (row.asked)
+		{
+			WindowManager::SetWindowedSize(row.asked->width, row.asked->height);
+		}
+		PushWindowEvent(row.event, ourDragged);
+		myManager.TakeOutsideSize();
 
-	const Vesk::PixelSize expected = row.taken ? ourDragged : row.asked.value_or(before);
-	EXPECT_EQ(WindowManager::GetResolution(), expected);
-	EXPECT_EQ(WindowManager::IsFullscreen(), !row.windowed);
-	EXPECT_EQ(myManager.NotifyResized(), row.taken);
-	EXPECT_FALSE(myManager.NotifyResized());
-	EXPECT_EQ(myManager.Apply(), row.asked.has_value()) << "the window placed by the manager";
+		const Vesk::PixelSize expected = row.taken ? ourDragged : row.asked.value_or(before);
+		EXPECT_EQ(WindowManager::GetResolution(), expected);
+		EXPECT_EQ(WindowManager::IsFullscreen(), !row.windowed);
+		EXPECT_EQ(myManager.NotifyResized(), row.taken);
+		EXPECT_FALSE(myManager.NotifyResized());
+		EXPECT_EQ(myManager.Apply(), row.asked.has_value()) << "the window placed by the manager";
+	}
+
+	INSTANTIATE_TEST_SUITE_P(WindowManagerTest, WindowManagerOutsideResizeTest,
+		testing::Values(OutsideResize{ "Dragged", true, std::nullopt, SDL_WINDOWEVENT_SIZE_CHANGED, true },
+			OutsideResize{ "DraggedWhileASizeWaits", true, Vesk::PixelSize{ 320, 240 }, SDL_WINDOWEVENT_SIZE_CHANGED, false },
+			OutsideResize{ "Minimised", true, std::nullopt, SDL_WINDOWEVENT_MINIMIZED, false },
+			OutsideResize{ "FullScreen", false, std::nullopt, SDL_WINDOWEVENT_SIZE_CHANGED, false }),
+		[](const testing::TestParamInfo<OutsideResize>& anInfo) { return std::string(anInfo.param.name); });
 }
-
-INSTANTIATE_TEST_SUITE_P(WindowManagerTest, WindowManagerOutsideResizeTest,
-	testing::Values(OutsideResize{ "Dragged", true, std::nullopt, SDL_WINDOWEVENT_SIZE_CHANGED, true },
-		OutsideResize{ "DraggedWhileASizeWaits", true, Vesk::PixelSize{ 320, 240 }, SDL_WINDOWEVENT_SIZE_CHANGED, false },
-		OutsideResize{ "Minimised", true, std::nullopt, SDL_WINDOWEVENT_MINIMIZED, false },
-		OutsideResize{ "FullScreen", false, std::nullopt, SDL_WINDOWEVENT_SIZE_CHANGED, false }),
-	[](const testing::TestParamInfo<OutsideResize>& anInfo) { return std::string(anInfo.param.name); });

@@ -65,38 +65,35 @@ TEST(GameWorld, ALogicFrameChangesTheSceneUpdatesSweepsAndRendersInThatOrder)
 	CallbackLog::Reset();
 }
 
-namespace
+// The game world set up as the game sets it up, on the offscreen engine in the data folder, with
+// the overlay on.
+class GameWorldInTheEngine : public EngineTest
 {
-	// The game world set up as the game sets it up, on the offscreen engine in the data folder, with
-	// the overlay on.
-	class GameWorldInTheEngine : public EngineTest
+protected:
+	void SetUp() override
 	{
-	protected:
-		void SetUp() override
-		{
-			EngineTest::SetUp();
-			myWindowManager.emplace();
-			myWorld.emplace();
-			myWorld->Init(MakeEmptyScenes());
-			myDebugger.CycleOverlayLevel();
-		}
+		EngineTest::SetUp();
+		myWindowManager.emplace();
+		myWorld.emplace();
+		myWorld->Init(MakeEmptyScenes());
+		myDebugger.CycleOverlayLevel();
+	}
 
-		void TearDown() override
-		{
-			myWorld.reset();
-			myWindowManager.reset();
-			EngineTest::TearDown();
-		}
+	void TearDown() override
+	{
+		myWorld.reset();
+		myWindowManager.reset();
+		EngineTest::TearDown();
+	}
 
-		JsonParser myParser;
-		Debugger myDebugger;
-		RenderBuffer myRenderBuffer;
-		CommonUtilities::InputHandler myInput{ nullptr };
-		CommonUtilities::ActionManager myActions;
-		std::optional<WindowManager> myWindowManager;
-		std::optional<GameWorld> myWorld;
-	};
-}
+	JsonParser myParser;
+	Debugger myDebugger;
+	RenderBuffer myRenderBuffer;
+	CommonUtilities::InputHandler myInput{ nullptr };
+	CommonUtilities::ActionManager myActions;
+	std::optional<WindowManager> myWindowManager;
+	std::optional<GameWorld> myWorld;
+};
 
 // Column 0 counts the world's objects, particles and colliders after the frame's work; column 1
 // has a line for every pair of layers that collide, with the tests the pair cost.

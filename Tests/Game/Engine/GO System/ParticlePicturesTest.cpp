@@ -40,43 +40,43 @@ namespace
 	{
 		return R"({ "min": )" + aVelocity + R"(, "max": )" + aVelocity + " }";
 	}
-
-	// Particles of the game's pictures, each drawn into a mirror of the data folder, in a world
-	// stepped at 30 frames a second and seen by a perspective camera straight down the z axis: an
-	// emitter that draws white puffs of 40 units from the shared sheet, one every time its rates say,
-	// that live ten seconds and neither move, turn, grow nor fade unless a test's keys say so.
-	class ParticlePictures : public testing::Test
-	{
-	protected:
-		ParticlePictures()
-		{
-			GameObjectManager::CreateGameObject("Camera", { 0.0f, 0.0f, -400.0f }, {})->AddComponent<Camera>();
-		}
-
-		Ptr<ParticleSystem> AddEmitter(const std::string& aName, const ParticleKeys& someKeys, const Vector3f& aPosition)
-		{
-			ParticleKeys keys = { { "rateAtStart", "0" }, { "rateOverTime", "0" }, { "rateOverDistance", "0" },
-				{ "gravityScale", "0" }, { "inheritedVelocityScale", "0" }, { "emissionShape", "\"Point\"" },
-				{ "offset", "[0, 0, 0]" }, { "startColor", Solid("[1, 1, 1, 1]") },
-				{ "startSize", R"({ "start": [40, 40], "end": [40, 40] })" }, { "lifeTime", R"({ "start": 10, "end": 10 })" },
-				{ "startRotation", R"({ "start": 0, "end": 0 })" }, { "startAngularVelocity", R"({ "start": 0, "end": 0 })" },
-				{ "startVelocityOuterBounds", Velocity("[0, 0, 0]") }, { "startVelocityInnerBounds", Velocity("[0, 0, 0]") },
-				{ "colorOverLifeTime", "{ \"start\": " + Solid("[1, 1, 1, 1]") + ", \"end\": " + Solid("[1, 1, 1, 1]") + " }" },
-				{ "sizeOverLifeTime", R"({ "start": 1, "end": 1 })" }, { "simulationSpace", "\"World\"" } };
-			keys.insert(keys.end(), someKeys.begin(), someKeys.end());
-			WriteParticleDocument(myData, aName, keys);
-			Ptr<GameObject> object = GameObjectManager::CreateGameObject(aName, aPosition, {});
-			Ptr<ParticleSystem> emitter = object->AddComponent<ParticleSystem>();
-			emitter->Load(aName);
-			return emitter;
-		}
-
-		// Where failing comparisons leave their pictures: the folder the test was started in.
-		const std::filesystem::path myOutputFolder = std::filesystem::current_path();
-		MirroredFolder myData{ TARNWICK_DATA_DIR };
-		SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = ourWindow, .dataFolder = myData.GetPath(), .emptyScenes = true } };
-	};
 }
+
+// Particles of the game's pictures, each drawn into a mirror of the data folder, in a world
+// stepped at 30 frames a second and seen by a perspective camera straight down the z axis: an
+// emitter that draws white puffs of 40 units from the shared sheet, one every time its rates say,
+// that live ten seconds and neither move, turn, grow nor fade unless a test's keys say so.
+class ParticlePictures : public testing::Test
+{
+protected:
+	ParticlePictures()
+	{
+		GameObjectManager::CreateGameObject("Camera", { 0.0f, 0.0f, -400.0f }, {})->AddComponent<Camera>();
+	}
+
+	Ptr<ParticleSystem> AddEmitter(const std::string& aName, const ParticleKeys& someKeys, const Vector3f& aPosition)
+	{
+		ParticleKeys keys = { { "rateAtStart", "0" }, { "rateOverTime", "0" }, { "rateOverDistance", "0" },
+			{ "gravityScale", "0" }, { "inheritedVelocityScale", "0" }, { "emissionShape", "\"Point\"" },
+			{ "offset", "[0, 0, 0]" }, { "startColor", Solid("[1, 1, 1, 1]") },
+			{ "startSize", R"({ "start": [40, 40], "end": [40, 40] })" }, { "lifeTime", R"({ "start": 10, "end": 10 })" },
+			{ "startRotation", R"({ "start": 0, "end": 0 })" }, { "startAngularVelocity", R"({ "start": 0, "end": 0 })" },
+			{ "startVelocityOuterBounds", Velocity("[0, 0, 0]") }, { "startVelocityInnerBounds", Velocity("[0, 0, 0]") },
+			{ "colorOverLifeTime", "{ \"start\": " + Solid("[1, 1, 1, 1]") + ", \"end\": " + Solid("[1, 1, 1, 1]") + " }" },
+			{ "sizeOverLifeTime", R"({ "start": 1, "end": 1 })" }, { "simulationSpace", "\"World\"" } };
+		keys.insert(keys.end(), someKeys.begin(), someKeys.end());
+		WriteParticleDocument(myData, aName, keys);
+		Ptr<GameObject> object = GameObjectManager::CreateGameObject(aName, aPosition, {});
+		Ptr<ParticleSystem> emitter = object->AddComponent<ParticleSystem>();
+		emitter->Load(aName);
+		return emitter;
+	}
+
+	// Where failing comparisons leave their pictures: the folder the test was started in.
+	const std::filesystem::path myOutputFolder = std::filesystem::current_path();
+	MirroredFolder myData{ TARNWICK_DATA_DIR };
+	SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = ourWindow, .dataFolder = myData.GetPath(), .emptyScenes = true } };
+};
 
 // A stream of puffs flying right, up a little and away from the camera, coloured by their age:
 // red as they leave the emitter on the left, yellow half-way through their lives, blue at the end;

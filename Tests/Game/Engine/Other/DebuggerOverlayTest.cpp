@@ -34,52 +34,52 @@ namespace
 		}
 		return false;
 	}
-
-	class DebuggerOverlay : public EngineTest
-	{
-	protected:
-		DebuggerOverlay()
-		{
-			myWindowSize = { 640, 360 };
-			myDebugFeatures = Vesk::DebugFeature::PerformanceGraph;
-		}
-
-		// The debug-draw shapes, which the render loop draws with the next frame's screen lines.
-		void DrawScreenLines()
-		{
-			myBuffer.Swap();
-			const std::vector<LineCommand>& lines = RenderBuffer::GetLines2D();
-			GetStateStack().Set2DCamera();
-			Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetLineDrawer().Draw(lines.data(), static_cast<int>(lines.size()));
-		}
-
-		void LogFixedFigures()
-		{
-			for (const char* line : { "Config: Retail", "FPS: 60", "Memory: 204800 Kb, 200 Mb", "CPU: 12%", "Draw Calls: 42",
-					 "Game Objects: 118", "Particles: 640" })
-			{
-				Debugger::Log(0, line);
-			}
-			Debugger::Log(1, "Colliders: 57");
-			Debugger::Log(2, "Input: Keyboard");
-		}
-
-		// The frame's delta, the logic frame and the render frame, over a whole graph's width.
-		void FeedFixedTimings()
-		{
-			for (int sample = 0; sample < 301; ++sample)
-			{
-				Vesk::Time::Update(sample < 200 ? 1.0f / 60.0f : 1.0f / 45.0f);
-				const float wave = static_cast<float>(sample % 20) / 20.0f;
-				myDebugger.UpdateTimings(0.004f + 0.004f * wave, 0.008f);
-			}
-		}
-
-		RenderBuffer myBuffer;
-		WindowManager myWindowManager;
-		Debugger myDebugger;
-	};
 }
+
+class DebuggerOverlay : public EngineTest
+{
+protected:
+	DebuggerOverlay()
+	{
+		myWindowSize = { 640, 360 };
+		myDebugFeatures = Vesk::DebugFeature::PerformanceGraph;
+	}
+
+	// The debug-draw shapes, which the render loop draws with the next frame's screen lines.
+	void DrawScreenLines()
+	{
+		myBuffer.Swap();
+		const std::vector<LineCommand>& lines = RenderBuffer::GetLines2D();
+		GetStateStack().Set2DCamera();
+		Vesk::Engine::GetInstance()->GetGraphicsEngine()->GetLineDrawer().Draw(lines.data(), static_cast<int>(lines.size()));
+	}
+
+	void LogFixedFigures()
+	{
+		for (const char* line : { "Config: Retail", "FPS: 60", "Memory: 204800 Kb, 200 Mb", "CPU: 12%", "Draw Calls: 42",
+				 "Game Objects: 118", "Particles: 640" })
+		{
+			Debugger::Log(0, line);
+		}
+		Debugger::Log(1, "Colliders: 57");
+		Debugger::Log(2, "Input: Keyboard");
+	}
+
+	// The frame's delta, the logic frame and the render frame, over a whole graph's width.
+	void FeedFixedTimings()
+	{
+		for (int sample = 0; sample < 301; ++sample)
+		{
+			Vesk::Time::Update(sample < 200 ? 1.0f / 60.0f : 1.0f / 45.0f);
+			const float wave = static_cast<float>(sample % 20) / 20.0f;
+			myDebugger.UpdateTimings(0.004f + 0.004f * wave, 0.008f);
+		}
+	}
+
+	RenderBuffer myBuffer;
+	WindowManager myWindowManager;
+	Debugger myDebugger;
+};
 
 TEST_F(DebuggerOverlay, ShowsColumnsTimingGraphAndDebugShapesFromFixedFigures)
 {

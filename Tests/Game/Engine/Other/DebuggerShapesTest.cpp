@@ -57,22 +57,6 @@ namespace
 		}
 	}
 
-	class DebuggerShapes : public testing::Test
-	{
-	protected:
-		DebuggerShapes() { myDebugger.ToggleDrawMode(); }
-
-		// What the shapes added in this frame, as the render loop sees it after the swap.
-		template <typename TGetLines>
-		std::vector<LineCommand> TakeLines(const TGetLines& aGetLines)
-		{
-			myBuffer.Swap();
-			return aGetLines();
-		}
-
-		RenderBuffer myBuffer;
-		Debugger myDebugger;
-	};
 
 	struct Case
 	{
@@ -81,6 +65,23 @@ namespace
 		std::vector<Segment> segments;
 	};
 }
+
+class DebuggerShapes : public testing::Test
+{
+protected:
+	DebuggerShapes() { myDebugger.ToggleDrawMode(); }
+
+	// What the shapes added in this frame, as the render loop sees it after the swap.
+	template <typename TGetLines>
+	std::vector<LineCommand> TakeLines(const TGetLines& aGetLines)
+	{
+		myBuffer.Swap();
+		return aGetLines();
+	}
+
+	RenderBuffer myBuffer;
+	Debugger myDebugger;
+};
 
 TEST_F(DebuggerShapes, BoxesSpheresAndLinesBecomeTheseWorldSegments)
 {

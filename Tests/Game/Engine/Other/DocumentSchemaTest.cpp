@@ -44,33 +44,33 @@ namespace
 			EXPECT_EQ(Verdict(aSchema, verdictCase.document), verdictCase.verdict) << verdictCase.document;
 		}
 	}
-
-	// Schemas of the test's own in a temporary folder, found as the game finds its own.
-	class DocumentSchemaTest : public testing::Test
-	{
-	protected:
-		DocumentSchemaTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
-		{
-			Vesk::ourAssetPaths = Vesk::AssetPaths();
-		}
-
-		~DocumentSchemaTest() override
-		{
-			Vesk::ourAssetPaths = mySavedAssetPaths;
-		}
-
-		void WriteSchema(const std::string& aName, const std::string& aSchema)
-		{
-			myFolder.Write("Json/Schemas/" + aName + ".json", aSchema);
-		}
-
-		TemporaryFolder myFolder;
-		ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
-
-	private:
-		Vesk::AssetPaths mySavedAssetPaths;
-	};
 }
+
+// Schemas of the test's own in a temporary folder, found as the game finds its own.
+class DocumentSchemaTest : public testing::Test
+{
+protected:
+	DocumentSchemaTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
+	{
+		Vesk::ourAssetPaths = Vesk::AssetPaths();
+	}
+
+	~DocumentSchemaTest() override
+	{
+		Vesk::ourAssetPaths = mySavedAssetPaths;
+	}
+
+	void WriteSchema(const std::string& aName, const std::string& aSchema)
+	{
+		myFolder.Write("Json/Schemas/" + aName + ".json", aSchema);
+	}
+
+	TemporaryFolder myFolder;
+	ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
+
+private:
+	Vesk::AssetPaths mySavedAssetPaths;
+};
 
 // RapidJSON names only the failing keyword: the message adds the missing key, the expected type and
 // the bounds or allowed values, at the pointer of the value that failed.

@@ -9,55 +9,52 @@
 #include <functional>
 #include <string>
 
-namespace
+// A store of its own over a temporary folder as working directory, with no asset folders set.
+class JsonParserTest : public testing::Test
 {
-	// A store of its own over a temporary folder as working directory, with no asset folders set.
-	class JsonParserTest : public testing::Test
+protected:
+	JsonParserTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
 	{
-	protected:
-		JsonParserTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
+		Vesk::ourAssetPaths = Vesk::AssetPaths();
+	}
+
+	~JsonParserTest() override
+	{
+		Vesk::ourAssetPaths = mySavedAssetPaths;
+	}
+
+	void WriteGame(const std::string& aDocument)
+	{
+		myFolder.Write("Json/Data/Game.json", aDocument);
+	}
+
+	// The message of the error that loading the document raises.
+	static std::string LoadError(const std::string& aDocumentName)
+	{
+		try
 		{
-			Vesk::ourAssetPaths = Vesk::AssetPaths();
+			JsonParser::GetDocument(aDocumentName);
 		}
-
-		~JsonParserTest() override
+		catch (const JsonParser::DocumentError& anError)
 		{
-			Vesk::ourAssetPaths = mySavedAssetPaths;
+			return anError.what();
 		}
+		ADD_FAILURE() << "no error for " << aDocumentName;
+		return "";
+	}
 
-		void WriteGame(const std::string& aDocument)
-		{
-			myFolder.Write("Json/Data/Game.json", aDocument);
-		}
+	static std::string Nested(const int aDepth)
+	{
+		return std::string(aDepth, '[') + std::string(aDepth, ']');
+	}
 
-		// The message of the error that loading the document raises.
-		static std::string LoadError(const std::string& aDocumentName)
-		{
-			try
-			{
-				JsonParser::GetDocument(aDocumentName);
-			}
-			catch (const JsonParser::DocumentError& anError)
-			{
-				return anError.what();
-			}
-			ADD_FAILURE() << "no error for " << aDocumentName;
-			return "";
-		}
+	TemporaryFolder myFolder;
+	ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
+	JsonParser myParser;
 
-		static std::string Nested(const int aDepth)
-		{
-			return std::string(aDepth, '[') + std::string(aDepth, ']');
-		}
-
-		TemporaryFolder myFolder;
-		ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
-		JsonParser myParser;
-
-	private:
-		Vesk::AssetPaths mySavedAssetPaths;
-	};
-}
+private:
+	Vesk::AssetPaths mySavedAssetPaths;
+};
 
 TEST_F(JsonParserTest, DocumentIsReadOnceAndServedFromMemory)
 {

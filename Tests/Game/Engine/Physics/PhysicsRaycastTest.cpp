@@ -9,41 +9,41 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	constexpr int ourAllLayers = static_cast<int>(CollisionLayer::All);
-
-	// Static colliders along +z from the origin, started: a wall whose face is 9 away, an enemy
-	// whose surface is 5 away, and a trigger 2 away.
-	class PhysicsRaycastTest : public PhysicsTest
-	{
-	protected:
-		PhysicsRaycastTest()
-		{
-			myWall = AddBox("Wall", { 0.0f, 0.0f, 10.0f }, { 2.0f, 2.0f, 2.0f }, CollisionLayer::Environment, mySolid);
-			myEnemy = AddSphere("Enemy", { 0.0f, 0.0f, 6.0f }, 1.0f, CollisionLayer::Enemies, mySolid);
-			myTrigger = AddSphere("Trigger", { 0.0f, 0.0f, 3.0f }, 1.0f, CollisionLayer::Default, { .trigger = true, .isStatic = true });
-		}
-
-		// The name of the hit collider's owner, or "none" with the distance left at FLT_MAX.
-		std::string Cast(const float aMaxDistance, const bool anIgnoreTriggers, const int aMask)
-		{
-			Pass();
-			RaycastHit hit;
-			const bool found = myPhysics.Raycast({}, { 0.0f, 0.0f, 2.0f }, aMaxDistance, anIgnoreTriggers, aMask, hit);
-			if (!found)
-			{
-				EXPECT_EQ(hit.distance, FLT_MAX);
-				return "none";
-			}
-			myLastHit = hit;
-			return hit.collider->GetGameObject()->GetName();
-		}
-
-		const ColliderFlags mySolid{ .isStatic = true };
-		Ptr<BoxCollider> myWall;
-		Ptr<SphereCollider> myEnemy;
-		Ptr<SphereCollider> myTrigger;
-		RaycastHit myLastHit;
-	};
 }
+
+// Static colliders along +z from the origin, started: a wall whose face is 9 away, an enemy
+// whose surface is 5 away, and a trigger 2 away.
+class PhysicsRaycastTest : public PhysicsTest
+{
+protected:
+	PhysicsRaycastTest()
+	{
+		myWall = AddBox("Wall", { 0.0f, 0.0f, 10.0f }, { 2.0f, 2.0f, 2.0f }, CollisionLayer::Environment, mySolid);
+		myEnemy = AddSphere("Enemy", { 0.0f, 0.0f, 6.0f }, 1.0f, CollisionLayer::Enemies, mySolid);
+		myTrigger = AddSphere("Trigger", { 0.0f, 0.0f, 3.0f }, 1.0f, CollisionLayer::Default, { .trigger = true, .isStatic = true });
+	}
+
+	// The name of the hit collider's owner, or "none" with the distance left at FLT_MAX.
+	std::string Cast(const float aMaxDistance, const bool anIgnoreTriggers, const int aMask)
+	{
+		Pass();
+		RaycastHit hit;
+		const bool found = myPhysics.Raycast({}, { 0.0f, 0.0f, 2.0f }, aMaxDistance, anIgnoreTriggers, aMask, hit);
+		if (!found)
+		{
+			EXPECT_EQ(hit.distance, FLT_MAX);
+			return "none";
+		}
+		myLastHit = hit;
+		return hit.collider->GetGameObject()->GetName();
+	}
+
+	const ColliderFlags mySolid{ .isStatic = true };
+	Ptr<BoxCollider> myWall;
+	Ptr<SphereCollider> myEnemy;
+	Ptr<SphereCollider> myTrigger;
+	RaycastHit myLastHit;
+};
 
 TEST_F(PhysicsRaycastTest, TheNearestHitOfTheMaskedLayersWins)
 {

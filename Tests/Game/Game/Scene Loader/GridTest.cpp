@@ -32,53 +32,54 @@ namespace
 			std::abs(aLeft.z - aRight.z) < 1e-3f;
 	}
 
-	// Grid files in a folder of the test's own, found as the game finds its assets; the debug
-	// drawing on, and what one raise of the draw callbacks drew read back from the render buffer.
-	class GridTest : public testing::Test
-	{
-	protected:
-		GridTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
-		{
-			Vesk::ourAssetPaths = Vesk::AssetPaths();
-			Vesk::ourAssetPaths.engineAbsolute = myFolder.GetPath().string() + "/";
-			myDebugger.ToggleDrawMode();
-		}
-
-		~GridTest() override
-		{
-			Grid::Unload();
-			Vesk::ourAssetPaths = mySavedAssetPaths;
-		}
-
-		void WriteGrid(const std::string& aLevelName, const std::string& aBytes)
-		{
-			myFolder.Write("Json/Scenes/" + aLevelName + " Grid.bin", aBytes);
-		}
-
-		std::string LoadReporting(const std::string& aLevelName)
-		{
-			testing::internal::CaptureStderr();
-			Grid::Load(aLevelName);
-			return testing::internal::GetCapturedStderr();
-		}
-
-		std::vector<LineCommand> Draw()
-		{
-			Debugger::GetDrawCallbacks().Raise();
-			myBuffer.Swap();
-			return RenderBuffer::GetLines3D();
-		}
-
-		TemporaryFolder myFolder;
-		RenderBuffer myBuffer;
-		Debugger myDebugger;
-
-	private:
-		Vesk::AssetPaths mySavedAssetPaths;
-	};
 
 	constexpr std::size_t ourBoundsLines = 12;
 }
+
+// Grid files in a folder of the test's own, found as the game finds its assets; the debug
+// drawing on, and what one raise of the draw callbacks drew read back from the render buffer.
+class GridTest : public testing::Test
+{
+protected:
+	GridTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
+	{
+		Vesk::ourAssetPaths = Vesk::AssetPaths();
+		Vesk::ourAssetPaths.engineAbsolute = myFolder.GetPath().string() + "/";
+		myDebugger.ToggleDrawMode();
+	}
+
+	~GridTest() override
+	{
+		Grid::Unload();
+		Vesk::ourAssetPaths = mySavedAssetPaths;
+	}
+
+	void WriteGrid(const std::string& aLevelName, const std::string& aBytes)
+	{
+		myFolder.Write("Json/Scenes/" + aLevelName + " Grid.bin", aBytes);
+	}
+
+	std::string LoadReporting(const std::string& aLevelName)
+	{
+		testing::internal::CaptureStderr();
+		Grid::Load(aLevelName);
+		return testing::internal::GetCapturedStderr();
+	}
+
+	std::vector<LineCommand> Draw()
+	{
+		Debugger::GetDrawCallbacks().Raise();
+		myBuffer.Swap();
+		return RenderBuffer::GetLines3D();
+	}
+
+	TemporaryFolder myFolder;
+	RenderBuffer myBuffer;
+	Debugger myDebugger;
+
+private:
+	Vesk::AssetPaths mySavedAssetPaths;
+};
 
 TEST_F(GridTest, CellsAreOutlinedAtTheirHeightOverTheirSquare)
 {

@@ -57,11 +57,11 @@ namespace
 			}
 		}
 	}
-
-	class ShippedLevelPictures : public testing::TestWithParam<std::string>
-	{
-	};
 }
+
+class ShippedLevelPictures : public testing::TestWithParam<std::string>
+{
+};
 
 // Each shipped level built by the scene loader under its own light, as the game scene builds it but
 // with the player hidden, seen from above and behind its arrival spot: the picture shows the level's look

@@ -1,5 +1,6 @@
 #include "ComponentTypes.h"
 #include "MirroredFolder.h"
+#include "NearVectors.h"
 #include "SteppedWorld.h"
 
 #include "Engine/brin/loaders/TextureResource.h"
@@ -64,77 +65,70 @@ namespace
 		return R"({"gameObjects": [)" + someEntries + "]}";
 	}
 
-	void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected)
-	{
-		EXPECT_NEAR(anActual.x, anExpected.x, 1e-4f);
-		EXPECT_NEAR(anActual.y, anExpected.y, 1e-4f);
-		EXPECT_NEAR(anActual.z, anExpected.z, 1e-4f);
-	}
-
 	Vector3f SizeOf(Ptr<BoxCollider>& aBox)
 	{
 		return aBox->GetShape().myMax - aBox->GetShape().myMin;
 	}
-
-	// A level in a mirror of the data folder, in the game world with scenes that build nothing, a
-	// camera to draw models for and the level whose lists the loader fills.
-	class UnitySceneLoaderTest : public ::testing::Test
-	{
-	protected:
-		UnitySceneLoaderTest()
-		{
-			Ptr<GameObject> level = GameObjectManager::CreateGameObject("Level", {}, {});
-			level->AddComponent<Level>();
-			GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera>();
-		}
-
-		void WriteScene(const std::string& aName, const std::string& aText)
-		{
-			myData.Replace("Json/Scenes/" + aName + ".json", aText);
-			myData.Replace("Json/Scenes/" + aName + " Grid.bin", std::string(40000, '\0'));
-		}
-
-		// Everything the load built, in the order it was made, the prefabs' own children included.
-		std::vector<Ptr<GameObject>> Load(const std::string& someEntries)
-		{
-			WriteScene("Test", Document(someEntries));
-			const std::size_t before = GameObjectManager::GetGameObjects().size();
-			UnitySceneLoader::LoadScene("Test");
-			const std::vector<Ptr<GameObject>> objects = GameObjectManager::GetGameObjects();
-			return { objects.begin() + static_cast<std::ptrdiff_t>(before), objects.end() };
-		}
-
-		// The objects that the load left at the top.
-		std::vector<Ptr<GameObject>> LoadRoots(const std::string& someEntries)
-		{
-			std::vector<Ptr<GameObject>> roots;
-			for (Ptr<GameObject>& object : Load(someEntries))
-			{
-				if (object->GetTransform()->GetParent().Expired())
-				{
-					roots.push_back(object);
-				}
-			}
-			return roots;
-		}
-
-		Ptr<GameObject> LoadOne(const std::string& anEntry)
-		{
-			std::vector<Ptr<GameObject>> roots = LoadRoots(anEntry);
-			EXPECT_EQ(roots.size(), 1u);
-			return roots.empty() ? Ptr<GameObject>() : roots.front();
-		}
-
-		void Provide(const std::string& aPath, const std::filesystem::path& aFile)
-		{
-			std::ifstream file(aFile, std::ios::binary);
-			myData.Replace(aPath, std::string(std::istreambuf_iterator<char>(file), {}));
-		}
-
-		MirroredFolder myData{ TARNWICK_DATA_DIR };
-		SteppedWorld myWorld{ { .windowSize = { 160, 90 }, .dataFolder = myData.GetPath(), .emptyScenes = true } };
-	};
 }
+
+// A level in a mirror of the data folder, in the game world with scenes that build nothing, a
+// camera to draw models for and the level whose lists the loader fills.
+class UnitySceneLoaderTest : public ::testing::Test
+{
+protected:
+	UnitySceneLoaderTest()
+	{
+		Ptr<GameObject> level = GameObjectManager::CreateGameObject("Level", {}, {});
+		level->AddComponent<Level>();
+		GameObjectManager::CreateGameObject("Camera", {}, {})->AddComponent<Camera>();
+	}
+
+	void WriteScene(const std::string& aName, const std::string& aText)
+	{
+		myData.Replace("Json/Scenes/" + aName + ".json", aText);
+		myData.Replace("Json/Scenes/" + aName + " Grid.bin", std::string(40000, '\0'));
+	}
+
+	// Everything the load built, in the order it was made, the prefabs' own children included.
+	std::vector<Ptr<GameObject>> Load(const std::string& someEntries)
+	{
+		WriteScene("Test", Document(someEntries));
+		const std::size_t before = GameObjectManager::GetGameObjects().size();
+		UnitySceneLoader::LoadScene("Test");
+		const std::vector<Ptr<GameObject>> objects = GameObjectManager::GetGameObjects();
+		return { objects.begin() + static_cast<std::ptrdiff_t>(before), objects.end() };
+	}
+
+	// The objects that the load left at the top.
+	std::vector<Ptr<GameObject>> LoadRoots(const std::string& someEntries)
+	{
+		std::vector<Ptr<GameObject>> roots;
+		for (Ptr<GameObject>& object : Load(someEntries))
+		{
+			if (object->GetTransform()->GetParent().Expired())
+			{
+				roots.push_back(object);
+			}
+		}
+		return roots;
+	}
+
+	Ptr<GameObject> LoadOne(const std::string& anEntry)
+	{
+		std::vector<Ptr<GameObject>> roots = LoadRoots(anEntry);
+		EXPECT_EQ(roots.size(), 1u);
+		return roots.empty() ? Ptr<GameObject>() : roots.front();
+	}
+
+	void Provide(const std::string& aPath, const std::filesystem::path& aFile)
+	{
+		std::ifstream file(aFile, std::ios::binary);
+		myData.Replace(aPath, std::string(std::istreambuf_iterator<char>(file), {}));
+	}
+
+	MirroredFolder myData{ TARNWICK_DATA_DIR };
+	SteppedWorld myWorld{ { .windowSize = { 160, 90 }, .dataFolder = myData.GetPath(), .emptyScenes = true } };
+};
 
 // Each tag builds its object, named as the code that finds it expects, with the components its
 // prefab gives, at its own position and rotation; the skipped tags and those outside the list build

@@ -1,4 +1,7 @@
+#include "CurrentSceneName.h"
+#include "FrameStep.h"
 #include "MirroredFolder.h"
+#include "PlayerPosition.h"
 #include "PreparedWalk.h"
 #include "SteppedIntoTheHub.h"
 #include "SteppedWorld.h"
@@ -46,68 +49,58 @@ namespace
 	const Vector3f ourBesideFirstPortal(-600.0f, 1000.0f, 0.0f);
 	const Vector3f ourBesidePortalZero(500.0f, 1000.0f, 100.0f);
 
-	std::string SceneName()
-	{
-		return SceneManager::GetCurrentScene()->GetName();
-	}
-
 	Ptr<Player> ThePlayer()
 	{
 		return Player::GetInstance();
 	}
 
-	Vector3f PlayerPosition()
-	{
-		return ThePlayer()->GetTransform()->GetWorldPosition();
-	}
-
-	void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected)
+	void ExpectRoughlyAt(const Vector3f& anActual, const Vector3f& anExpected)
 	{
 		EXPECT_NEAR(anActual.x, anExpected.x, 1.0f);
 		EXPECT_NEAR(anActual.y, anExpected.y, 2.0f);
 		EXPECT_NEAR(anActual.z, anExpected.z, 1.0f);
 	}
-
-	// The game's own scenes in a data folder that holds the test's levels; the game scene is entered
-	// directly, with no menu before it, as a debug start would.
-	class GameSceneTest : public ::testing::Test
-	{
-	protected:
-		GameSceneTest()
-		{
-			myData.Replace("Json/Scenes/Portals.json", ourPortalsLevel);
-			myData.Replace("Json/Scenes/Broken.json", R"({"gameObjects": [{"tag": 6, "position": [0, 0, 0]}]})");
-		}
-
-		~GameSceneTest() override
-		{
-			NextLevelName.clear();
-			ReturnPortalIndex = ourNoIndex;
-		}
-
-		// Builds the game scene for the level and index; the step that reads the change builds it.
-		void EnterGame(const std::string& aLevel, const std::uint32_t anIndex)
-		{
-			NextLevelName = aLevel;
-			ReturnPortalIndex = anIndex;
-			SceneManager::LoadScene("Game");
-			myWorld.Step();
-			ASSERT_EQ(SceneName(), "Game");
-		}
-
-		// The player as the menu makes it and the level select leaves it: walking before the game
-		// scene first shows it.
-		void MakeTheWalkingPlayer()
-		{
-			SceneManager::LoadScene("Menu");
-			myWorld.Step();
-			ASSERT_TRUE(PrepareWalk());
-		}
-
-		MirroredFolder myData{ TARNWICK_DATA_DIR };
-		SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = { 320, 180 }, .dataFolder = myData.GetPath() } };
-	};
 }
+
+// The game's own scenes in a data folder that holds the test's levels; the game scene is entered
+// directly, with no menu before it, as a debug start would.
+class GameSceneTest : public ::testing::Test
+{
+protected:
+	GameSceneTest()
+	{
+		myData.Replace("Json/Scenes/Portals.json", ourPortalsLevel);
+		myData.Replace("Json/Scenes/Broken.json", R"({"gameObjects": [{"tag": 6, "position": [0, 0, 0]}]})");
+	}
+
+	~GameSceneTest() override
+	{
+		NextLevelName.clear();
+		ReturnPortalIndex = ourNoIndex;
+	}
+
+	// Builds the game scene for the level and index; the step that reads the change builds it.
+	void EnterGame(const std::string& aLevel, const std::uint32_t anIndex)
+	{
+		NextLevelName = aLevel;
+		ReturnPortalIndex = anIndex;
+		SceneManager::LoadScene("Game");
+		myWorld.Step();
+		ASSERT_EQ(SceneName(), "Game");
+	}
+
+	// The player as the menu makes it and the level select leaves it: walking before the game
+	// scene first shows it.
+	void MakeTheWalkingPlayer()
+	{
+		SceneManager::LoadScene("Menu");
+		myWorld.Step();
+		ASSERT_TRUE(PrepareWalk());
+	}
+
+	MirroredFolder myData{ TARNWICK_DATA_DIR };
+	SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = { 320, 180 }, .dataFolder = myData.GetPath() } };
+};
 
 // The scene is built in its fixed order: the level's own objects after the managers and the Level,
 // before the camera and the player, the user interface and the light, and the fade in front of all.
@@ -155,7 +148,7 @@ TEST_F(GameSceneTest, PutsThePlayerBesideThePortalOfTheReturnIndex)
 		testing::internal::CaptureStderr();
 		EnterGame("Portals", row.index);
 		const std::string errors = testing::internal::GetCapturedStderr();
-		ExpectNear(PlayerPosition(), row.spot);
+		ExpectRoughlyAt(PlayerPosition(), row.spot);
 		EXPECT_EQ(errors.find("no portal " + std::to_string(row.index)) != std::string::npos, row.reported) << errors;
 		// Moved there from wherever the last row left it.
 		ThePlayer()->GetTransform()->SetWorldPosition({ 1200.0f, 1000.0f, -1200.0f });
@@ -180,7 +173,7 @@ TEST_F(GameSceneTest, APlayerTheSceneMakesItselfIsShownAndWalks)
 	EXPECT_EQ(ThePlayer()->GetGameObject().Raw(), player);
 	EXPECT_TRUE(player->IsActiveInHierarchy());
 	EXPECT_EQ(ThePlayer()->GetStateMachine()->GetState(), PlayerStateId::Walk);
-	ExpectNear(PlayerPosition(), ourBesideFirstPortal);
+	ExpectRoughlyAt(PlayerPosition(), ourBesideFirstPortal);
 	EXPECT_TRUE(GameObjectManager::Find("Player Activator").Expired());
 }
 
@@ -225,51 +218,50 @@ TEST_F(GameSceneTest, LeavingFreesTheGrid)
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	// Where the yard's portal 0 puts the player.
 	const Vector3f ourStartSpot(0.0f, 1200.0f, 0.0f);
-
-	// The game stepped from its start, with the tests' yard as its hub.
-	class GameSceneThroughTheMenuTest : public ::testing::Test
-	{
-	protected:
-		static GameObject& PlayerObject()
-		{
-			return *Player::GetInstance()->GetGameObject().Raw();
-		}
-
-		static Vector3f PlayerPosition()
-		{
-			return PlayerObject().GetTransform()->GetWorldPosition();
-		}
-
-		static int& Statistic(const PlayerStatsKey& aKey)
-		{
-			return Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(aKey);
-		}
-
-		static int State()
-		{
-			return Player::GetInstance()->GetStateMachine()->GetState();
-		}
-
-		// From the start-up to the hub, as a player goes there: past the logos and the menu.
-		void EnterTheHub()
-		{
-			ASSERT_TRUE(StepIntoTheHub(myWorld));
-		}
-
-		static void ExpectAtTheStart(const Vector3f& aPosition)
-		{
-			EXPECT_NEAR(aPosition.x, ourStartSpot.x, 1e-3f);
-			EXPECT_NEAR(aPosition.y, ourStartSpot.y, 1.0f);
-			EXPECT_NEAR(aPosition.z, ourStartSpot.z, 1e-3f);
-		}
-
-		TestYard myYard;
-		SteppedWorld myWorld{ { .delta = ourStep, .windowSize = { 320, 180 }, .dataFolder = myYard.GetPath() } };
-	};
 }
+
+// The game stepped from its start, with the tests' yard as its hub.
+class GameSceneThroughTheMenuTest : public ::testing::Test
+{
+protected:
+	static GameObject& PlayerObject()
+	{
+		return *Player::GetInstance()->GetGameObject().Raw();
+	}
+
+	static Vector3f PlayerPosition()
+	{
+		return PlayerObject().GetTransform()->GetWorldPosition();
+	}
+
+	static int& Statistic(const PlayerStatsKey& aKey)
+	{
+		return Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(aKey);
+	}
+
+	static int State()
+	{
+		return Player::GetInstance()->GetStateMachine()->GetState();
+	}
+
+	// From the start-up to the hub, as a player goes there: past the logos and the menu.
+	void EnterTheHub()
+	{
+		ASSERT_TRUE(StepIntoTheHub(myWorld));
+	}
+
+	static void ExpectAtTheStart(const Vector3f& aPosition)
+	{
+		EXPECT_NEAR(aPosition.x, ourStartSpot.x, 1e-3f);
+		EXPECT_NEAR(aPosition.y, ourStartSpot.y, 1.0f);
+		EXPECT_NEAR(aPosition.z, ourStartSpot.z, 1e-3f);
+	}
+
+	TestYard myYard;
+	SteppedWorld myWorld{ { .delta = ourFrameStep, .windowSize = { 320, 180 }, .dataFolder = myYard.GetPath() } };
+};
 
 // The pre-roll hands over to the menu, which makes the player, hidden; Play leads to the game
 // scene, which shows it standing on the hub's floor under its camera and light.

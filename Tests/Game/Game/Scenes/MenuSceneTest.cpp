@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "MirroredFolder.h"
 #include "SceneContents.h"
 #include "SteppedWorld.h"
@@ -29,12 +30,11 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	// At 720 lines the menu is two thirds of its full size.
 	const Vector3f ourPlayPosition(640.0f, 360.0f - 100.0f / 3.0f, 0.0f);
 	const Color ourBackdrop(40, 38, 37, 255);
 
-	void ExpectColor(const Color& anActual, const Color& anExpected)
+	void ExpectColorNear(const Color& anActual, const Color& anExpected)
 	{
 		EXPECT_NEAR(anActual.r, anExpected.r, 1e-6f);
 		EXPECT_NEAR(anActual.g, anExpected.g, 1e-6f);
@@ -52,45 +52,45 @@ namespace
 		const auto mix = [&aTop](const float anUpper, const float aLower) { return anUpper * aTop.a + aLower * (1.0f - aTop.a); };
 		return Color(mix(aTop.r, aBottom.r), mix(aTop.g, aBottom.g), mix(aTop.b, aBottom.b), 1.0f);
 	}
-
-	class MenuSceneTest : public testing::Test
-	{
-	protected:
-		static std::string SceneName() { return SceneManager::GetCurrentScene()->GetName(); }
-
-		static GameObject& PlayerObject() { return *Player::GetInstance()->GetGameObject().Raw(); }
-
-		static Ptr<Button> PlayButton() { return GameObjectManager::Find("Play Button")->GetComponent<Button>(); }
-
-		// The logos skipped with Esc.
-		void EnterMenu()
-		{
-			myWorld.Step();
-			myWorld.PressKey(VK_ESCAPE);
-			myWorld.Step(2);
-			ASSERT_EQ(SceneName(), "Menu");
-		}
-
-		void Enter(const char* aScene)
-		{
-			SceneManager::LoadScene(aScene);
-			myWorld.Step();
-			ASSERT_EQ(SceneName(), aScene);
-		}
-
-		void Click(const Vector3f& aPosition)
-		{
-			myWorld.MoveMouse({ aPosition.x, aPosition.y });
-			myWorld.Step();
-			myWorld.HoldKey(VK_LBUTTON);
-			myWorld.Step();
-			myWorld.ReleaseKey(VK_LBUTTON);
-			myWorld.Step();
-		}
-
-		SteppedWorld myWorld{ { .delta = ourStep, .windowSize = { 1280, 720 } } };
-	};
 }
+
+class MenuSceneTest : public testing::Test
+{
+protected:
+	static std::string SceneName() { return SceneManager::GetCurrentScene()->GetName(); }
+
+	static GameObject& PlayerObject() { return *Player::GetInstance()->GetGameObject().Raw(); }
+
+	static Ptr<Button> PlayButton() { return GameObjectManager::Find("Play Button")->GetComponent<Button>(); }
+
+	// The logos skipped with Esc.
+	void EnterMenu()
+	{
+		myWorld.Step();
+		myWorld.PressKey(VK_ESCAPE);
+		myWorld.Step(2);
+		ASSERT_EQ(SceneName(), "Menu");
+	}
+
+	void Enter(const char* aScene)
+	{
+		SceneManager::LoadScene(aScene);
+		myWorld.Step();
+		ASSERT_EQ(SceneName(), aScene);
+	}
+
+	void Click(const Vector3f& aPosition)
+	{
+		myWorld.MoveMouse({ aPosition.x, aPosition.y });
+		myWorld.Step();
+		myWorld.HoldKey(VK_LBUTTON);
+		myWorld.Step();
+		myWorld.ReleaseKey(VK_LBUTTON);
+		myWorld.Step();
+	}
+
+	SteppedWorld myWorld{ { .delta = ourFrameStep, .windowSize = { 1280, 720 } } };
+};
 
 // The player first, then the 2D camera, the menu over its backdrop starting with the main menu, and
 // last the fade in from the backdrop that the logos end on.
@@ -110,11 +110,11 @@ TEST_F(MenuSceneTest, BuildsThePlayerTheMenuAndTheFadeInOrder)
 	Ptr<GameObject> background = GameObjectManager::Find("Menu Background");
 	EXPECT_EQ(background->GetTransform()->GetWorldPosition(), Vector3f(640.0f, 360.0f, 10.0f));
 	EXPECT_EQ(background->GetComponent<Image>()->GetDrawnSize(), Vector2f(1280.0f, 720.0f));
-	ExpectColor(background->GetComponent<Image>()->GetColor(), ourBackdrop);
+	ExpectColorNear(background->GetComponent<Image>()->GetColor(), ourBackdrop);
 	EXPECT_EQ(PlayButton()->GetTransform()->GetWorldPosition(), ourPlayPosition);
 
 	Ptr<Image> fade = GameObjectManager::Find("Screen Fade")->GetComponent<Image>();
-	ExpectColor(fade->GetColor(), ourBackdrop);
+	ExpectColorNear(fade->GetColor(), ourBackdrop);
 	myWorld.Step(15);
 	EXPECT_GT(fade->GetColor().a, 0.2f);
 	EXPECT_LT(fade->GetColor().a, 0.8f);
@@ -134,7 +134,7 @@ TEST_F(MenuSceneTest, ThePlayLabelFollowsTheButtonsState)
 		GameObjectManager::Find("Menu Background")->GetComponent<Image>()->GetColor());
 	for (std::uint32_t state = 0; state < 3; ++state)
 	{
-		ExpectColor(play->GetTextStyle(state).color, colors[state]);
+		ExpectColorNear(play->GetTextStyle(state).color, colors[state]);
 		EXPECT_GT(std::abs(Lightness(colors[state]) - Lightness(background)), 0.1f) << "the label reads in state " << state;
 	}
 	EXPECT_EQ(play->GetState(), 0u);
@@ -155,7 +155,7 @@ TEST_F(MenuSceneTest, PlayFadesToBlackThenStartsTheGame)
 	Click(ourPlayPosition);
 	Ptr<GameObject> fadeObject = GameObjectManager::Find("Screen Fade");
 	ASSERT_FALSE(fadeObject.Expired());
-	ExpectColor(fadeObject->GetComponent<Image>()->GetColor(), Color(0.0f, 0.0f, 0.0f, 0.0f));
+	ExpectColorNear(fadeObject->GetComponent<Image>()->GetColor(), Color(0.0f, 0.0f, 0.0f, 0.0f));
 	myWorld.Step(9);
 	EXPECT_EQ(SceneName(), "Menu") << "not before the fade is over";
 	myWorld.Step(4);
@@ -174,7 +174,7 @@ TEST(MenuSceneDamagedHubTest, PlayIsRefusedWithTheDocumentsFault)
 {
 	const MirroredFolder data(TARNWICK_DATA_DIR);
 	data.Replace("Json/Scenes/Hub.json", R"({"gameObjects": {}})");
-	SteppedWorld world({ .delta = ourStep, .windowSize = { 1280, 720 }, .dataFolder = data.GetPath() });
+	SteppedWorld world({ .delta = ourFrameStep, .windowSize = { 1280, 720 }, .dataFolder = data.GetPath() });
 	world.PressKey(VK_ESCAPE);
 	world.Step(40);
 	ASSERT_EQ(SceneManager::GetCurrentScene()->GetName(), "Menu");

@@ -1,3 +1,5 @@
+#include "ColorExpectations.h"
+#include "CurrentSceneName.h"
 #include "SceneContents.h"
 #include "SteppedWorld.h"
 
@@ -21,22 +23,9 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	void ExpectColor(const Color& anActual, const Color& anExpected)
-	{
-		EXPECT_FLOAT_EQ(anActual.r, anExpected.r);
-		EXPECT_FLOAT_EQ(anActual.g, anExpected.g);
-		EXPECT_FLOAT_EQ(anActual.b, anExpected.b);
-		EXPECT_FLOAT_EQ(anActual.a, anExpected.a);
-	}
-
 	bool SdlShowsTheCursor()
 	{
 		return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
-	}
-
-	std::string SceneName()
-	{
-		return SceneManager::GetCurrentScene()->GetName();
 	}
 }
 

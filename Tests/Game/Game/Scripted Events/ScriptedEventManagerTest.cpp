@@ -57,32 +57,32 @@ namespace
 		int finishingUpdate;
 		std::function<void()> onUpdate;
 	};
-
-	class ScriptedEventManagerTest : public ObjectModelTest
-	{
-	protected:
-		void Add(const std::vector<StepPlan>& somePlans)
-		{
-			auto scriptedEvent = std::make_unique<ScriptedEvent>();
-			for (const StepPlan& plan : somePlans)
-			{
-				scriptedEvent->AddStep(std::make_unique<LoggedStep>(myLog, plan.name, plan.finishingUpdate, plan.onUpdate));
-			}
-			ScriptedEventManager::Add(std::move(scriptedEvent));
-		}
-
-		// The log of one manager update.
-		Log Update()
-		{
-			myLog.clear();
-			ScriptedEventManager::Update();
-			return std::exchange(myLog, {});
-		}
-
-		Log myLog;
-		ScriptedEventManager myManager;
-	};
 }
+
+class ScriptedEventManagerTest : public ObjectModelTest
+{
+protected:
+	void Add(const std::vector<StepPlan>& somePlans)
+	{
+		auto scriptedEvent = std::make_unique<ScriptedEvent>();
+		for (const StepPlan& plan : somePlans)
+		{
+			scriptedEvent->AddStep(std::make_unique<LoggedStep>(myLog, plan.name, plan.finishingUpdate, plan.onUpdate));
+		}
+		ScriptedEventManager::Add(std::move(scriptedEvent));
+	}
+
+	// The log of one manager update.
+	Log Update()
+	{
+		myLog.clear();
+		ScriptedEventManager::Update();
+		return std::exchange(myLog, {});
+	}
+
+	Log myLog;
+	ScriptedEventManager myManager;
+};
 
 // A step that finishes hands over to the next in the same frame, so quick steps chain; the last
 // step is updated once per frame, and the event goes (with its steps) in the frame it finishes.

@@ -14,37 +14,6 @@ namespace
 	const Vector3f ourAtThePlayer(0.0f, PlayerTest::ourFloorTop + 40.0f, 0.0f);
 	const Vector3f ourAtTheTarget(1000.0f, PlayerTest::ourFloorTop + 40.0f, 1000.0f);
 
-	class AttackAreaTest : public PlayerTest
-	{
-	protected:
-		AttackAreaTest()
-		{
-			myEnemy = GameObjectManager::CreateGameObject("Enemy Grounded", { -1000.0f, ourFloorTop, -1000.0f }, {});
-			Statistic(PlayerStatsKey::Health) = 3;
-		}
-
-		// A blow from the owner at the place, as the attackers make them.
-		static void Strike(Ptr<GameObject> anOwner, const Vector3f& aPlace)
-		{
-			Ptr<AttackAreaPrefab> area = GameObjectManager::Instantiate<AttackAreaPrefab>(aPlace, {});
-			Ptr<AttackArea> attack = area->GetComponent<AttackArea>();
-			attack->Init(anOwner, false);
-			attack->SetDamage(100);
-		}
-
-		// A solid sphere of that name, the kind of body the level's objects have.
-		static Ptr<GameObject> CreateTarget(const std::string& aName)
-		{
-			Ptr<GameObject> target = GameObjectManager::CreateGameObject(aName, ourAtTheTarget, {});
-			Ptr<SphereCollider> sphere = target->AddComponent<SphereCollider>();
-			sphere->SetRadius(50.0f);
-			sphere->SetStatic(true);
-			sphere->SetLayer(CollisionLayer::Default);
-			return target;
-		}
-
-		Ptr<GameObject> myEnemy;
-	};
 
 	struct StrikeCase
 	{
@@ -54,6 +23,38 @@ namespace
 		int healthLost;
 	};
 }
+
+class AttackAreaTest : public PlayerTest
+{
+protected:
+	AttackAreaTest()
+	{
+		myEnemy = GameObjectManager::CreateGameObject("Enemy Grounded", { -1000.0f, ourFloorTop, -1000.0f }, {});
+		Statistic(PlayerStatsKey::Health) = 3;
+	}
+
+	// A blow from the owner at the place, as the attackers make them.
+	static void Strike(Ptr<GameObject> anOwner, const Vector3f& aPlace)
+	{
+		Ptr<AttackAreaPrefab> area = GameObjectManager::Instantiate<AttackAreaPrefab>(aPlace, {});
+		Ptr<AttackArea> attack = area->GetComponent<AttackArea>();
+		attack->Init(anOwner, false);
+		attack->SetDamage(100);
+	}
+
+	// A solid sphere of that name, the kind of body the level's objects have.
+	static Ptr<GameObject> CreateTarget(const std::string& aName)
+	{
+		Ptr<GameObject> target = GameObjectManager::CreateGameObject(aName, ourAtTheTarget, {});
+		Ptr<SphereCollider> sphere = target->AddComponent<SphereCollider>();
+		sphere->SetRadius(50.0f);
+		sphere->SetStatic(true);
+		sphere->SetLayer(CollisionLayer::Default);
+		return target;
+	}
+
+	Ptr<GameObject> myEnemy;
+};
 
 // Only the player is hurt by others' blows; the player's own blows never hurt it, and names that no
 // row knows are left alone.

@@ -102,25 +102,28 @@ private:
 	}
 };
 
-class CameraFocusTest : public CameraControllerTest, public ::testing::WithParamInterface<FocusCase>
+namespace
 {
-};
-
-// The points register in their Start, before the controller's first update places the camera.
-TEST_P(CameraFocusTest, TheFirstUpdatePlacesTheCameraOnTheFocus)
-{
-	CreateCamera();
-	for (const WeightedPoint& point : GetParam().points)
+	class CameraFocusTest : public CameraControllerTest, public ::testing::WithParamInterface<FocusCase>
 	{
-		CreatePoint(point.position, point.weight);
-	}
-	Frame();
-	EXPECT_EQ(CameraPosition(), GetParam().expectedFocus + ourOffset);
-	EXPECT_EQ(myController->GetTransform()->GetWorldRotation(), Vector3f(45.0f, 30.0f, 0.0f));
-}
+	};
 
-INSTANTIATE_TEST_SUITE_P(Cases, CameraFocusTest, ::testing::ValuesIn(ourFocusCases),
-	[](const ::testing::TestParamInfo<FocusCase>& anInfo) { return anInfo.param.name; });
+	// The points register in their Start, before the controller's first update places the camera.
+	TEST_P(CameraFocusTest, TheFirstUpdatePlacesTheCameraOnTheFocus)
+	{
+		CreateCamera();
+		for (const WeightedPoint& point : GetParam().points)
+		{
+			CreatePoint(point.position, point.weight);
+		}
+		Frame();
+		EXPECT_EQ(CameraPosition(), GetParam().expectedFocus + ourOffset);
+		EXPECT_EQ(myController->GetTransform()->GetWorldRotation(), Vector3f(45.0f, 30.0f, 0.0f));
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Cases, CameraFocusTest, ::testing::ValuesIn(ourFocusCases),
+		[](const ::testing::TestParamInfo<FocusCase>& anInfo) { return anInfo.param.name; });
+}
 
 // Each frame closes a sixth of the distance (1/30 s at speed 5) plus 0.03, never passing the
 // target, and the last stretch is a jump onto it.

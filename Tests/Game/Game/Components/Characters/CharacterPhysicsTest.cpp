@@ -147,27 +147,30 @@ private:
 	}
 };
 
-class CharacterGroundingTest : public CharacterPhysicsTest, public ::testing::WithParamInterface<GroundCase>
+namespace
 {
-};
-
-TEST_P(CharacterGroundingTest, EndsAtTheExpectedHeight)
-{
-	const GroundCase& groundCase = GetParam();
-	Build(groundCase.world);
-	Ptr<CharacterPhysics> physics = CreateCharacter(groundCase.startY, groundCase.character);
-	Vesk::Time::SetTimeScale("Pause", groundCase.timeScale);
-	Frame(0.0f);
-	for (int frame = 0; frame < groundCase.updates; ++frame)
+	class CharacterGroundingTest : public CharacterPhysicsTest, public ::testing::WithParamInterface<GroundCase>
 	{
-		Frame(groundCase.delta);
-	}
-	EXPECT_NEAR(Height(), groundCase.expectedY, 1e-3f);
-	EXPECT_EQ(physics->IsGrounded(), groundCase.expectedGrounded);
-}
+	};
 
-INSTANTIATE_TEST_SUITE_P(Cases, CharacterGroundingTest, ::testing::ValuesIn(ourGroundCases),
-	[](const ::testing::TestParamInfo<GroundCase>& anInfo) { return anInfo.param.name; });
+	TEST_P(CharacterGroundingTest, EndsAtTheExpectedHeight)
+	{
+		const GroundCase& groundCase = GetParam();
+		Build(groundCase.world);
+		Ptr<CharacterPhysics> physics = CreateCharacter(groundCase.startY, groundCase.character);
+		Vesk::Time::SetTimeScale("Pause", groundCase.timeScale);
+		Frame(0.0f);
+		for (int frame = 0; frame < groundCase.updates; ++frame)
+		{
+			Frame(groundCase.delta);
+		}
+		EXPECT_NEAR(Height(), groundCase.expectedY, 1e-3f);
+		EXPECT_EQ(physics->IsGrounded(), groundCase.expectedGrounded);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Cases, CharacterGroundingTest, ::testing::ValuesIn(ourGroundCases),
+		[](const ::testing::TestParamInfo<GroundCase>& anInfo) { return anInfo.param.name; });
+}
 
 // 100 more per update until the limit; each frame of 10 s then moves exactly 50000.
 TEST_F(CharacterPhysicsTest, ALongFallNeverPassesTheSpeedLimit)

@@ -12,54 +12,6 @@
 
 namespace
 {
-	class DamageTintTest : public EngineObjectsTest
-	{
-	protected:
-		DamageTintTest()
-		{
-			Create("Camera")->AddComponent<Camera>();
-			Ptr<GameObject> model = Create("Model");
-			model->AddComponent<MeshRenderer>()->SetModel("Cube", true, "Textured", L"", L"", L"");
-			myTint = model->AddComponent<DamageTint>();
-			Frame(0.05f);
-		}
-
-		~DamageTintTest() override
-		{
-			Vesk::Time::SetGlobalTimeScale(1.0f);
-		}
-
-		void Frame(const float& aDelta)
-		{
-			Vesk::Time::Update(aDelta);
-			EngineObjectsTest::Frame();
-		}
-
-		// The red channel of the drawn model; green and blue follow it, alpha stays 1.
-		static float Brightness()
-		{
-			const CommonUtilities::Color color = RenderBuffer::GetModels().at(0).myInstance.GetColor();
-			EXPECT_EQ(color.g, color.r);
-			EXPECT_EQ(color.b, color.r);
-			EXPECT_EQ(color.a, 1.0f);
-			return color.r;
-		}
-
-		// The brightness after each of the given frames.
-		std::vector<float> Flash(const std::vector<float>& someDeltas)
-		{
-			std::vector<float> brightness;
-			for (const float delta : someDeltas)
-			{
-				Frame(delta);
-				brightness.push_back(Brightness());
-			}
-			return brightness;
-		}
-
-		Ptr<DamageTint> myTint;
-	};
-
 	testing::Matcher<const std::vector<float>&> Brightnesses(const std::vector<float>& someExpected)
 	{
 		return testing::Pointwise(testing::FloatNear(1e-3f), someExpected);
@@ -70,6 +22,54 @@ namespace
 	constexpr float ourAt100 = 25.75f;
 	constexpr float ourAt50 = 7.1875f;
 }
+
+class DamageTintTest : public EngineObjectsTest
+{
+protected:
+	DamageTintTest()
+	{
+		Create("Camera")->AddComponent<Camera>();
+		Ptr<GameObject> model = Create("Model");
+		model->AddComponent<MeshRenderer>()->SetModel("Cube", true, "Textured", L"", L"", L"");
+		myTint = model->AddComponent<DamageTint>();
+		Frame(0.05f);
+	}
+
+	~DamageTintTest() override
+	{
+		Vesk::Time::SetGlobalTimeScale(1.0f);
+	}
+
+	void Frame(const float& aDelta)
+	{
+		Vesk::Time::Update(aDelta);
+		EngineObjectsTest::Frame();
+	}
+
+	// The red channel of the drawn model; green and blue follow it, alpha stays 1.
+	static float Brightness()
+	{
+		const CommonUtilities::Color color = RenderBuffer::GetModels().at(0).myInstance.GetColor();
+		EXPECT_EQ(color.g, color.r);
+		EXPECT_EQ(color.b, color.r);
+		EXPECT_EQ(color.a, 1.0f);
+		return color.r;
+	}
+
+	// The brightness after each of the given frames.
+	std::vector<float> Flash(const std::vector<float>& someDeltas)
+	{
+		std::vector<float> brightness;
+		for (const float delta : someDeltas)
+		{
+			Frame(delta);
+			brightness.push_back(Brightness());
+		}
+		return brightness;
+	}
+
+	Ptr<DamageTint> myTint;
+};
 
 // The flash falls off quadratically, ends exactly white and leaves the colour alone afterwards.
 TEST_F(DamageTintTest, FadesQuadraticallyToWhite)

@@ -21,31 +21,31 @@ namespace
 		EXPECT_NEAR(anActual.y, anExpected.y, 1e-3f);
 		EXPECT_NEAR(anActual.z, anExpected.z, 1e-3f);
 	}
-
-	class MagicTrailTest : public ObjectModelTest
-	{
-	protected:
-		// A trail with a recorder beside it, counting its arrivals.
-		Ptr<MagicTrail> CreateTrail(const Vector3f& aStart, const Vector3f& aTarget)
-		{
-			Ptr<GameObject> object = GameObjectManager::CreateGameObject("Magic Trail", aStart, {});
-			Ptr<MagicTrail> trail = object->AddComponent<MagicTrail>();
-			object->AddComponent<Recorder>();
-			trail->SetTarget(aTarget);
-			trail->GetOnArrived()->SubscribeLambda([this] { ++myArrivals; });
-			return trail;
-		}
-
-		void Step(float aDelta = ourStep)
-		{
-			Vesk::Time::Update(aDelta);
-			Frame();
-		}
-
-		Vesk::Time myTime;
-		int myArrivals = 0;
-	};
 }
+
+class MagicTrailTest : public ObjectModelTest
+{
+protected:
+	// A trail with a recorder beside it, counting its arrivals.
+	Ptr<MagicTrail> CreateTrail(const Vector3f& aStart, const Vector3f& aTarget)
+	{
+		Ptr<GameObject> object = GameObjectManager::CreateGameObject("Magic Trail", aStart, {});
+		Ptr<MagicTrail> trail = object->AddComponent<MagicTrail>();
+		object->AddComponent<Recorder>();
+		trail->SetTarget(aTarget);
+		trail->GetOnArrived()->SubscribeLambda([this] { ++myArrivals; });
+		return trail;
+	}
+
+	void Step(float aDelta = ourStep)
+	{
+		Vesk::Time::Update(aDelta);
+		Frame();
+	}
+
+	Vesk::Time myTime;
+	int myArrivals = 0;
+};
 
 // Along the straight line eased at both ends, lifted by a parabola that peaks at 0.12 of the
 // length halfway; it arrives, and tells so once, after exactly 1 s of game time. While the game

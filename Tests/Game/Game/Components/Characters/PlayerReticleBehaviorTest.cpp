@@ -63,95 +63,95 @@ namespace
 		bool unlocked;
 		Expected expected;
 	};
-
-	class PlayerReticleBehaviorTest : public PlayerInputTest
-	{
-	protected:
-		PlayerReticleBehaviorTest()
-		{
-			myWindowManager.SetFullscreen(false);
-			WindowManager::SetWindowedSize(1280, 720);
-			// Before the reticle, as "Essentials" is made before the scene's reticle.
-			Ptr<GameObject> essentials = GameObjectManager::CreateGameObject("Essentials", {}, {});
-			essentials->SetDestroyOnSceneChange(false);
-			essentials->AddComponent<InputSourceResolver>();
-		}
-
-		// Built as the reticle prefab builds it, less the model, which the behaviour never reads.
-		static Ptr<GameObject> CreateReticle()
-		{
-			Ptr<GameObject> reticle = GameObjectManager::CreateGameObject("Reticle", { 5000.0f, 0.0f, 5000.0f }, {});
-			reticle->AddComponent<MeshRenderer>()->SetScale({ 2.0f, 2.0f, 2.0f });
-			reticle->AddComponent<CameraInterestPoint>()->SetWeight(0.5f);
-			reticle->AddComponent<PlayerReticleBehavior>();
-			return reticle;
-		}
-
-		// The test's input has no window and so a client area of no height: a pointer y above the
-		// top reads as y from the bottom.
-		void PointAt(const Vector2f& aPosition)
-		{
-			const int x = static_cast<int>(aPosition.x);
-			const int upward = -static_cast<int>(aPosition.y);
-			myInput.HandleMessage(WM_MOUSEMOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(upward)));
-		}
-
-		void SetSticks(const Sticks& someSticks)
-		{
-			Pad().SetAxis(SDL_CONTROLLER_AXIS_LEFTX, someSticks.leftX);
-			Pad().SetAxis(SDL_CONTROLLER_AXIS_LEFTY, someSticks.leftY);
-			Pad().SetAxis(SDL_CONTROLLER_AXIS_RIGHTX, someSticks.rightX);
-			Pad().SetAxis(SDL_CONTROLLER_AXIS_RIGHTY, someSticks.rightY);
-		}
-
-		// One frame with the row's input. A change of device is a press of an unbound key or button
-		// (Q, Y) in that frame, so that nothing but the input source changes.
-		void Play(const Row& aRow, const std::optional<Device>& aPreviousDevice)
-		{
-			const bool switching = aPreviousDevice != aRow.device;
-			const bool onPad = aRow.device == Device::Pad;
-			myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = aRow.unlocked;
-			PointAt(aRow.mouse);
-			SetSticks(aRow.sticks);
-			Pad().SetButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, onPad && aRow.aimHeld);
-			Pad().SetButton(SDL_CONTROLLER_BUTTON_Y, switching && onPad);
-			if (onPad || !aRow.aimHeld)
-			{
-				Release(VK_RBUTTON);
-			}
-			else
-			{
-				Hold(VK_RBUTTON);
-			}
-			if (switching && !onPad)
-			{
-				Hold('Q');
-			}
-			Frame();
-			Release('Q');
-			Pad().SetButton(SDL_CONTROLLER_BUTTON_Y, false);
-		}
-
-		// Measured from the player after the frame, which the left stick walks.
-		void Expect(Ptr<GameObject> aReticle, const Expected& anExpected)
-		{
-			const Vector3f offset = aReticle->GetTransform()->GetWorldPosition() - Position();
-			EXPECT_NEAR(offset.x, anExpected.offset.x, 0.05f);
-			EXPECT_NEAR(offset.y, anExpected.offset.y, 0.05f);
-			EXPECT_NEAR(offset.z, anExpected.offset.z, 0.05f);
-			if (!std::isnan(anExpected.yaw))
-			{
-				EXPECT_NEAR(AngleBetween(aReticle->GetTransform()->GetWorldRotation().y, anExpected.yaw), 0.0f, 0.01f);
-			}
-			Ptr<MeshRenderer> renderer = aReticle->GetComponent<MeshRenderer>();
-			EXPECT_NEAR(renderer->GetScale().x, anExpected.scale, 1e-3f);
-			EXPECT_EQ(renderer->GetScale().y, renderer->GetScale().x);
-			EXPECT_EQ(renderer->GetScale().z, renderer->GetScale().x);
-			EXPECT_EQ(renderer->IsEnabled(), anExpected.shown);
-			EXPECT_FLOAT_EQ(aReticle->GetComponent<CameraInterestPoint>()->GetWeight(), anExpected.weight);
-		}
-	};
 }
+
+class PlayerReticleBehaviorTest : public PlayerInputTest
+{
+protected:
+	PlayerReticleBehaviorTest()
+	{
+		myWindowManager.SetFullscreen(false);
+		WindowManager::SetWindowedSize(1280, 720);
+		// Before the reticle, as "Essentials" is made before the scene's reticle.
+		Ptr<GameObject> essentials = GameObjectManager::CreateGameObject("Essentials", {}, {});
+		essentials->SetDestroyOnSceneChange(false);
+		essentials->AddComponent<InputSourceResolver>();
+	}
+
+	// Built as the reticle prefab builds it, less the model, which the behaviour never reads.
+	static Ptr<GameObject> CreateReticle()
+	{
+		Ptr<GameObject> reticle = GameObjectManager::CreateGameObject("Reticle", { 5000.0f, 0.0f, 5000.0f }, {});
+		reticle->AddComponent<MeshRenderer>()->SetScale({ 2.0f, 2.0f, 2.0f });
+		reticle->AddComponent<CameraInterestPoint>()->SetWeight(0.5f);
+		reticle->AddComponent<PlayerReticleBehavior>();
+		return reticle;
+	}
+
+	// The test's input has no window and so a client area of no height: a pointer y above the
+	// top reads as y from the bottom.
+	void PointAt(const Vector2f& aPosition)
+	{
+		const int x = static_cast<int>(aPosition.x);
+		const int upward = -static_cast<int>(aPosition.y);
+		myInput.HandleMessage(WM_MOUSEMOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(upward)));
+	}
+
+	void SetSticks(const Sticks& someSticks)
+	{
+		Pad().SetAxis(SDL_CONTROLLER_AXIS_LEFTX, someSticks.leftX);
+		Pad().SetAxis(SDL_CONTROLLER_AXIS_LEFTY, someSticks.leftY);
+		Pad().SetAxis(SDL_CONTROLLER_AXIS_RIGHTX, someSticks.rightX);
+		Pad().SetAxis(SDL_CONTROLLER_AXIS_RIGHTY, someSticks.rightY);
+	}
+
+	// One frame with the row's input. A change of device is a press of an unbound key or button
+	// (Q, Y) in that frame, so that nothing but the input source changes.
+	void Play(const Row& aRow, const std::optional<Device>& aPreviousDevice)
+	{
+		const bool switching = aPreviousDevice != aRow.device;
+		const bool onPad = aRow.device == Device::Pad;
+		myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = aRow.unlocked;
+		PointAt(aRow.mouse);
+		SetSticks(aRow.sticks);
+		Pad().SetButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, onPad && aRow.aimHeld);
+		Pad().SetButton(SDL_CONTROLLER_BUTTON_Y, switching && onPad);
+		if (onPad || !aRow.aimHeld)
+		{
+			Release(VK_RBUTTON);
+		}
+		else
+		{
+			Hold(VK_RBUTTON);
+		}
+		if (switching && !onPad)
+		{
+			Hold('Q');
+		}
+		Frame();
+		Release('Q');
+		Pad().SetButton(SDL_CONTROLLER_BUTTON_Y, false);
+	}
+
+	// Measured from the player after the frame, which the left stick walks.
+	void Expect(Ptr<GameObject> aReticle, const Expected& anExpected)
+	{
+		const Vector3f offset = aReticle->GetTransform()->GetWorldPosition() - Position();
+		EXPECT_NEAR(offset.x, anExpected.offset.x, 0.05f);
+		EXPECT_NEAR(offset.y, anExpected.offset.y, 0.05f);
+		EXPECT_NEAR(offset.z, anExpected.offset.z, 0.05f);
+		if (!std::isnan(anExpected.yaw))
+		{
+			EXPECT_NEAR(AngleBetween(aReticle->GetTransform()->GetWorldRotation().y, anExpected.yaw), 0.0f, 0.01f);
+		}
+		Ptr<MeshRenderer> renderer = aReticle->GetComponent<MeshRenderer>();
+		EXPECT_NEAR(renderer->GetScale().x, anExpected.scale, 1e-3f);
+		EXPECT_EQ(renderer->GetScale().y, renderer->GetScale().x);
+		EXPECT_EQ(renderer->GetScale().z, renderer->GetScale().x);
+		EXPECT_EQ(renderer->IsEnabled(), anExpected.shown);
+		EXPECT_FLOAT_EQ(aReticle->GetComponent<CameraInterestPoint>()->GetWeight(), anExpected.weight);
+	}
+};
 
 // One reticle through a run of frames, each row's input held for one frame; rows follow on from
 // each other, as the pad's last aim does. At 1280 by 720 a pixel right of the centre is 700 / 640

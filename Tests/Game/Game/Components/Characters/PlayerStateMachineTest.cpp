@@ -4,53 +4,50 @@
 #include <string>
 #include <vector>
 
-namespace
+// The golem player as its prefab leaves it, before any scene has activated it.
+class PlayerStateMachineTest : public PlayerTest
 {
-	// The golem player as its prefab leaves it, before any scene has activated it.
-	class PlayerStateMachineTest : public PlayerTest
+protected:
+	PlayerStateMachineTest()
+		: PlayerTest(false)
 	{
-	protected:
-		PlayerStateMachineTest()
-			: PlayerTest(false)
-		{
-			AddState<PlayerWalkState>(PlayerStateId::Walk);
-			AddState<PlayerStunnedState>(PlayerStateId::Stunned);
-			AddState<PlayerDeathState>(PlayerStateId::Death);
-			AddState<PlayerMeleeAttackState>(PlayerStateId::MeleeAttack);
-			AddState<PlayerRangedAttackState>(PlayerStateId::RangedAttack);
-			AddState<PlayerRollState>(PlayerStateId::Roll);
-			AddState<PlayerRollAttackState>(PlayerStateId::RollAttack);
-			AddState<PlayerPickupState>(PlayerStateId::Pickup);
-			AddState<PlayerNextLevelState>(PlayerStateId::NextLevel);
-			AddState<PlayerIntroState>(PlayerStateId::Intro);
-			myMachine = myPlayer->GetStateMachine();
-		}
+		AddState<PlayerWalkState>(PlayerStateId::Walk);
+		AddState<PlayerStunnedState>(PlayerStateId::Stunned);
+		AddState<PlayerDeathState>(PlayerStateId::Death);
+		AddState<PlayerMeleeAttackState>(PlayerStateId::MeleeAttack);
+		AddState<PlayerRangedAttackState>(PlayerStateId::RangedAttack);
+		AddState<PlayerRollState>(PlayerStateId::Roll);
+		AddState<PlayerRollAttackState>(PlayerStateId::RollAttack);
+		AddState<PlayerPickupState>(PlayerStateId::Pickup);
+		AddState<PlayerNextLevelState>(PlayerStateId::NextLevel);
+		AddState<PlayerIntroState>(PlayerStateId::Intro);
+		myMachine = myPlayer->GetStateMachine();
+	}
 
-		// The ids whose state components are enabled.
-		std::vector<int> EnabledStates()
+	// The ids whose state components are enabled.
+	std::vector<int> EnabledStates()
+	{
+		std::vector<int> enabled;
+		for (auto& [id, state] : myStates)
 		{
-			std::vector<int> enabled;
-			for (auto& [id, state] : myStates)
+			if (state->IsEnabled())
 			{
-				if (state->IsEnabled())
-				{
-					enabled.push_back(id);
-				}
+				enabled.push_back(id);
 			}
-			return enabled;
 		}
+		return enabled;
+	}
 
-		Ptr<PlayerStateMachine> myMachine;
-		std::map<int, Ptr<Component>> myStates;
+	Ptr<PlayerStateMachine> myMachine;
+	std::map<int, Ptr<Component>> myStates;
 
-	private:
-		template <typename TState>
-		void AddState(const int& anId)
-		{
-			myStates[anId] = myPlayerObject->GetComponent<TState>().template StaticCast<Component>();
-		}
-	};
-}
+private:
+	template <typename TState>
+	void AddState(const int& anId)
+	{
+		myStates[anId] = myPlayerObject->GetComponent<TState>().template StaticCast<Component>();
+	}
+};
 
 TEST_F(PlayerStateMachineTest, PlayerStaysInactiveWithoutAStateUntilActivatedThenPlaysTheIntro)
 {

@@ -6,26 +6,23 @@
 #include "ScopedWorkingDirectory.h"
 #include "TemporaryFolder.h"
 
-namespace
+class PlayerStatsTest : public ObjectModelTest
 {
-	class PlayerStatsTest : public ObjectModelTest
+protected:
+	static std::filesystem::path WriteDocument(const TemporaryFolder& aFolder)
 	{
-	protected:
-		static std::filesystem::path WriteDocument(const TemporaryFolder& aFolder)
-		{
-			// Every statistic different, so that a value under a wrong key shows.
-			aFolder.Write("Json/Data/PlayerBase.json", R"({
-				"stats": { "health": 4, "maxHealth": 6, "ammo": 2, "maxAmmo": 7, "currency": 30, "damage": 100,
-					"movementSpeed": 612.5 },
-				"reticle": { "interestPointWeightIdle": 0.5, "interestPointWeightAiming": 1.5, "range": [700, 700] } })");
-			return aFolder.GetPath();
-		}
+		// Every statistic different, so that a value under a wrong key shows.
+		aFolder.Write("Json/Data/PlayerBase.json", R"({
+			"stats": { "health": 4, "maxHealth": 6, "ammo": 2, "maxAmmo": 7, "currency": 30, "damage": 100,
+				"movementSpeed": 612.5 },
+			"reticle": { "interestPointWeightIdle": 0.5, "interestPointWeightAiming": 1.5, "range": [700, 700] } })");
+		return aFolder.GetPath();
+	}
 
-		TemporaryFolder myFolder;
-		ScopedWorkingDirectory myWorkingDirectory{ WriteDocument(myFolder) };
-		JsonParser myParser;
-	};
-}
+	TemporaryFolder myFolder;
+	ScopedWorkingDirectory myWorkingDirectory{ WriteDocument(myFolder) };
+	JsonParser myParser;
+};
 
 TEST_F(PlayerStatsTest, AwakeStoresEachStatisticUnderItsKeyWithItsType)
 {

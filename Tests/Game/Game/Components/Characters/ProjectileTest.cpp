@@ -12,35 +12,35 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	const Vector3f ourLaunch(0.0f, PlayerTest::ourFloorTop + 100.0f, 300.0f);
-
-	class ProjectileTest : public LevelObjectTest
-	{
-	protected:
-		static Ptr<GameObject> Fire(const float& aSpeed, const float& aRange)
-		{
-			Ptr<GameObject> shot = GameObjectManager::Instantiate<ProjectilePrefab>(ourLaunch, {}).StaticCast<GameObject>();
-			shot->GetComponent<ProjectileBehavior>()->Init({ 0.0f, 0.0f, aSpeed }, aRange);
-			return shot;
-		}
-
-		// A box across the shot's path, its near face at z 500.
-		static void Block(const std::string& aName, const CollisionLayer& aLayer, const bool& aTrigger, const float& aDepth)
-		{
-			Ptr<GameObject> object = GameObjectManager::CreateGameObject(aName, { 0.0f, ourLaunch.y, 500.0f + aDepth / 2.0f }, {});
-			Ptr<BoxCollider> box = object->AddComponent<BoxCollider>();
-			box->SetSize({ 400.0f, 400.0f, aDepth });
-			box->SetStatic(true);
-			box->SetTrigger(aTrigger);
-			box->SetLayer(aLayer);
-			box->UpdateBounds();
-		}
-
-		int Explosions()
-		{
-			return static_cast<int>(TakeSounds("Sound/Boom.wav").size());
-		}
-	};
 }
+
+class ProjectileTest : public LevelObjectTest
+{
+protected:
+	static Ptr<GameObject> Fire(const float& aSpeed, const float& aRange)
+	{
+		Ptr<GameObject> shot = GameObjectManager::Instantiate<ProjectilePrefab>(ourLaunch, {}).StaticCast<GameObject>();
+		shot->GetComponent<ProjectileBehavior>()->Init({ 0.0f, 0.0f, aSpeed }, aRange);
+		return shot;
+	}
+
+	// A box across the shot's path, its near face at z 500.
+	static void Block(const std::string& aName, const CollisionLayer& aLayer, const bool& aTrigger, const float& aDepth)
+	{
+		Ptr<GameObject> object = GameObjectManager::CreateGameObject(aName, { 0.0f, ourLaunch.y, 500.0f + aDepth / 2.0f }, {});
+		Ptr<BoxCollider> box = object->AddComponent<BoxCollider>();
+		box->SetSize({ 400.0f, 400.0f, aDepth });
+		box->SetStatic(true);
+		box->SetTrigger(aTrigger);
+		box->SetLayer(aLayer);
+		box->UpdateBounds();
+	}
+
+	int Explosions()
+	{
+		return static_cast<int>(TakeSounds("Sound/Boom.wav").size());
+	}
+};
 
 // What the shot meets decides whether it bursts; whatever it meets, at whatever speed, it bursts once.
 TEST_F(ProjectileTest, ContactsDecideTheBurst)

@@ -20,45 +20,42 @@
 
 using CommonUtilities::Vector3f;
 
-namespace
+// Enemies posed for a picture: on a hub floor under the game's sun, seen from above and in front
+// as the game's camera sees them. Their behaviour and physics are held, and each stands in its
+// first clip, so that nothing but what a case sets differs between them.
+class EnemyPictures : public ::testing::Test
 {
-	// Enemies posed for a picture: on a hub floor under the game's sun, seen from above and in front
-	// as the game's camera sees them. Their behaviour and physics are held, and each stands in its
-	// first clip, so that nothing but what a case sets differs between them.
-	class EnemyPictures : public ::testing::Test
+protected:
+	EnemyPictures()
 	{
-	protected:
-		EnemyPictures()
-		{
-			GameObjectManager::Instantiate<DirectionalLightPrefab>({}, {});
-			Ptr<GameObject> floor = GameObjectManager::CreateGameObject("Floor", {}, {});
-			floor->AddComponent<MeshRenderer>()->SetModel("Models/Kit/sm_kit_floor_1000.fbx", true, "Textured",
-				L"Textures/Kit/T_Kit_Hub_Floor.dds", L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
-		}
+		GameObjectManager::Instantiate<DirectionalLightPrefab>({}, {});
+		Ptr<GameObject> floor = GameObjectManager::CreateGameObject("Floor", {}, {});
+		floor->AddComponent<MeshRenderer>()->SetModel("Models/Kit/sm_kit_floor_1000.fbx", true, "Textured",
+			L"Textures/Kit/T_Kit_Hub_Floor.dds", L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
+	}
 
-		static void PlaceCamera(const Vector3f& aPosition)
-		{
-			GameObjectManager::CreateGameObject("Camera", aPosition, { 30.0f, 0.0f, 0.0f })->AddComponent<Camera>();
-		}
+	static void PlaceCamera(const Vector3f& aPosition)
+	{
+		GameObjectManager::CreateGameObject("Camera", aPosition, { 30.0f, 0.0f, 0.0f })->AddComponent<Camera>();
+	}
 
-		template <typename TPrefab>
-		static Ptr<Enemy> Pose(const Vector3f& aPosition)
+	template <typename TPrefab>
+	static Ptr<Enemy> Pose(const Vector3f& aPosition)
+	{
+		Ptr<GameObject> object = GameObjectManager::Instantiate<TPrefab>(aPosition, { 0.0f, 180.0f, 0.0f }).template StaticCast<GameObject>();
+		for (Ptr<Component>& component : object->GetAllComponents())
 		{
-			Ptr<GameObject> object = GameObjectManager::Instantiate<TPrefab>(aPosition, { 0.0f, 180.0f, 0.0f }).template StaticCast<GameObject>();
-			for (Ptr<Component>& component : object->GetAllComponents())
-			{
-				component->SetEnabled(false);
-			}
-			Ptr<Enemy> enemy = object->GetComponent<Enemy>();
-			enemy->SetEnabled(true);
-			enemy->GetAnimator()->PlayEnemyClip(EnemyClipId::Idle, 0.3f, true);
-			return enemy;
+			component->SetEnabled(false);
 		}
+		Ptr<Enemy> enemy = object->GetComponent<Enemy>();
+		enemy->SetEnabled(true);
+		enemy->GetAnimator()->PlayEnemyClip(EnemyClipId::Idle, 0.3f, true);
+		return enemy;
+	}
 
-		const std::filesystem::path myOutputFolder = std::filesystem::current_path();
-		SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = { 480, 270 }, .emptyScenes = true } };
-	};
-}
+	const std::filesystem::path myOutputFolder = std::filesystem::current_path();
+	SteppedWorld myWorld{ { .delta = 1.0f / 30.0f, .windowSize = { 480, 270 }, .emptyScenes = true } };
+};
 
 // Each kind in the skins of levels 0, 1 and 2 from left to right: blue, ordinary and red; the flying
 // enemies hover behind the grounded ones.

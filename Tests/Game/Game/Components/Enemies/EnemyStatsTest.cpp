@@ -13,14 +13,6 @@
 
 namespace
 {
-	class EnemyStatsTest : public ObjectModelTest
-	{
-	protected:
-		TemporaryFolder myFolder;
-		ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
-		JsonParser myParser;
-	};
-
 	std::string Shipped(const std::string& aFile)
 	{
 		std::ifstream file(std::string(TARNWICK_DATA_DIR) + "/" + aFile, std::ios::binary);
@@ -49,6 +41,14 @@ namespace
 		return "accepted";
 	}
 }
+
+class EnemyStatsTest : public ObjectModelTest
+{
+protected:
+	TemporaryFolder myFolder;
+	ScopedWorkingDirectory myWorkingDirectory{ myFolder.GetPath() };
+	JsonParser myParser;
+};
 
 // Health fills both health keys as int, every other key lands under its own key as float; a second
 // load overwrites them all.

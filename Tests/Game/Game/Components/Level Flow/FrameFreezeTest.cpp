@@ -7,28 +7,25 @@
 
 #include <vector>
 
-namespace
+class FrameFreezeTest : public ObjectModelTest
 {
-	class FrameFreezeTest : public ObjectModelTest
+protected:
+	FrameFreezeTest()
 	{
-	protected:
-		FrameFreezeTest()
-		{
-			Create("Essentials")->AddComponent<FrameFreeze>();
-		}
+		Create("Essentials")->AddComponent<FrameFreeze>();
+	}
 
-		// The scaled delta of a frame of the given real length, as the frame's components saw it.
-		float Step(const float& aDelta)
-		{
-			Vesk::Time::Update(aDelta);
-			const float scaled = Vesk::Time::GetDeltaTime();
-			Frame();
-			return scaled;
-		}
+	// The scaled delta of a frame of the given real length, as the frame's components saw it.
+	float Step(const float& aDelta)
+	{
+		Vesk::Time::Update(aDelta);
+		const float scaled = Vesk::Time::GetDeltaTime();
+		Frame();
+		return scaled;
+	}
 
-		Vesk::Time myClock;
-	};
-}
+	Vesk::Time myClock;
+};
 
 // A freeze holds scaled time for its real seconds, whatever other scales say, and lets go of
 // nothing but its own scale.

@@ -20,67 +20,67 @@ namespace
 	constexpr const char* ourPopupName = "Ranged Attack Unlocked UI";
 	// Near enough to portal 0 that the popup stays hidden.
 	const CommonUtilities::Vector3f ourPlayerPosition(0.0f, 1200.0f, 0.0f);
-
-	// A player that lasts across the game scenes of one run, as the menu makes it, standing on a
-	// floor well above the height at which it would respawn, among the level's portals.
-	class LevelTest : public ObjectModelTest
-	{
-	protected:
-		LevelTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
-		{
-			Vesk::ourAssetPaths.engineAbsolute = TARNWICK_DATA_DIR "/";
-			Ptr<GameObject> player = Create("Player");
-			player->SetDestroyOnSceneChange(false);
-			player->GetTransform()->SetWorldPosition(ourPlayerPosition);
-			myStatistics = &player->AddComponent<PlayerStats>()->GetBlackboard();
-			player->AddComponent<Player>();
-		}
-
-		~LevelTest() override
-		{
-			GameObjectManager::ClearScene(true);
-			Vesk::ourAssetPaths = mySavedAssetPaths;
-		}
-
-		// A fresh game scene: the level, then its portals in document order, each with the effect
-		// child that shows it open; Start runs in the frame after.
-		std::vector<Ptr<LevelPortal>> Visit(const std::string& aLevelName, const std::vector<std::uint32_t>& someIndices)
-		{
-			GameObjectManager::ClearScene(false);
-			Create("Level")->AddComponent<Level>();
-			Level::GetName() = aLevelName;
-			for (const std::uint32_t index : someIndices)
-			{
-				Ptr<GameObject> portal = Create("PortalLevel");
-				portal->GetTransform()->SetWorldPosition(ourPlayerPosition);
-				Create("")->GetTransform()->SetParent(portal->GetTransform());
-				Ptr<LevelPortal> levelPortal = portal->AddComponent<LevelPortal>();
-				levelPortal->SetDestination("Level " + std::to_string(index + 1), index);
-				Level::GetPortals().push_back(levelPortal);
-			}
-			Frame();
-			return Level::GetPortals();
-		}
-
-		static int PopupCount()
-		{
-			int count = 0;
-			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-			{
-				count += object->GetName() == ourPopupName ? 1 : 0;
-			}
-			return count;
-		}
-
-		CommonUtilities::InputFocusStack myFocus;
-		JsonParser myParser;
-		WindowManager myWindowManager;
-		PlayerStats::Statistics* myStatistics = nullptr;
-
-	private:
-		Vesk::AssetPaths mySavedAssetPaths;
-	};
 }
+
+// A player that lasts across the game scenes of one run, as the menu makes it, standing on a
+// floor well above the height at which it would respawn, among the level's portals.
+class LevelTest : public ObjectModelTest
+{
+protected:
+	LevelTest() : mySavedAssetPaths(Vesk::ourAssetPaths)
+	{
+		Vesk::ourAssetPaths.engineAbsolute = TARNWICK_DATA_DIR "/";
+		Ptr<GameObject> player = Create("Player");
+		player->SetDestroyOnSceneChange(false);
+		player->GetTransform()->SetWorldPosition(ourPlayerPosition);
+		myStatistics = &player->AddComponent<PlayerStats>()->GetBlackboard();
+		player->AddComponent<Player>();
+	}
+
+	~LevelTest() override
+	{
+		GameObjectManager::ClearScene(true);
+		Vesk::ourAssetPaths = mySavedAssetPaths;
+	}
+
+	// A fresh game scene: the level, then its portals in document order, each with the effect
+	// child that shows it open; Start runs in the frame after.
+	std::vector<Ptr<LevelPortal>> Visit(const std::string& aLevelName, const std::vector<std::uint32_t>& someIndices)
+	{
+		GameObjectManager::ClearScene(false);
+		Create("Level")->AddComponent<Level>();
+		Level::GetName() = aLevelName;
+		for (const std::uint32_t index : someIndices)
+		{
+			Ptr<GameObject> portal = Create("PortalLevel");
+			portal->GetTransform()->SetWorldPosition(ourPlayerPosition);
+			Create("")->GetTransform()->SetParent(portal->GetTransform());
+			Ptr<LevelPortal> levelPortal = portal->AddComponent<LevelPortal>();
+			levelPortal->SetDestination("Level " + std::to_string(index + 1), index);
+			Level::GetPortals().push_back(levelPortal);
+		}
+		Frame();
+		return Level::GetPortals();
+	}
+
+	static int PopupCount()
+	{
+		int count = 0;
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			count += object->GetName() == ourPopupName ? 1 : 0;
+		}
+		return count;
+	}
+
+	CommonUtilities::InputFocusStack myFocus;
+	JsonParser myParser;
+	WindowManager myWindowManager;
+	PlayerStats::Statistics* myStatistics = nullptr;
+
+private:
+	Vesk::AssetPaths mySavedAssetPaths;
+};
 
 // One run's hub visits, the keystones growing between them: each keystone opens the portal of the
 // next index, and the first one brings the ranged-attack popup, on that visit only.

@@ -20,43 +20,7 @@ namespace
 	const Color ourBlack(0.0f, 0.0f, 0.0f, 1.0f);
 	const Color ourBackdrop(40, 38, 37, 255);
 
-	class PrerollSequenceTest : public testing::Test
-	{
-	protected:
-		explicit PrerollSequenceTest(const float& aDelta = 1.0f / 32.0f) : myWorld({ .delta = aDelta, .windowSize = { 320, 180 }, .emptyScenes = true })
-		{
-			StartSequence();
-		}
 
-		// The pre-roll's images as its scene builds them, black and two clear logos.
-		void StartSequence()
-		{
-			myBackground = AddImage(ourBlack);
-			myEngineLogo = AddImage(Color(1.0f, 1.0f, 1.0f, 0.0f));
-			myGroupLogo = AddImage(Color(1.0f, 1.0f, 1.0f, 0.0f));
-			GameObjectManager::CreateGameObject("", {}, {})->AddComponent<PrerollSequence>()->SetImages(myBackground, myEngineLogo, myGroupLogo);
-		}
-
-		static Ptr<Image> AddImage(const Color& aColor)
-		{
-			Ptr<Image> image = GameObjectManager::CreateGameObject("", { 160.0f, 90.0f, 0.0f }, {})->AddComponent<Image>();
-			image->SetColor(aColor);
-			return image;
-		}
-
-		static std::string SceneName() { return SceneManager::GetCurrentScene()->GetName(); }
-
-		SteppedWorld myWorld;
-		Ptr<Image> myBackground;
-		Ptr<Image> myEngineLogo;
-		Ptr<Image> myGroupLogo;
-	};
-
-	class PrerollSequenceRealTimeTest : public PrerollSequenceTest
-	{
-	protected:
-		PrerollSequenceRealTimeTest() : PrerollSequenceTest(1.0f / 60.0f) {}
-	};
 
 	struct Moment
 	{
@@ -67,6 +31,44 @@ namespace
 		float backdrop;
 	};
 }
+
+class PrerollSequenceTest : public testing::Test
+{
+protected:
+	explicit PrerollSequenceTest(const float& aDelta = 1.0f / 32.0f) : myWorld({ .delta = aDelta, .windowSize = { 320, 180 }, .emptyScenes = true })
+	{
+		StartSequence();
+	}
+
+	// The pre-roll's images as its scene builds them, black and two clear logos.
+	void StartSequence()
+	{
+		myBackground = AddImage(ourBlack);
+		myEngineLogo = AddImage(Color(1.0f, 1.0f, 1.0f, 0.0f));
+		myGroupLogo = AddImage(Color(1.0f, 1.0f, 1.0f, 0.0f));
+		GameObjectManager::CreateGameObject("", {}, {})->AddComponent<PrerollSequence>()->SetImages(myBackground, myEngineLogo, myGroupLogo);
+	}
+
+	static Ptr<Image> AddImage(const Color& aColor)
+	{
+		Ptr<Image> image = GameObjectManager::CreateGameObject("", { 160.0f, 90.0f, 0.0f }, {})->AddComponent<Image>();
+		image->SetColor(aColor);
+		return image;
+	}
+
+	static std::string SceneName() { return SceneManager::GetCurrentScene()->GetName(); }
+
+	SteppedWorld myWorld;
+	Ptr<Image> myBackground;
+	Ptr<Image> myEngineLogo;
+	Ptr<Image> myGroupLogo;
+};
+
+class PrerollSequenceRealTimeTest : public PrerollSequenceTest
+{
+protected:
+	PrerollSequenceRealTimeTest() : PrerollSequenceTest(1.0f / 60.0f) {}
+};
 
 // At 1/32 s a step every phase runs whole steps: a phase of length d takes ceil(d / dt) steps, the step
 // that ends it starts the next at its beginning.

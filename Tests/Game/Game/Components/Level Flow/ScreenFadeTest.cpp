@@ -42,60 +42,60 @@ namespace
 
 	const Color ourFrom(0.0f, 0.0f, 0.0f, 1.0f);
 	const Color ourTo(1.0f, 0.5f, 0.25f, 0.0f);
-
-	class ScreenFadeTest : public testing::Test
-	{
-	protected:
-		// A fade on its prefab, counting its finished-callbacks.
-		Ptr<ScreenFade> StartFade(const float& aDuration)
-		{
-			Ptr<ScreenFadePrefab> object = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {});
-			Ptr<ScreenFade> fade = object->GetComponent<ScreenFade>();
-			fade->GetOnFadeFinished().Add([this] { ++myFinishedCalls; });
-			fade->Fade(ourFrom, ourTo, aDuration);
-			myFadeObject = object.StaticCast<GameObject>();
-			myImage = object->GetComponent<Image>();
-			return fade;
-		}
-
-		struct Frame
-		{
-			Color color;
-			int finishedCalls = 0;
-			bool objectGone = false;
-		};
-
-		Frame StepAndRead()
-		{
-			myWorld.Step();
-			if (myFadeObject.Expired())
-			{
-				return { Color(), myFinishedCalls, true };
-			}
-			return { myImage->GetColor(), myFinishedCalls, false };
-		}
-
-		void ExpectFrames(const std::vector<Frame>& someExpected)
-		{
-			for (std::size_t frame = 0; frame < someExpected.size(); ++frame)
-			{
-				const Frame actual = StepAndRead();
-				const Frame& expected = someExpected[frame];
-				EXPECT_EQ(actual.objectGone, expected.objectGone) << "after step " << frame + 1;
-				if (!expected.objectGone)
-				{
-					EXPECT_TRUE(ColorIs(actual.color, expected.color)) << "after step " << frame + 1;
-				}
-				EXPECT_EQ(actual.finishedCalls, expected.finishedCalls) << "after step " << frame + 1;
-			}
-		}
-
-		SteppedWorld myWorld{ { .delta = 1.0f / 32.0f, .windowSize = { 320, 180 }, .emptyScenes = true } };
-		Ptr<GameObject> myFadeObject;
-		Ptr<Image> myImage;
-		int myFinishedCalls = 0;
-	};
 }
+
+class ScreenFadeTest : public testing::Test
+{
+protected:
+	// A fade on its prefab, counting its finished-callbacks.
+	Ptr<ScreenFade> StartFade(const float& aDuration)
+	{
+		Ptr<ScreenFadePrefab> object = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {});
+		Ptr<ScreenFade> fade = object->GetComponent<ScreenFade>();
+		fade->GetOnFadeFinished().Add([this] { ++myFinishedCalls; });
+		fade->Fade(ourFrom, ourTo, aDuration);
+		myFadeObject = object.StaticCast<GameObject>();
+		myImage = object->GetComponent<Image>();
+		return fade;
+	}
+
+	struct Frame
+	{
+		Color color;
+		int finishedCalls = 0;
+		bool objectGone = false;
+	};
+
+	Frame StepAndRead()
+	{
+		myWorld.Step();
+		if (myFadeObject.Expired())
+		{
+			return { Color(), myFinishedCalls, true };
+		}
+		return { myImage->GetColor(), myFinishedCalls, false };
+	}
+
+	void ExpectFrames(const std::vector<Frame>& someExpected)
+	{
+		for (std::size_t frame = 0; frame < someExpected.size(); ++frame)
+		{
+			const Frame actual = StepAndRead();
+			const Frame& expected = someExpected[frame];
+			EXPECT_EQ(actual.objectGone, expected.objectGone) << "after step " << frame + 1;
+			if (!expected.objectGone)
+			{
+				EXPECT_TRUE(ColorIs(actual.color, expected.color)) << "after step " << frame + 1;
+			}
+			EXPECT_EQ(actual.finishedCalls, expected.finishedCalls) << "after step " << frame + 1;
+		}
+	}
+
+	SteppedWorld myWorld{ { .delta = 1.0f / 32.0f, .windowSize = { 320, 180 }, .emptyScenes = true } };
+	Ptr<GameObject> myFadeObject;
+	Ptr<Image> myImage;
+	int myFinishedCalls = 0;
+};
 
 // The first frame holds `from`; then the colour moves linearly on real time, so a paused game
 // does not hold it; the callbacks run once the frame after `to` is reached, and the object goes

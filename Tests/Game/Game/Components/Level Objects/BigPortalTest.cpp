@@ -12,37 +12,37 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	const Vector3f ourPortalSpot(0.0f, PortalFixture::ourFloorTop, 600.0f);
-
-	class BigPortalTest : public PortalFixture
-	{
-	protected:
-		// Built and started, as the scene loader leaves it a frame later.
-		Ptr<GameObject> MakePortal(const std::function<void(GameObject&)>& anAddColliders = AddPortalColliders)
-		{
-			Ptr<GameObject> portal = GameObjectManager::Instantiate<PortalBigPrefab>(ourPortalSpot, {}).StaticCast<GameObject>();
-			anAddColliders(*portal.Raw());
-			myWorld.Step();
-			return portal;
-		}
-
-		static bool EffectShown(GameObject& aPortal)
-		{
-			return aPortal.GetTransform()->GetChild(0)->GetGameObject()->IsActiveInHierarchy();
-		}
-
-		// Steps until the scene changes or the limit; the frames it took.
-		int StepUntilTheSceneChanges(const int aLimit)
-		{
-			const std::string start = SceneName();
-			int frame = 0;
-			for (; frame < aLimit && SceneName() == start; ++frame)
-			{
-				myWorld.Step();
-			}
-			return frame;
-		}
-	};
 }
+
+class BigPortalTest : public PortalFixture
+{
+protected:
+	// Built and started, as the scene loader leaves it a frame later.
+	Ptr<GameObject> MakePortal(const std::function<void(GameObject&)>& anAddColliders = AddPortalColliders)
+	{
+		Ptr<GameObject> portal = GameObjectManager::Instantiate<PortalBigPrefab>(ourPortalSpot, {}).StaticCast<GameObject>();
+		anAddColliders(*portal.Raw());
+		myWorld.Step();
+		return portal;
+	}
+
+	static bool EffectShown(GameObject& aPortal)
+	{
+		return aPortal.GetTransform()->GetChild(0)->GetGameObject()->IsActiveInHierarchy();
+	}
+
+	// Steps until the scene changes or the limit; the frames it took.
+	int StepUntilTheSceneChanges(const int aLimit)
+	{
+		const std::string start = SceneName();
+		int frame = 0;
+		for (; frame < aLimit && SceneName() == start; ++frame)
+		{
+			myWorld.Step();
+		}
+		return frame;
+	}
+};
 
 // Its frame's renderer, which a scene document fills in, then the portal; the effect is the unnamed
 // child 0 at the portal's origin.

@@ -16,35 +16,6 @@ namespace
 {
 	const Vector3f ourTargetAt(800.0f, PlayerTest::ourFloorTop, 800.0f);
 
-	class BlowsOnLevelObjectsTest : public LevelObjectTest
-	{
-	protected:
-		template <typename TPrefab>
-		static Ptr<GameObject> Place()
-		{
-			Ptr<GameObject> object = GameObjectManager::Instantiate<TPrefab>(ourTargetAt, {}).template StaticCast<GameObject>();
-			Ptr<BoxCollider> box = object->AddComponent<BoxCollider>();
-			box->SetSize({ 100.0f, 200.0f, 100.0f });
-			box->SetOffset({ 0.0f, 100.0f, 0.0f });
-			box->SetStatic(true);
-			box->SetLayer(CollisionLayer::Environment);
-			box->UpdateBounds();
-			return object;
-		}
-
-		// Areas of the player's on the object in one frame: melee blows or projectiles' explosions.
-		void Strike(const int& anAreaCount, const bool& aFromProjectile = false)
-		{
-			for (int area = 0; area < anAreaCount; ++area)
-			{
-				Ptr<AttackArea> attack = GameObjectManager::Instantiate<AttackAreaPrefab>(ourTargetAt + Vector3f(0.0f, 100.0f, 0.0f), {})
-											 ->GetComponent<AttackArea>();
-				attack->Init(myPlayerObject, aFromProjectile);
-				attack->SetDamage(100);
-			}
-			Frame();
-		}
-	};
 
 	std::string CrateState(Ptr<GameObject>& aCrate)
 	{
@@ -61,6 +32,36 @@ namespace
 		return std::to_string(GameObjectManager::Find("Health Pickup").Expired() ? 0 : 1) + " pickup";
 	}
 }
+
+class BlowsOnLevelObjectsTest : public LevelObjectTest
+{
+protected:
+	template <typename TPrefab>
+	static Ptr<GameObject> Place()
+	{
+		Ptr<GameObject> object = GameObjectManager::Instantiate<TPrefab>(ourTargetAt, {}).template StaticCast<GameObject>();
+		Ptr<BoxCollider> box = object->AddComponent<BoxCollider>();
+		box->SetSize({ 100.0f, 200.0f, 100.0f });
+		box->SetOffset({ 0.0f, 100.0f, 0.0f });
+		box->SetStatic(true);
+		box->SetLayer(CollisionLayer::Environment);
+		box->UpdateBounds();
+		return object;
+	}
+
+	// Areas of the player's on the object in one frame: melee blows or projectiles' explosions.
+	void Strike(const int& anAreaCount, const bool& aFromProjectile = false)
+	{
+		for (int area = 0; area < anAreaCount; ++area)
+		{
+			Ptr<AttackArea> attack = GameObjectManager::Instantiate<AttackAreaPrefab>(ourTargetAt + Vector3f(0.0f, 100.0f, 0.0f), {})
+										 ->GetComponent<AttackArea>();
+			attack->Init(myPlayerObject, aFromProjectile);
+			attack->SetDamage(100);
+		}
+		Frame();
+	}
+};
 
 // The player's blows reach the crate, the crystal and the healing station by their names. Two
 // areas on one of them in a frame are one blow and refill one unit of ammunition; a blow in the next

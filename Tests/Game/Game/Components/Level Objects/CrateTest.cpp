@@ -13,35 +13,35 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	const Vector3f ourCrateAt(600.0f, PlayerTest::ourFloorTop, 0.0f);
-
-	class CrateTest : public LevelObjectTest
-	{
-	protected:
-		static Ptr<GameObject> PlaceCrate(const Vector3f& aPosition)
-		{
-			return GameObjectManager::Instantiate<CratePrefab>(aPosition, {}).StaticCast<GameObject>();
-		}
-
-		// The crate's record among the static models drawn in the last frame.
-		static const Vesk::ModelInstance* DrawnCrate()
-		{
-			for (const auto& [model, box] : RenderBuffer::GetModels())
-			{
-				if (model.GetTransform().GetPosition() == ourCrateAt)
-				{
-					return &model;
-				}
-			}
-			return nullptr;
-		}
-
-		static std::string DrawnAlbedo()
-		{
-			const std::wstring name = DrawnCrate()->GetTextures().GetSlot(0)[0]->myName;
-			return std::string(name.begin(), name.end());
-		}
-	};
 }
+
+class CrateTest : public LevelObjectTest
+{
+protected:
+	static Ptr<GameObject> PlaceCrate(const Vector3f& aPosition)
+	{
+		return GameObjectManager::Instantiate<CratePrefab>(aPosition, {}).StaticCast<GameObject>();
+	}
+
+	// The crate's record among the static models drawn in the last frame.
+	static const Vesk::ModelInstance* DrawnCrate()
+	{
+		for (const auto& [model, box] : RenderBuffer::GetModels())
+		{
+			if (model.GetTransform().GetPosition() == ourCrateAt)
+			{
+				return &model;
+			}
+		}
+		return nullptr;
+	}
+
+	static std::string DrawnAlbedo()
+	{
+		const std::wstring name = DrawnCrate()->GetTextures().GetSlot(0)[0]->myName;
+		return std::string(name.begin(), name.end());
+	}
+};
 
 // However many blows land in one frame, the first frame's only crack the crate: it flashes and
 // shows its damaged texture. The next blow breaks it where it stands, in a box of smoke.

@@ -16,53 +16,6 @@ namespace
 	const Vector3f ourCrystalAt(-600.0f, PlayerTest::ourFloorTop, 300.0f);
 	const std::string ourWhole = "Models/Props/crystal/sm_Crystal_01.fbx";
 
-	class CurrencyCrystalTest : public LevelObjectTest
-	{
-	protected:
-		// A crystal as the loader builds it: the whole model and the given number of colliders.
-		static Ptr<GameObject> PlaceCrystal(const int& aColliderCount, const int& aStage = 0)
-		{
-			Ptr<GameObject> crystal = GameObjectManager::Instantiate<CurrencyCrystalPrefab>(ourCrystalAt, {}).StaticCast<GameObject>();
-			crystal->GetComponent<MeshRenderer>()->SetModel(ourWhole, true, "Textured", L"Textures/T_Crystal_01.dds",
-				L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
-			for (int collider = 0; collider < aColliderCount; ++collider)
-			{
-				Ptr<BoxCollider> box = crystal->AddComponent<BoxCollider>();
-				box->SetSize({ 100.0f, 200.0f, 100.0f });
-				box->SetStatic(true);
-				box->SetLayer(CollisionLayer::Environment);
-			}
-			crystal->GetComponent<CurrencyCrystal>()->SetStage(aStage);
-			return crystal;
-		}
-
-		static std::shared_ptr<Vesk::Model> DrawnModel()
-		{
-			for (const auto& [model, box] : RenderBuffer::GetModels())
-			{
-				if (model.GetTransform().GetPosition() == ourCrystalAt)
-				{
-					return model.GetModel();
-				}
-			}
-			return nullptr;
-		}
-
-		static std::shared_ptr<Vesk::Model> ModelOf(const std::string& aPath)
-		{
-			return Vesk::ModelFactory::GetInstance().GetModel(Vesk::NarrowToWide(aPath));
-		}
-
-		static std::vector<bool> CollidersOn(GameObject& aCrystal)
-		{
-			std::vector<bool> enabled;
-			for (Ptr<Collider>& collider : aCrystal.GetComponents<Collider>())
-			{
-				enabled.push_back(collider->IsEnabled());
-			}
-			return enabled;
-		}
-	};
 
 	struct AfterHit
 	{
@@ -71,6 +24,54 @@ namespace
 		std::vector<bool> colliders;
 	};
 }
+
+class CurrencyCrystalTest : public LevelObjectTest
+{
+protected:
+	// A crystal as the loader builds it: the whole model and the given number of colliders.
+	static Ptr<GameObject> PlaceCrystal(const int& aColliderCount, const int& aStage = 0)
+	{
+		Ptr<GameObject> crystal = GameObjectManager::Instantiate<CurrencyCrystalPrefab>(ourCrystalAt, {}).StaticCast<GameObject>();
+		crystal->GetComponent<MeshRenderer>()->SetModel(ourWhole, true, "Textured", L"Textures/T_Crystal_01.dds",
+			L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
+		for (int collider = 0; collider < aColliderCount; ++collider)
+		{
+			Ptr<BoxCollider> box = crystal->AddComponent<BoxCollider>();
+			box->SetSize({ 100.0f, 200.0f, 100.0f });
+			box->SetStatic(true);
+			box->SetLayer(CollisionLayer::Environment);
+		}
+		crystal->GetComponent<CurrencyCrystal>()->SetStage(aStage);
+		return crystal;
+	}
+
+	static std::shared_ptr<Vesk::Model> DrawnModel()
+	{
+		for (const auto& [model, box] : RenderBuffer::GetModels())
+		{
+			if (model.GetTransform().GetPosition() == ourCrystalAt)
+			{
+				return model.GetModel();
+			}
+		}
+		return nullptr;
+	}
+
+	static std::shared_ptr<Vesk::Model> ModelOf(const std::string& aPath)
+	{
+		return Vesk::ModelFactory::GetInstance().GetModel(Vesk::NarrowToWide(aPath));
+	}
+
+	static std::vector<bool> CollidersOn(GameObject& aCrystal)
+	{
+		std::vector<bool> enabled;
+		for (Ptr<Collider>& collider : aCrystal.GetComponents<Collider>())
+		{
+			enabled.push_back(collider->IsEnabled());
+		}
+		return enabled;
+	}
+};
 
 // Each accepted blow, one a frame, drops five coins 50 above the crystal's foot, cracks it a stage
 // further and takes away a collider: the second at the crack, the first at the break. A crystal

@@ -13,33 +13,33 @@ namespace
 	const Vector3f ourBlowSpot = ourGateSpot + Vector3f(0.0f, 100.0f, 0.0f);
 	const std::string ourHit = "Sound/Currency_Gate_Hit.wav";
 	const std::string ourRumble = "Sound/Currency_Gate_Rumble.wav";
-
-	class CurrencyGateTest : public GateFixture
-	{
-	protected:
-		CurrencyGateTest()
-		{
-			myPlayer->GetOnCurrencyChanged()->Add([this]() { ++myCurrencyEvents; });
-		}
-
-		static Ptr<CurrencyGate> MakeCurrencyGate(const int& aColliders = 1)
-		{
-			Ptr<GameObject> object = GameObjectManager::Instantiate<CurrencyGatePrefab>(ourGateSpot, {}).StaticCast<GameObject>();
-			for (int collider = 0; collider < aColliders; ++collider)
-			{
-				AddBox(*object.Raw(), { 300.0f, 400.0f, 60.0f });
-			}
-			return object->GetComponent<CurrencyGate>();
-		}
-
-		static float Sunk(Ptr<CurrencyGate>& aGate)
-		{
-			return ourGateSpot.y - aGate->GetTransform()->GetWorldPosition().y;
-		}
-
-		int myCurrencyEvents = 0;
-	};
 }
+
+class CurrencyGateTest : public GateFixture
+{
+protected:
+	CurrencyGateTest()
+	{
+		myPlayer->GetOnCurrencyChanged()->Add([this]() { ++myCurrencyEvents; });
+	}
+
+	static Ptr<CurrencyGate> MakeCurrencyGate(const int& aColliders = 1)
+	{
+		Ptr<GameObject> object = GameObjectManager::Instantiate<CurrencyGatePrefab>(ourGateSpot, {}).StaticCast<GameObject>();
+		for (int collider = 0; collider < aColliders; ++collider)
+		{
+			AddBox(*object.Raw(), { 300.0f, 400.0f, 60.0f });
+		}
+		return object->GetComponent<CurrencyGate>();
+	}
+
+	static float Sunk(Ptr<CurrencyGate>& aGate)
+	{
+		return ourGateSpot.y - aGate->GetTransform()->GetWorldPosition().y;
+	}
+
+	int myCurrencyEvents = 0;
+};
 
 // Exactly the price opens it: the currency drops to 0 through the player, once, and the gate sinks
 // 410 over four seconds, eased, then stops blocking. No later blow takes the price again, whether it

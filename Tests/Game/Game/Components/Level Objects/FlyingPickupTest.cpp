@@ -14,36 +14,36 @@ namespace
 {
 	// Where pickups head for: 100 above the feet of the player, who stands at the origin.
 	const Vector3f ourTarget(0.0f, PlayerTest::ourFloorTop + 100.0f, 0.0f);
-
-	class FlyingPickupTest : public LevelObjectTest
-	{
-	protected:
-		template <typename TPrefab>
-		static Ptr<GameObject> Drop(const Vector3f& aPosition)
-		{
-			return GameObjectManager::Instantiate<TPrefab>(aPosition, {}).template StaticCast<GameObject>();
-		}
-
-		static Vector3f PositionOf(Ptr<GameObject>& aPickup)
-		{
-			return aPickup->GetTransform()->GetWorldPosition();
-		}
-
-		// Frames until the pickup is gone, or -1 when it is still there after ten seconds.
-		int FramesUntilCollected(Ptr<GameObject>& aPickup)
-		{
-			for (int frame = 1; frame <= 300; ++frame)
-			{
-				Frame();
-				if (aPickup.Expired() || aPickup->IsMarkedForDestroy())
-				{
-					return frame;
-				}
-			}
-			return -1;
-		}
-	};
 }
+
+class FlyingPickupTest : public LevelObjectTest
+{
+protected:
+	template <typename TPrefab>
+	static Ptr<GameObject> Drop(const Vector3f& aPosition)
+	{
+		return GameObjectManager::Instantiate<TPrefab>(aPosition, {}).template StaticCast<GameObject>();
+	}
+
+	static Vector3f PositionOf(Ptr<GameObject>& aPickup)
+	{
+		return aPickup->GetTransform()->GetWorldPosition();
+	}
+
+	// Frames until the pickup is gone, or -1 when it is still there after ten seconds.
+	int FramesUntilCollected(Ptr<GameObject>& aPickup)
+	{
+		for (int frame = 1; frame <= 300; ++frame)
+		{
+			Frame();
+			if (aPickup.Expired() || aPickup->IsMarkedForDestroy())
+			{
+				return frame;
+			}
+		}
+		return -1;
+	}
+};
 
 // Wherever a pickup bursts to, it ends at the player's chest within a few seconds and pays
 // out once, with its sound where it was collected.

@@ -7,11 +7,8 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	const Vector3f ourGateSpot(0.0f, PlayerTest::ourFloorTop, 800.0f);
+	const Vector3f ourPlainGateSpot(0.0f, PlayerTest::ourFloorTop, 800.0f);
 
-	class GateTest : public GateFixture
-	{
-	};
 
 	enum class Order
 	{
@@ -33,11 +30,15 @@ namespace
 	};
 }
 
+class GateTest : public GateFixture
+{
+};
+
 // One second down, smoothly, and the open gate stops blocking and drawing; an order that reverses a
 // moving gate restarts the motion from the far end, and closing blocks and shows it at once.
 TEST_F(GateTest, SinksAndRisesThroughItsStates)
 {
-	Ptr<Gate> gate = MakeGate(1, ourGateSpot);
+	Ptr<Gate> gate = MakeGate(1, ourPlainGateSpot);
 	Frame();
 	const Step steps[] = {
 		{ "open", Order::Open, 0.25f, GateState::Opening, 310.0f * 0.15625f, true, true },
@@ -65,7 +66,7 @@ TEST_F(GateTest, SinksAndRisesThroughItsStates)
 		Frame(step.delta);
 		EXPECT_EQ(gate->GetState(), step.state);
 		EXPECT_EQ(gate->IsOpen(), step.state == GateState::Open);
-		EXPECT_NEAR(gate->GetTransform()->GetWorldPosition().y, ourGateSpot.y - step.sunk, 0.01f);
+		EXPECT_NEAR(gate->GetTransform()->GetWorldPosition().y, ourPlainGateSpot.y - step.sunk, 0.01f);
 		EXPECT_EQ(gate->GetGameObject()->GetComponent<Collider>()->IsEnabled(), step.blocksAndShows);
 		EXPECT_EQ(gate->GetGameObject()->GetComponent<MeshRenderer>()->IsEnabled(), step.blocksAndShows);
 	}
@@ -104,7 +105,7 @@ TEST_F(GateTest, BlocksThePlayerOnlyWhileClosed)
 // A gate built without a collider still opens, vanishes, rises and shows again.
 TEST_F(GateTest, AGateWithoutAColliderStillMoves)
 {
-	Ptr<Gate> gate = MakeGate(1, ourGateSpot, false);
+	Ptr<Gate> gate = MakeGate(1, ourPlainGateSpot, false);
 	Frame();
 	gate->Open();
 	Frame(1.0f);
@@ -114,5 +115,5 @@ TEST_F(GateTest, AGateWithoutAColliderStillMoves)
 	Frame(1.0f);
 	EXPECT_EQ(gate->GetState(), GateState::Closed);
 	EXPECT_TRUE(gate->GetGameObject()->GetComponent<MeshRenderer>()->IsEnabled());
-	EXPECT_EQ(gate->GetTransform()->GetWorldPosition(), ourGateSpot);
+	EXPECT_EQ(gate->GetTransform()->GetWorldPosition(), ourPlainGateSpot);
 }

@@ -14,42 +14,42 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	const Vector3f ourStationAt(0.0f, PlayerTest::ourFloorTop, 700.0f);
-
-	class HealingStationTest : public LevelObjectTest
-	{
-	protected:
-		HealingStationTest()
-		{
-			Ptr<GameObject> station = GameObjectManager::Instantiate<HealingStationPrefab>(ourStationAt, {}).StaticCast<GameObject>();
-			// A model the document may still give; the station never draws it.
-			station->GetComponent<MeshRenderer>()->SetModel("Models/Kit/sm_kit_wall.fbx", true, "", L"Textures/T_Default_M.dds", L"Textures/T_Default_N.dds",
-				L"Textures/T_Default_M.dds");
-			myStation = station->GetComponent<HealingStation>();
-			Frame();
-		}
-
-		// The models drawn at the station's foot in the last frame.
-		static std::vector<std::shared_ptr<Vesk::Model>> DrawnModels()
-		{
-			std::vector<std::shared_ptr<Vesk::Model>> drawn;
-			for (const auto& [model, box] : RenderBuffer::GetModels())
-			{
-				if (model.GetTransform().GetPosition() == ourStationAt)
-				{
-					drawn.push_back(model.GetModel());
-				}
-			}
-			return drawn;
-		}
-
-		static std::shared_ptr<Vesk::Model> ModelOf(const std::string& aPath)
-		{
-			return Vesk::ModelFactory::GetInstance().GetModel(Vesk::NarrowToWide(aPath));
-		}
-
-		Ptr<HealingStation> myStation;
-	};
 }
+
+class HealingStationTest : public LevelObjectTest
+{
+protected:
+	HealingStationTest()
+	{
+		Ptr<GameObject> station = GameObjectManager::Instantiate<HealingStationPrefab>(ourStationAt, {}).StaticCast<GameObject>();
+		// A model the document may still give; the station never draws it.
+		station->GetComponent<MeshRenderer>()->SetModel("Models/Kit/sm_kit_wall.fbx", true, "", L"Textures/T_Default_M.dds", L"Textures/T_Default_N.dds",
+			L"Textures/T_Default_M.dds");
+		myStation = station->GetComponent<HealingStation>();
+		Frame();
+	}
+
+	// The models drawn at the station's foot in the last frame.
+	static std::vector<std::shared_ptr<Vesk::Model>> DrawnModels()
+	{
+		std::vector<std::shared_ptr<Vesk::Model>> drawn;
+		for (const auto& [model, box] : RenderBuffer::GetModels())
+		{
+			if (model.GetTransform().GetPosition() == ourStationAt)
+			{
+				drawn.push_back(model.GetModel());
+			}
+		}
+		return drawn;
+	}
+
+	static std::shared_ptr<Vesk::Model> ModelOf(const std::string& aPath)
+	{
+		return Vesk::ModelFactory::GetInstance().GetModel(Vesk::NarrowToWide(aPath));
+	}
+
+	Ptr<HealingStation> myStation;
+};
 
 // Only the liquid, under its pitch and at a hundredth of its size, and the glass are drawn.
 TEST_F(HealingStationTest, DrawsOnlyItsLiquidAndGlass)

@@ -5,26 +5,23 @@
 
 using CommonUtilities::Vector3f;
 
-namespace
+class HealthUpgradeTest : public LevelObjectTest
 {
-	class HealthUpgradeTest : public LevelObjectTest
+protected:
+	// An upgrade placed by a level at the given size, that far from the player's feet.
+	static Ptr<GameObject> PlaceUpgrade(const Vector3f& aFromPlayer, const float& aScale)
 	{
-	protected:
-		// An upgrade placed by a level at the given size, that far from the player's feet.
-		static Ptr<GameObject> PlaceUpgrade(const Vector3f& aFromPlayer, const float& aScale)
-		{
-			Ptr<GameObject> upgrade =
-				GameObjectManager::Instantiate<HealthUpgradePrefab>(Vector3f(0.0f, ourFloorTop, 0.0f) + aFromPlayer, {}).StaticCast<GameObject>();
-			upgrade->GetComponent<MeshRenderer>()->SetScale({ aScale, aScale, aScale });
-			return upgrade;
-		}
+		Ptr<GameObject> upgrade =
+			GameObjectManager::Instantiate<HealthUpgradePrefab>(Vector3f(0.0f, ourFloorTop, 0.0f) + aFromPlayer, {}).StaticCast<GameObject>();
+		upgrade->GetComponent<MeshRenderer>()->SetScale({ aScale, aScale, aScale });
+		return upgrade;
+	}
 
-		static float ScaleOf(Ptr<GameObject>& anUpgrade)
-		{
-			return anUpgrade->GetComponent<MeshRenderer>()->GetScale().x;
-		}
-	};
-}
+	static float ScaleOf(Ptr<GameObject>& anUpgrade)
+	{
+		return anUpgrade->GetComponent<MeshRenderer>()->GetScale().x;
+	}
+};
 
 // Within 30 of the player's feet it is taken: one more point of maximum health, healed by 100 up
 // to it, and the pickup animation. Just outside it waits.

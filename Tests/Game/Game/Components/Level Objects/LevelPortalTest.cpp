@@ -15,23 +15,6 @@ namespace
 {
 	const Vector3f ourPortalSpot(0.0f, PortalFixture::ourFloorTop, 600.0f);
 
-	class LevelPortalTest : public PortalFixture
-	{
-	protected:
-		Ptr<LevelPortal> MakePortal(const std::string& aDestination, const std::uint32_t anIndex = 0)
-		{
-			Ptr<PortalLevelPrefab> object = GameObjectManager::Instantiate<PortalLevelPrefab>(ourPortalSpot, {});
-			AddPortalColliders(*object.Raw());
-			Ptr<LevelPortal> portal = object->GetComponent<LevelPortal>();
-			portal->SetDestination(aDestination, anIndex);
-			return portal;
-		}
-
-		void WalkIntoTheDoorway()
-		{
-			StandPlayerAt(ourPortalSpot);
-		}
-	};
 
 	void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected, const char* aWhat)
 	{
@@ -40,6 +23,24 @@ namespace
 		EXPECT_NEAR(anActual.z, anExpected.z, 1e-3f) << aWhat;
 	}
 }
+
+class LevelPortalTest : public PortalFixture
+{
+protected:
+	Ptr<LevelPortal> MakePortal(const std::string& aDestination, const std::uint32_t anIndex = 0)
+	{
+		Ptr<PortalLevelPrefab> object = GameObjectManager::Instantiate<PortalLevelPrefab>(ourPortalSpot, {});
+		AddPortalColliders(*object.Raw());
+		Ptr<LevelPortal> portal = object->GetComponent<LevelPortal>();
+		portal->SetDestination(aDestination, anIndex);
+		return portal;
+	}
+
+	void WalkIntoTheDoorway()
+	{
+		StandPlayerAt(ourPortalSpot);
+	}
+};
 
 // The portal, then the frame's renderer that a scene document fills in, then the hum; the effect is
 // the unnamed child 0 at the portal's origin, shown while the portal is open.

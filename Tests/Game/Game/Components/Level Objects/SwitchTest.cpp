@@ -16,56 +16,56 @@ namespace
 	const Vector3f ourSwitchSpot(0.0f, PlayerTest::ourFloorTop, 300.0f);
 	const Vector3f ourGateSpot(0.0f, PlayerTest::ourFloorTop, 800.0f);
 	const Vector3f ourBlowSpot = ourSwitchSpot + Vector3f(0.0f, 100.0f, 0.0f);
-
-	// A switch drawn with a kit mesh and two stand-in pictures for its dark and lit looks, and its gate.
-	class SwitchTest : public GateFixture
-	{
-	protected:
-		SwitchTest()
-		{
-			std::ifstream picture(std::filesystem::path(TARNWICK_DATA_DIR) / "Textures/T_Default_M.dds", std::ios::binary);
-			const std::string bytes{ std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>() };
-			for (const char* look : { ourDark, ourLit })
-			{
-				myData.Replace(look, bytes);
-			}
-		}
-
-		Ptr<Switch> MakeSwitch(const std::uint32_t& aGateId, const int& aColliders = 1)
-		{
-			Ptr<GameObject> object = GameObjectManager::Instantiate<SwitchPrefab>(ourSwitchSpot, {}).StaticCast<GameObject>();
-			object->GetComponent<MeshRenderer>()->SetModel("Models/Kit/sm_kit_pillar.fbx", false, "Textured",
-				Vesk::NarrowToWide(ourDark), L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
-			for (int collider = 0; collider < aColliders; ++collider)
-			{
-				AddBox(*object.Raw(), { 100.0f, 150.0f, 100.0f });
-			}
-			Ptr<Switch> lever = object->GetComponent<Switch>();
-			lever->SetGateId(aGateId);
-			return lever;
-		}
-
-		// The albedo the switch was last drawn with: the only static model in the world.
-		static std::string DrawnLook()
-		{
-			const auto& models = RenderBuffer::GetModels();
-			if (models.size() != 1)
-			{
-				return "";
-			}
-			const std::wstring albedo = models.front().myInstance.GetTextures().GetSlot(0)[0]->myName;
-			return std::string(albedo.begin(), albedo.end());
-		}
-
-		static bool DrawnLit()
-		{
-			return DrawnLook().ends_with(ourLit);
-		}
-
-		static constexpr const char* ourDark = "Textures/T_Switch_Deactivated.dds";
-		static constexpr const char* ourLit = "Textures/T_Switch_Active.dds";
-	};
 }
+
+// A switch drawn with a kit mesh and two stand-in pictures for its dark and lit looks, and its gate.
+class SwitchTest : public GateFixture
+{
+protected:
+	SwitchTest()
+	{
+		std::ifstream picture(std::filesystem::path(TARNWICK_DATA_DIR) / "Textures/T_Default_M.dds", std::ios::binary);
+		const std::string bytes{ std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>() };
+		for (const char* look : { ourDark, ourLit })
+		{
+			myData.Replace(look, bytes);
+		}
+	}
+
+	Ptr<Switch> MakeSwitch(const std::uint32_t& aGateId, const int& aColliders = 1)
+	{
+		Ptr<GameObject> object = GameObjectManager::Instantiate<SwitchPrefab>(ourSwitchSpot, {}).StaticCast<GameObject>();
+		object->GetComponent<MeshRenderer>()->SetModel("Models/Kit/sm_kit_pillar.fbx", false, "Textured",
+			Vesk::NarrowToWide(ourDark), L"Textures/T_Default_N.dds", L"Textures/T_Default_M.dds");
+		for (int collider = 0; collider < aColliders; ++collider)
+		{
+			AddBox(*object.Raw(), { 100.0f, 150.0f, 100.0f });
+		}
+		Ptr<Switch> lever = object->GetComponent<Switch>();
+		lever->SetGateId(aGateId);
+		return lever;
+	}
+
+	// The albedo the switch was last drawn with: the only static model in the world.
+	static std::string DrawnLook()
+	{
+		const auto& models = RenderBuffer::GetModels();
+		if (models.size() != 1)
+		{
+			return "";
+		}
+		const std::wstring albedo = models.front().myInstance.GetTextures().GetSlot(0)[0]->myName;
+		return std::string(albedo.begin(), albedo.end());
+	}
+
+	static bool DrawnLit()
+	{
+		return DrawnLook().ends_with(ourLit);
+	}
+
+	static constexpr const char* ourDark = "Textures/T_Switch_Deactivated.dds";
+	static constexpr const char* ourLit = "Textures/T_Switch_Active.dds";
+};
 
 // A blow lights the switch with a sound and sends one trail from above it; the gate starts to open in
 // the frame the trail arrives, not before.

@@ -19,93 +19,93 @@ namespace
 	const Vector3f ourOutside(0.0f, PlayerTest::ourFloorTop, 0.0f);
 	constexpr std::uint32_t ourEntrance = 10;
 	constexpr std::uint32_t ourExit = 11;
-
-	// A room behind an entrance gate that a switch has opened, with a closed exit gate beyond it, and
-	// spawners inside.
-	class WaveRoomTest : public GateFixture
-	{
-	protected:
-		WaveRoomTest()
-		{
-			myEntrance = MakeGate(ourEntrance, ourRoomSpot - Vector3f(0.0f, 0.0f, 700.0f));
-			myExit = MakeGate(ourExit, ourRoomSpot + Vector3f(0.0f, 0.0f, 700.0f));
-			Frame();
-			myEntrance->Open();
-			Frame(1.0f);
-		}
-
-		// Entries are (type, level).
-		static void MakeSpawner(const std::uint32_t& anId, const float& anX, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& someEntries)
-		{
-			Ptr<Spawner> spawner = GameObjectManager::Instantiate<SpawnerPrefab>(ourRoomSpot + Vector3f(anX, 0.0f, 0.0f), {})->GetComponent<Spawner>();
-			spawner->SetId(anId);
-			for (const auto& [type, level] : someEntries)
-			{
-				spawner->AddEnemy(type, level);
-			}
-			Level::GetSpawners().push_back(spawner);
-		}
-
-		Ptr<WaveRoom> MakeRoom(const std::vector<std::uint32_t>& someSpawners)
-		{
-			Ptr<GameObject> object = GameObjectManager::Instantiate<WaveRoomPrefab>(ourRoomSpot, {}).StaticCast<GameObject>();
-			AddBox(*object.Raw(), { 1200.0f, 400.0f, 1200.0f })->SetTrigger(true);
-			Ptr<WaveRoom> room = object->GetComponent<WaveRoom>();
-			for (const std::uint32_t id : someSpawners)
-			{
-				room->AddSpawner(id);
-			}
-			for (const std::uint32_t id : { ourEntrance, ourExit, ourEntrance })
-			{
-				room->AddGate(id);
-			}
-			Frame();
-			return room;
-		}
-
-		void WalkIn()
-		{
-			PlaceAt(ourRoomSpot);
-			Frame();
-		}
-
-		static std::vector<Ptr<GameObject>> Enemies()
-		{
-			std::vector<Ptr<GameObject>> enemies;
-			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-			{
-				if ((object->GetName() == "Enemy Flying" || object->GetName() == "Enemy Grounded") && !object->IsMarkedForDestroy())
-				{
-					enemies.push_back(object);
-				}
-			}
-			return enemies;
-		}
-
-		static void KillAll()
-		{
-			for (Ptr<GameObject>& enemy : Enemies())
-			{
-				enemy->Destroy();
-			}
-		}
-
-		// The enemies standing, by name and, as they stand in the frame they came, by x place.
-		static std::vector<std::string> Wave(const bool& aWithPlaces = true)
-		{
-			std::vector<std::string> wave;
-			for (Ptr<GameObject>& enemy : Enemies())
-			{
-				const std::string place = " at " + std::to_string(static_cast<int>(enemy->GetTransform()->GetWorldPosition().x));
-				wave.push_back(enemy->GetName() + (aWithPlaces ? place : ""));
-			}
-			return wave;
-		}
-
-		Ptr<Gate> myEntrance;
-		Ptr<Gate> myExit;
-	};
 }
+
+// A room behind an entrance gate that a switch has opened, with a closed exit gate beyond it, and
+// spawners inside.
+class WaveRoomTest : public GateFixture
+{
+protected:
+	WaveRoomTest()
+	{
+		myEntrance = MakeGate(ourEntrance, ourRoomSpot - Vector3f(0.0f, 0.0f, 700.0f));
+		myExit = MakeGate(ourExit, ourRoomSpot + Vector3f(0.0f, 0.0f, 700.0f));
+		Frame();
+		myEntrance->Open();
+		Frame(1.0f);
+	}
+
+	// Entries are (type, level).
+	static void MakeSpawner(const std::uint32_t& anId, const float& anX, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& someEntries)
+	{
+		Ptr<Spawner> spawner = GameObjectManager::Instantiate<SpawnerPrefab>(ourRoomSpot + Vector3f(anX, 0.0f, 0.0f), {})->GetComponent<Spawner>();
+		spawner->SetId(anId);
+		for (const auto& [type, level] : someEntries)
+		{
+			spawner->AddEnemy(type, level);
+		}
+		Level::GetSpawners().push_back(spawner);
+	}
+
+	Ptr<WaveRoom> MakeRoom(const std::vector<std::uint32_t>& someSpawners)
+	{
+		Ptr<GameObject> object = GameObjectManager::Instantiate<WaveRoomPrefab>(ourRoomSpot, {}).StaticCast<GameObject>();
+		AddBox(*object.Raw(), { 1200.0f, 400.0f, 1200.0f })->SetTrigger(true);
+		Ptr<WaveRoom> room = object->GetComponent<WaveRoom>();
+		for (const std::uint32_t id : someSpawners)
+		{
+			room->AddSpawner(id);
+		}
+		for (const std::uint32_t id : { ourEntrance, ourExit, ourEntrance })
+		{
+			room->AddGate(id);
+		}
+		Frame();
+		return room;
+	}
+
+	void WalkIn()
+	{
+		PlaceAt(ourRoomSpot);
+		Frame();
+	}
+
+	static std::vector<Ptr<GameObject>> Enemies()
+	{
+		std::vector<Ptr<GameObject>> enemies;
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			if ((object->GetName() == "Enemy Flying" || object->GetName() == "Enemy Grounded") && !object->IsMarkedForDestroy())
+			{
+				enemies.push_back(object);
+			}
+		}
+		return enemies;
+	}
+
+	static void KillAll()
+	{
+		for (Ptr<GameObject>& enemy : Enemies())
+		{
+			enemy->Destroy();
+		}
+	}
+
+	// The enemies standing, by name and, as they stand in the frame they came, by x place.
+	static std::vector<std::string> Wave(const bool& aWithPlaces = true)
+	{
+		std::vector<std::string> wave;
+		for (Ptr<GameObject>& enemy : Enemies())
+		{
+			const std::string place = " at " + std::to_string(static_cast<int>(enemy->GetTransform()->GetWorldPosition().x));
+			wave.push_back(enemy->GetName() + (aWithPlaces ? place : ""));
+		}
+		return wave;
+	}
+
+	Ptr<Gate> myEntrance;
+	Ptr<Gate> myExit;
+};
 
 // Two spawners holding three enemies and one send waves of two, one and one, each in smoke where
 // its enemy appears, the next when the last of a wave is gone; then the room opens both its gates.

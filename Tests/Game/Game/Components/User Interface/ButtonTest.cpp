@@ -29,67 +29,67 @@ namespace
 		return testing::AssertionFailure() << "(" << anActual.r << ", " << anActual.g << ", " << anActual.b << ", "
 										   << anActual.a << ")";
 	}
-
-	// A 100 x 40 button in the middle of the window, with its image and label on child objects given
-	// a red tint of their own.
-	class ButtonTest : public testing::Test
-	{
-	protected:
-		ButtonTest()
-		{
-			Ptr<GameObject> object = GameObjectManager::CreateGameObject("Button", { 320.0f, 180.0f, 0.0f }, {});
-			myButton = object->AddComponent<Button>();
-			myButton->SetSize({ 100.0f, 40.0f });
-			myImageObject = MakeChild(object, "Button Image");
-			myImage = myImageObject->AddComponent<Image>();
-			myImage->SetSize({ 100.0f, 40.0f });
-			myImage->SetColor(ourRed);
-			myLabelObject = MakeChild(object, "Button Text");
-			Ptr<Text> label = myLabelObject->AddComponent<Text>();
-			label->SetText("Play");
-			label->SetColor(ourRed);
-			myButton->SetImage(myImage);
-			myButton->SetText(label);
-			myButton->GetOnReleaseEvent().Add([this] { ++myReleases; });
-			myWorld.MoveMouse({ 10.0f, 10.0f });
-		}
-
-		static Ptr<GameObject> MakeChild(Ptr<GameObject>& aParent, const std::string& aName)
-		{
-			Ptr<GameObject> child = GameObjectManager::CreateGameObject(aName, {}, {});
-			child->GetTransform()->SetParent(aParent->GetTransform());
-			return child;
-		}
-
-		// Hover, press and release with the mouse, a step each, checking each state's look on the way.
-		template <typename Check>
-		void Click(Check&& aCheck)
-		{
-			myWorld.MoveMouse({ 320.0f, 180.0f });
-			myWorld.Step();
-			aCheck(1u);
-			myWorld.HoldKey(VK_LBUTTON);
-			myWorld.Step();
-			aCheck(2u);
-			myWorld.ReleaseKey(VK_LBUTTON);
-			myWorld.Step();
-			aCheck(0u);
-		}
-
-		static const Vesk::Text& DrawnLabel()
-		{
-			EXPECT_EQ(RenderBuffer::GetTexts().size(), 1u);
-			return RenderBuffer::GetTexts().front();
-		}
-
-		SteppedWorld myWorld{ { .emptyScenes = true } };
-		Ptr<Button> myButton;
-		Ptr<GameObject> myImageObject;
-		Ptr<Image> myImage;
-		Ptr<GameObject> myLabelObject;
-		int myReleases = 0;
-	};
 }
+
+// A 100 x 40 button in the middle of the window, with its image and label on child objects given
+// a red tint of their own.
+class ButtonTest : public testing::Test
+{
+protected:
+	ButtonTest()
+	{
+		Ptr<GameObject> object = GameObjectManager::CreateGameObject("Button", { 320.0f, 180.0f, 0.0f }, {});
+		myButton = object->AddComponent<Button>();
+		myButton->SetSize({ 100.0f, 40.0f });
+		myImageObject = MakeChild(object, "Button Image");
+		myImage = myImageObject->AddComponent<Image>();
+		myImage->SetSize({ 100.0f, 40.0f });
+		myImage->SetColor(ourRed);
+		myLabelObject = MakeChild(object, "Button Text");
+		Ptr<Text> label = myLabelObject->AddComponent<Text>();
+		label->SetText("Play");
+		label->SetColor(ourRed);
+		myButton->SetImage(myImage);
+		myButton->SetText(label);
+		myButton->GetOnReleaseEvent().Add([this] { ++myReleases; });
+		myWorld.MoveMouse({ 10.0f, 10.0f });
+	}
+
+	static Ptr<GameObject> MakeChild(Ptr<GameObject>& aParent, const std::string& aName)
+	{
+		Ptr<GameObject> child = GameObjectManager::CreateGameObject(aName, {}, {});
+		child->GetTransform()->SetParent(aParent->GetTransform());
+		return child;
+	}
+
+	// Hover, press and release with the mouse, a step each, checking each state's look on the way.
+	template <typename Check>
+	void Click(Check&& aCheck)
+	{
+		myWorld.MoveMouse({ 320.0f, 180.0f });
+		myWorld.Step();
+		aCheck(1u);
+		myWorld.HoldKey(VK_LBUTTON);
+		myWorld.Step();
+		aCheck(2u);
+		myWorld.ReleaseKey(VK_LBUTTON);
+		myWorld.Step();
+		aCheck(0u);
+	}
+
+	static const Vesk::Text& DrawnLabel()
+	{
+		EXPECT_EQ(RenderBuffer::GetTexts().size(), 1u);
+		return RenderBuffer::GetTexts().front();
+	}
+
+	SteppedWorld myWorld{ { .emptyScenes = true } };
+	Ptr<Button> myButton;
+	Ptr<GameObject> myImageObject;
+	Ptr<Image> myImage;
+	Ptr<GameObject> myLabelObject;
+	int myReleases = 0;
+};
 
 TEST_F(ButtonTest, AFreshButtonDrawsImageAndLabelWhiteAtScaleOneInEveryState)
 {

@@ -1,3 +1,4 @@
+#include "ColorExpectations.h"
 #include "SteppedWorld.h"
 
 #include "Engine/brin/Engine.h"
@@ -32,14 +33,6 @@ namespace
 	Vector3f PositionOf(Ptr<GameObject> aScreen, const std::string& aName)
 	{
 		return aScreen->GetTransform()->FindChild(aName)->GetWorldPosition();
-	}
-
-	void ExpectColor(const CommonUtilities::Color& anActual, const CommonUtilities::Color& anExpected)
-	{
-		EXPECT_FLOAT_EQ(anActual.r, anExpected.r);
-		EXPECT_FLOAT_EQ(anActual.g, anExpected.g);
-		EXPECT_FLOAT_EQ(anActual.b, anExpected.b);
-		EXPECT_FLOAT_EQ(anActual.a, anExpected.a);
 	}
 
 	template <typename TPrefab>

@@ -8,26 +8,23 @@
 
 #include <filesystem>
 
-namespace
+// The sample dialogue's box at 1280 by 720, over nothing but the screen camera.
+class DialoguePicturesTest : public testing::Test
 {
-	// The sample dialogue's box at 1280 by 720, over nothing but the screen camera.
-	class DialoguePicturesTest : public testing::Test
+protected:
+	void Confirm()
 	{
-	protected:
-		void Confirm()
-		{
-			myStage.World().PressKey(VK_RETURN);
-			myStage.World().Step(2);
-		}
+		myStage.World().PressKey(VK_RETURN);
+		myStage.World().Step(2);
+	}
 
-		testing::AssertionResult Matches(const std::string& aName)
-		{
-			return MatchesReference(myStage.World().Draw(), aName, std::filesystem::current_path());
-		}
+	testing::AssertionResult Matches(const std::string& aName)
+	{
+		return MatchesReference(myStage.World().Draw(), aName, std::filesystem::current_path());
+	}
 
-		DialogueStage myStage{ { .windowSize = { 1280, 720 } } };
-	};
-}
+	DialogueStage myStage{ { .windowSize = { 1280, 720 } } };
+};
 
 // A left-side line part-typed shows no prompt; a complete right-side line shows the Enter key's icon
 // upright beside "Continue".

@@ -13,7 +13,7 @@ using CommonUtilities::InputFocusStack;
 
 namespace
 {
-	constexpr CommonUtilities::Key ourEnter = VK_RETURN;
+	constexpr CommonUtilities::Key ourDialogueEnter = VK_RETURN;
 	const std::string ourAlphabet = "abcdefghijklmnopqrstuvwxyz";
 
 	struct PrintCase
@@ -65,7 +65,7 @@ TEST(Dialogue, ConfirmCompletesTheLineThenGoesOn)
 	EXPECT_EQ(stage.Shown(), "");
 	EXPECT_TRUE(InputFocusStack::Contains("Dialogue"));
 
-	stage.World().PressKey(ourEnter);
+	stage.World().PressKey(ourDialogueEnter);
 	stage.World().Step();
 	EXPECT_EQ(stage.Shown(), "first");
 	EXPECT_TRUE(stage.GetDialogue()->IsLineComplete());
@@ -74,7 +74,7 @@ TEST(Dialogue, ConfirmCompletesTheLineThenGoesOn)
 	stage.World().Step(20);
 	EXPECT_EQ(stage.GetDialogue()->GetLineIndex(), 0) << "a complete line waits for Confirm";
 
-	stage.World().PressKey(ourEnter);
+	stage.World().PressKey(ourDialogueEnter);
 	stage.World().Step();
 	EXPECT_EQ(stage.GetDialogue()->GetLineIndex(), 1);
 	EXPECT_EQ(stage.Shown(), "");
@@ -84,7 +84,7 @@ TEST(Dialogue, ConfirmCompletesTheLineThenGoesOn)
 	stage.World().Step(20);
 	EXPECT_EQ(stage.Shown(), "second");
 
-	stage.World().PressKey(ourEnter);
+	stage.World().PressKey(ourDialogueEnter);
 	stage.World().Step();
 	EXPECT_TRUE(stage.Box().Expired()) << "the box goes in the frame of the last Confirm";
 	EXPECT_FALSE(InputFocusStack::Contains("Dialogue"));
@@ -109,7 +109,7 @@ TEST(Dialogue, OnlyExactlyLeftPutsThePortraitLeft)
 		EXPECT_EQ(stage.IsShown("Right Image"), !isLeft);
 		for (int press = 0; press < 2; ++press)
 		{
-			stage.World().PressKey(ourEnter);
+			stage.World().PressKey(ourDialogueEnter);
 			stage.World().Step(2);
 		}
 	}
@@ -139,7 +139,7 @@ TEST(Dialogue, ALayerAboveHidesAndFreezesTheBox)
 	ASSERT_EQ(before, "abc");
 
 	InputFocusStack::Push("Pause Menu", false, 0);
-	stage.World().PressKey(ourEnter);
+	stage.World().PressKey(ourDialogueEnter);
 	stage.World().Step(10);
 	EXPECT_FALSE(stage.IsShown("UI Parent"));
 	EXPECT_EQ(stage.Shown(), before) << "neither time nor Confirm reach a hidden box";
@@ -161,7 +161,7 @@ TEST(Dialogue, PassThroughInputDecidesWhetherThePlayerKeepsTheInput)
 		EXPECT_EQ(InputFocusStack::HasFocus("Player"), passThrough);
 		for (int press = 0; press < 2; ++press)
 		{
-			stage.World().PressKey(ourEnter);
+			stage.World().PressKey(ourDialogueEnter);
 			stage.World().Step(2);
 		}
 		EXPECT_TRUE(InputFocusStack::HasFocus("Player"));

@@ -21,78 +21,78 @@ namespace
 	const Vector2f ourHeader{ 320.0f, 300.0f };
 	const Vector2f ourAway{ 20.0f, 20.0f };
 	const std::vector<std::string> ourLabels = { "854x480", "1280x720", "1920x1080" };
-
-	// The game's dropdown high in the window with three options, under a button that leads down to it
-	// as the rows of a menu do.
-	class DropdownTest : public testing::Test
-	{
-	protected:
-		DropdownTest()
-		{
-			myDropdown = GameObjectManager::Instantiate<DropdownPrefab>({ ourHeader.x, ourHeader.y, 0.0f }, {})
-							 ->GetComponent<Dropdown>();
-			myDropdown->GetOnValueChangedEvent().Add([this] { ++myAnnouncements; });
-			for (const std::string& label : ourLabels)
-			{
-				myDropdown->AddOption(label);
-			}
-			myAbove = GameObjectManager::CreateGameObject("Above", { ourHeader.x, ourHeader.y + 50.0f, 0.0f }, {})
-						  ->AddComponent<Button>();
-			myAbove->SetSize({ 100.0f, 30.0f });
-			myAbove->SetDown(Header().StaticCast<UiElement>());
-			Header()->SetUp(myAbove.StaticCast<UiElement>());
-			myWorld.MoveMouse(ourAway);
-			myWorld.Step();
-		}
-
-		Ptr<Button> Header() { return myDropdown->GetHeaderButton(); }
-		Ptr<Button> Option(const int anIndex) { return myDropdown->GetOption(anIndex)->GetComponent<Button>(); }
-		std::string HeaderLabel() { return Header()->GetText()->GetText(); }
-
-		Vector2f OptionCenter(const int anIndex)
-		{
-			const CommonUtilities::Vector3f position = myDropdown->GetOption(anIndex)->GetTransform()->GetWorldPosition();
-			return { position.x, position.y };
-		}
-
-		void Click(const Vector2f& aPosition)
-		{
-			myWorld.MoveMouse(aPosition);
-			myWorld.Step();
-			myWorld.HoldKey(VK_LBUTTON);
-			myWorld.Step();
-			myWorld.ReleaseKey(VK_LBUTTON);
-			myWorld.Step();
-			myWorld.MoveMouse(ourAway);
-			myWorld.Step();
-		}
-
-		// Who holds the selection: "Above", "Header", an option's label, or "" for nobody.
-		std::string Selected()
-		{
-			std::string holder;
-			const auto note = [&holder](const bool aSelected, const std::string& aName)
-			{
-				if (aSelected)
-				{
-					holder += holder.empty() ? aName : " and " + aName;
-				}
-			};
-			note(myAbove->IsSelected(), "Above");
-			note(Header()->IsSelected(), "Header");
-			for (int index = 0; index < myDropdown->GetOptionCount(); ++index)
-			{
-				note(Option(index)->IsSelected(), ourLabels[index]);
-			}
-			return holder;
-		}
-
-		SteppedWorld myWorld{ { .emptyScenes = true } };
-		Ptr<Dropdown> myDropdown;
-		Ptr<Button> myAbove;
-		int myAnnouncements = 0;
-	};
 }
+
+// The game's dropdown high in the window with three options, under a button that leads down to it
+// as the rows of a menu do.
+class DropdownTest : public testing::Test
+{
+protected:
+	DropdownTest()
+	{
+		myDropdown = GameObjectManager::Instantiate<DropdownPrefab>({ ourHeader.x, ourHeader.y, 0.0f }, {})
+						 ->GetComponent<Dropdown>();
+		myDropdown->GetOnValueChangedEvent().Add([this] { ++myAnnouncements; });
+		for (const std::string& label : ourLabels)
+		{
+			myDropdown->AddOption(label);
+		}
+		myAbove = GameObjectManager::CreateGameObject("Above", { ourHeader.x, ourHeader.y + 50.0f, 0.0f }, {})
+					  ->AddComponent<Button>();
+		myAbove->SetSize({ 100.0f, 30.0f });
+		myAbove->SetDown(Header().StaticCast<UiElement>());
+		Header()->SetUp(myAbove.StaticCast<UiElement>());
+		myWorld.MoveMouse(ourAway);
+		myWorld.Step();
+	}
+
+	Ptr<Button> Header() { return myDropdown->GetHeaderButton(); }
+	Ptr<Button> Option(const int anIndex) { return myDropdown->GetOption(anIndex)->GetComponent<Button>(); }
+	std::string HeaderLabel() { return Header()->GetText()->GetText(); }
+
+	Vector2f OptionCenter(const int anIndex)
+	{
+		const CommonUtilities::Vector3f position = myDropdown->GetOption(anIndex)->GetTransform()->GetWorldPosition();
+		return { position.x, position.y };
+	}
+
+	void Click(const Vector2f& aPosition)
+	{
+		myWorld.MoveMouse(aPosition);
+		myWorld.Step();
+		myWorld.HoldKey(VK_LBUTTON);
+		myWorld.Step();
+		myWorld.ReleaseKey(VK_LBUTTON);
+		myWorld.Step();
+		myWorld.MoveMouse(ourAway);
+		myWorld.Step();
+	}
+
+	// Who holds the selection: "Above", "Header", an option's label, or "" for nobody.
+	std::string Selected()
+	{
+		std::string holder;
+		const auto note = [&holder](const bool aSelected, const std::string& aName)
+		{
+			if (aSelected)
+			{
+				holder += holder.empty() ? aName : " and " + aName;
+			}
+		};
+		note(myAbove->IsSelected(), "Above");
+		note(Header()->IsSelected(), "Header");
+		for (int index = 0; index < myDropdown->GetOptionCount(); ++index)
+		{
+			note(Option(index)->IsSelected(), ourLabels[index]);
+		}
+		return holder;
+	}
+
+	SteppedWorld myWorld{ { .emptyScenes = true } };
+	Ptr<Dropdown> myDropdown;
+	Ptr<Button> myAbove;
+	int myAnnouncements = 0;
+};
 
 // Options of 30 pixels with 5 between hang from the header's lower edge, each drawn at its full size
 // over the list's background; the first one added is shown on the header without an announcement.

@@ -50,26 +50,26 @@ namespace
 		}
 		return testing::AssertionFailure() << "UV rectangle (" << uv[0] << ", " << uv[1] << ", " << uv[2] << ", " << uv[3] << ")";
 	}
-
-	class ImageTest : public testing::Test
-	{
-	protected:
-		Ptr<Image> AddImage(const std::string& aName, const Vector3f& aPosition, const Vector3f& aRotation = {})
-		{
-			return GameObjectManager::CreateGameObject(aName, aPosition, aRotation)->AddComponent<Image>();
-		}
-
-		Vesk::TextureResource* GetTexture(const std::string& aPath)
-		{
-			return Vesk::Engine::GetInstance()->GetTextureManager()->GetTexture(aPath, true, false);
-		}
-
-		// Where failing comparisons leave their pictures: the folder the test was started in, not the
-		// data folder the world works in.
-		const std::filesystem::path myOutputFolder = std::filesystem::current_path();
-		SteppedWorld myWorld{ { .windowSize = { 320, 180 }, .emptyScenes = true } };
-	};
 }
+
+class ImageTest : public testing::Test
+{
+protected:
+	Ptr<Image> AddImage(const std::string& aName, const Vector3f& aPosition, const Vector3f& aRotation = {})
+	{
+		return GameObjectManager::CreateGameObject(aName, aPosition, aRotation)->AddComponent<Image>();
+	}
+
+	Vesk::TextureResource* GetTexture(const std::string& aPath)
+	{
+		return Vesk::Engine::GetInstance()->GetTextureManager()->GetTexture(aPath, true, false);
+	}
+
+	// Where failing comparisons leave their pictures: the folder the test was started in, not the
+	// data folder the world works in.
+	const std::filesystem::path myOutputFolder = std::filesystem::current_path();
+	SteppedWorld myWorld{ { .windowSize = { 320, 180 }, .emptyScenes = true } };
+};
 
 TEST_F(ImageTest, ANewImageDrawsOneWhitePixelCentredUntilGivenASize)
 {

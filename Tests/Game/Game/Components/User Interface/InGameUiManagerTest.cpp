@@ -17,123 +17,123 @@ namespace
 	const Color ourLit(1.0f, 1.0f, 1.0f, 1.0f);
 	const Color ourHalfway(0.75f, 0.75f, 0.75f, 0.9f);
 	const Color ourDimmed(0.5f, 0.5f, 0.5f, 0.8f);
-
-	// The display of a game scene over the fixture's player, on a window of the given size.
-	class InGameUiTest : public PlayerTest
-	{
-	protected:
-		explicit InGameUiTest(const Vesk::PixelSize& aWindow = { 1920, 1080 })
-		{
-			SetWindow(aWindow);
-			GameObjectManager::Instantiate<InGameUiPrefab>({ 0.0f, 0.0f, 10.0f }, {});
-		}
-
-		void SetWindow(const Vesk::PixelSize& aWindow)
-		{
-			myWindowManager.SetFullscreen(false);
-			WindowManager::SetWindowedSize(aWindow.width, aWindow.height);
-		}
-
-		void SetStatistics(const int& aMaxHealth, const int& aHealth, const int& aMaxAmmo, const int& anAmmo, const bool& anUnlocked)
-		{
-			Statistic(PlayerStatsKey::MaxHealth) = aMaxHealth;
-			Statistic(PlayerStatsKey::Health) = aHealth;
-			Statistic(PlayerStatsKey::MaxAmmo) = aMaxAmmo;
-			Statistic(PlayerStatsKey::Ammo) = anAmmo;
-			myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = anUnlocked;
-		}
-
-		static Ptr<GameObject> Display()
-		{
-			return GameObjectManager::Find("In-Game UI");
-		}
-
-		static int CountNamed(const std::string& aName)
-		{
-			int count = 0;
-			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-			{
-				count += object->GetName() == aName ? 1 : 0;
-			}
-			return count;
-		}
-
-		// The display's icons of one row, left to right.
-		static std::vector<Ptr<GameObject>> Row(const std::string& anIconName)
-		{
-			std::vector<Ptr<GameObject>> icons;
-			Ptr<Transform> root = Display()->GetTransform();
-			for (int child = 0; child < root->GetChildCount(); ++child)
-			{
-				Ptr<GameObject> icon = root->GetChild(child)->GetGameObject();
-				if (icon->GetName() == anIconName)
-				{
-					icons.push_back(icon);
-				}
-			}
-			return icons;
-		}
-
-		// "F" for a full icon and "E" for an empty one, left to right.
-		static std::string Shown(const std::string& anIconName, const std::string& aFullSprite, const std::string& anEmptySprite)
-		{
-			Vesk::TextureManager& textures = *Vesk::Engine::GetInstance()->GetTextureManager();
-			std::string shown;
-			for (Ptr<GameObject>& icon : Row(anIconName))
-			{
-				const Vesk::TextureResource* texture = icon->GetComponent<Image>()->GetTexture();
-				shown += texture == textures.GetTexture(aFullSprite, true, false) ? "F"
-					: texture == textures.GetTexture(anEmptySprite, true, false) ? "E" : "?";
-			}
-			return shown;
-		}
-
-		static std::string Hearts()
-		{
-			return Shown("Heart Image", "Sprites/UI_heartFull.dds", "Sprites/UI_heartEmpty.dds");
-		}
-
-		static std::string Energy()
-		{
-			return Shown("Ammo Image", "Sprites/UI_energyFull.dds", "Sprites/UI_energyEmpty.dds");
-		}
-
-		static Ptr<Text> Amount()
-		{
-			return Display()->GetTransform()->FindChild("Currency UI")->FindChild("Currency Text")->GetGameObject()->GetComponent<Text>();
-		}
-
-		static Ptr<Image> Coin()
-		{
-			return Display()->GetTransform()->FindChild("Currency UI")->FindChild("Currency Image")->GetGameObject()->GetComponent<Image>();
-		}
-
-		// The amount's colour as the last frame drew it.
-		static Color DrawnAmountColor()
-		{
-			for (const Vesk::Text& text : RenderBuffer::GetTexts())
-			{
-				if (text.GetText() == Amount()->GetText())
-				{
-					return text.GetColor();
-				}
-			}
-			ADD_FAILURE() << "the amount was not drawn";
-			return {};
-		}
-
-		static void ExpectCurrencyColor(const Color& anExpected)
-		{
-			for (const Color& actual : { Coin()->GetColor(), DrawnAmountColor() })
-			{
-				EXPECT_NEAR(actual.r, anExpected.r, 1e-5f);
-				EXPECT_NEAR(actual.g, anExpected.g, 1e-5f);
-				EXPECT_NEAR(actual.b, anExpected.b, 1e-5f);
-				EXPECT_NEAR(actual.a, anExpected.a, 1e-5f);
-			}
-		}
-	};
 }
+
+// The display of a game scene over the fixture's player, on a window of the given size.
+class InGameUiTest : public PlayerTest
+{
+protected:
+	explicit InGameUiTest(const Vesk::PixelSize& aWindow = { 1920, 1080 })
+	{
+		SetWindow(aWindow);
+		GameObjectManager::Instantiate<InGameUiPrefab>({ 0.0f, 0.0f, 10.0f }, {});
+	}
+
+	void SetWindow(const Vesk::PixelSize& aWindow)
+	{
+		myWindowManager.SetFullscreen(false);
+		WindowManager::SetWindowedSize(aWindow.width, aWindow.height);
+	}
+
+	void SetStatistics(const int& aMaxHealth, const int& aHealth, const int& aMaxAmmo, const int& anAmmo, const bool& anUnlocked)
+	{
+		Statistic(PlayerStatsKey::MaxHealth) = aMaxHealth;
+		Statistic(PlayerStatsKey::Health) = aHealth;
+		Statistic(PlayerStatsKey::MaxAmmo) = aMaxAmmo;
+		Statistic(PlayerStatsKey::Ammo) = anAmmo;
+		myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = anUnlocked;
+	}
+
+	static Ptr<GameObject> Display()
+	{
+		return GameObjectManager::Find("In-Game UI");
+	}
+
+	static int CountNamed(const std::string& aName)
+	{
+		int count = 0;
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			count += object->GetName() == aName ? 1 : 0;
+		}
+		return count;
+	}
+
+	// The display's icons of one row, left to right.
+	static std::vector<Ptr<GameObject>> Row(const std::string& anIconName)
+	{
+		std::vector<Ptr<GameObject>> icons;
+		Ptr<Transform> root = Display()->GetTransform();
+		for (int child = 0; child < root->GetChildCount(); ++child)
+		{
+			Ptr<GameObject> icon = root->GetChild(child)->GetGameObject();
+			if (icon->GetName() == anIconName)
+			{
+				icons.push_back(icon);
+			}
+		}
+		return icons;
+	}
+
+	// "F" for a full icon and "E" for an empty one, left to right.
+	static std::string Shown(const std::string& anIconName, const std::string& aFullSprite, const std::string& anEmptySprite)
+	{
+		Vesk::TextureManager& textures = *Vesk::Engine::GetInstance()->GetTextureManager();
+		std::string shown;
+		for (Ptr<GameObject>& icon : Row(anIconName))
+		{
+			const Vesk::TextureResource* texture = icon->GetComponent<Image>()->GetTexture();
+			shown += texture == textures.GetTexture(aFullSprite, true, false) ? "F"
+				: texture == textures.GetTexture(anEmptySprite, true, false) ? "E" : "?";
+		}
+		return shown;
+	}
+
+	static std::string Hearts()
+	{
+		return Shown("Heart Image", "Sprites/UI_heartFull.dds", "Sprites/UI_heartEmpty.dds");
+	}
+
+	static std::string Energy()
+	{
+		return Shown("Ammo Image", "Sprites/UI_energyFull.dds", "Sprites/UI_energyEmpty.dds");
+	}
+
+	static Ptr<Text> Amount()
+	{
+		return Display()->GetTransform()->FindChild("Currency UI")->FindChild("Currency Text")->GetGameObject()->GetComponent<Text>();
+	}
+
+	static Ptr<Image> Coin()
+	{
+		return Display()->GetTransform()->FindChild("Currency UI")->FindChild("Currency Image")->GetGameObject()->GetComponent<Image>();
+	}
+
+	// The amount's colour as the last frame drew it.
+	static Color DrawnAmountColor()
+	{
+		for (const Vesk::Text& text : RenderBuffer::GetTexts())
+		{
+			if (text.GetText() == Amount()->GetText())
+			{
+				return text.GetColor();
+			}
+		}
+		ADD_FAILURE() << "the amount was not drawn";
+		return {};
+	}
+
+	static void ExpectCurrencyColor(const Color& anExpected)
+	{
+		for (const Color& actual : { Coin()->GetColor(), DrawnAmountColor() })
+		{
+			EXPECT_NEAR(actual.r, anExpected.r, 1e-5f);
+			EXPECT_NEAR(actual.g, anExpected.g, 1e-5f);
+			EXPECT_NEAR(actual.b, anExpected.b, 1e-5f);
+			EXPECT_NEAR(actual.a, anExpected.a, 1e-5f);
+		}
+	}
+};
 
 // The rows follow the statistics frame by frame: a heart per point of maximum health, energy only
 // once the ranged attack is unlocked and then all of it in that frame, full icons up to the current

@@ -1,3 +1,5 @@
+#include "CurrentSceneName.h"
+#include "FrameStep.h"
 #include "MirroredFolder.h"
 #include "SteppedWorld.h"
 
@@ -23,12 +25,6 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
-
-	std::string SceneName()
-	{
-		return SceneManager::GetCurrentScene()->GetName();
-	}
 
 	PlayerStats::Statistics& Statistics()
 	{
@@ -66,7 +62,7 @@ namespace
 // The four places from the top, under the title, on the menu's tint.
 TEST(LevelSelectMenuTest, ListsTheHubAndTheThreeLevels)
 {
-	SteppedWorld world({ .delta = ourStep, .windowSize = { 1280, 720 } });
+	SteppedWorld world({ .delta = ourFrameStep, .windowSize = { 1280, 720 } });
 	OpenLevelSelect(world);
 	Ptr<Transform> screen = GameObjectManager::Find("Level Select Menu")->GetTransform();
 	const std::vector<std::string> children = { "Tint", "Title", "Hub Button", "Level 1 Button", "Level 2 Button", "Level 3 Button" };
@@ -107,7 +103,7 @@ TEST(LevelSelectMenuTest, AChoiceSetsTheProgressAtOnceAndOpensThePlaceAfterTheFa
 	for (const Case& testCase : cases)
 	{
 		SCOPED_TRACE(std::string(testCase.place) + " from " + std::to_string(testCase.progressBefore));
-		SteppedWorld world({ .delta = ourStep, .windowSize = { 1280, 720 } });
+		SteppedWorld world({ .delta = ourFrameStep, .windowSize = { 1280, 720 } });
 		OpenLevelSelect(world);
 		Statistics().Get<int>(PlayerStatsKey::KeystoneProgress) = testCase.progressBefore;
 		const int stateBefore = PlayerState();
@@ -133,7 +129,7 @@ TEST(LevelSelectMenuTest, AChoiceSetsTheProgressAtOnceAndOpensThePlaceAfterTheFa
 // one of the two places.
 TEST(LevelSelectMenuTest, TwoChoicesWithinTheFadeBothApplyAndTheGameGoesOn)
 {
-	SteppedWorld world({ .delta = ourStep, .windowSize = { 1280, 720 } });
+	SteppedWorld world({ .delta = ourFrameStep, .windowSize = { 1280, 720 } });
 	OpenLevelSelect(world);
 	Statistics().Get<int>(PlayerStatsKey::KeystoneProgress) = 3;
 	Click(world, "Level 1 Button");
@@ -156,7 +152,7 @@ TEST(LevelSelectMenuTest, ADamagedDocumentRefusesTheChoiceAndKeepsTheMenu)
 	const MirroredFolder data(TARNWICK_DATA_DIR);
 	data.Replace("Json/Scenes/Hub.json", R"({"gameObjects": {}})");
 	data.Replace("Json/Scenes/Level 2.json", "{");
-	SteppedWorld world({ .delta = ourStep, .windowSize = { 1280, 720 }, .dataFolder = data.GetPath() });
+	SteppedWorld world({ .delta = ourFrameStep, .windowSize = { 1280, 720 }, .dataFolder = data.GetPath() });
 	OpenLevelSelect(world);
 	Statistics().Get<int>(PlayerStatsKey::KeystoneProgress) = 3;
 	const int stateBefore = PlayerState();

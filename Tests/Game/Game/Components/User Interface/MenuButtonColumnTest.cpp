@@ -1,3 +1,4 @@
+#include "NearVectors.h"
 #include "SteppedWorld.h"
 
 #include "Game/Engine/Components/Transform.h"
@@ -36,13 +37,6 @@ namespace
 			column.buttons.push_back(builder.Add(label));
 		}
 		return column;
-	}
-
-	void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected)
-	{
-		EXPECT_NEAR(anActual.x, anExpected.x, 1e-3f);
-		EXPECT_NEAR(anActual.y, anExpected.y, 1e-3f);
-		EXPECT_NEAR(anActual.z, anExpected.z, 1e-3f);
 	}
 
 	std::vector<bool> Selection(const Column& aColumn)
@@ -91,7 +85,7 @@ TEST(MenuButtonColumnTest, PlacesSizesAndNamesItsButtonsForTheWindow)
 			EXPECT_EQ(object->GetTransform()->GetParent(), column.menu->GetTransform());
 			EXPECT_EQ(object->GetName(), testCase.namedAfterLabels ? ourLabels[row] + " Button" : "Button");
 			ExpectNear(object->GetTransform()->GetWorldPosition(),
-				testCase.first - Vector3f(0.0f, testCase.step * static_cast<float>(row), 0.0f));
+				testCase.first - Vector3f(0.0f, testCase.step * static_cast<float>(row), 0.0f), 1e-3f);
 			EXPECT_NEAR(button->GetMax().x - button->GetMin().x, testCase.size.x, 1e-3f);
 			EXPECT_NEAR(button->GetMax().y - button->GetMin().y, testCase.size.y, 1e-3f);
 			EXPECT_FALSE(button->GetImage()->GetGameObject()->IsActiveInHierarchy()) << "a menu button shows its label only";

@@ -1,4 +1,6 @@
 #include "AssertionCatcher.h"
+#include "CurrentSceneName.h"
+#include "FrameStep.h"
 #include "SteppedWorld.h"
 
 #include "Game/Engine/Components/Transform.h"
@@ -25,14 +27,8 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourStep = 1.0f / 30.0f;
 	const std::vector<std::string> ourScreens = { "Main Menu", "Level Select Menu", "Controls Menu", "Settings Menu",
 		"Credits Menu" };
-
-	std::string SceneName()
-	{
-		return SceneManager::GetCurrentScene()->GetName();
-	}
 
 	Ptr<MenuManager> FindManager()
 	{
@@ -93,7 +89,7 @@ namespace
 	public:
 		explicit MenuWorld(const bool aPad = false)
 		{
-			myWorld.emplace(SteppedWorldOptions{ .delta = ourStep, .windowSize = { 1280, 720 } });
+			myWorld.emplace(SteppedWorldOptions{ .delta = ourFrameStep, .windowSize = { 1280, 720 } });
 			if (aPad)
 			{
 				myWorld->GetPad();

@@ -1,3 +1,4 @@
+#include "ColorExpectations.h"
 #include "SteppedWorld.h"
 #include "WindowEvents.h"
 
@@ -116,14 +117,6 @@ namespace
 	Vector3f PositionOf(Ptr<GameObject> anObject)
 	{
 		return anObject->GetTransform()->GetWorldPosition();
-	}
-
-	void ExpectColor(const Color& anActual, const Color& anExpected)
-	{
-		EXPECT_FLOAT_EQ(anActual.r, anExpected.r);
-		EXPECT_FLOAT_EQ(anActual.g, anExpected.g);
-		EXPECT_FLOAT_EQ(anActual.b, anExpected.b);
-		EXPECT_FLOAT_EQ(anActual.a, anExpected.a);
 	}
 }
 

@@ -57,119 +57,119 @@ namespace
 		}
 		return count;
 	}
-
-	// The pause manager of the game scene, with a pad attached before it is built.
-	class PauseManagerTest : public testing::Test
-	{
-	protected:
-		PauseManagerTest()
-		{
-			SceneManager::LoadScene("Game");
-			myWorld.GetPad();
-			myWorld.Step();
-			GameObjectManager::Instantiate<PauseManagerPrefab>({ 0.0f, 0.0f, -10.0f }, {});
-			Settle();
-			myRunningCursor = CursorCount();
-		}
-
-		static Ptr<PauseManager> Manager()
-		{
-			return GameObjectManager::Find("Pause Manager")->GetComponent<PauseManager>();
-		}
-
-		// The name of the one screen shown, or "" when none is.
-		static std::string ShownScreen()
-		{
-			std::string shown;
-			Ptr<Transform> root = GameObjectManager::Find("Pause Manager")->GetTransform();
-			for (const char* screen : ourScreens)
-			{
-				if (root->FindChild(screen)->GetGameObject()->IsActiveInHierarchy())
-				{
-					EXPECT_EQ(shown, "") << "two screens shown";
-					shown = screen;
-				}
-			}
-			return shown;
-		}
-
-		// Where the pause menu's button with that label stands: 50 pixels apart from 100 above the
-		// middle of the window downwards.
-		static Vector2f ButtonCentre(const std::string& aLabel)
-		{
-			float row = 0.0f;
-			for (const char* label : ourLabels)
-			{
-				if (label == aLabel)
-				{
-					break;
-				}
-				row += 1.0f;
-			}
-			return { ourWidth * 0.5f, ourHeight * 0.5f + 100.0f - 50.0f * row };
-		}
-
-		// Over the button, pressed and let go; the mouse then rests off every element.
-		void Click(const std::string& aLabel)
-		{
-			myWorld.MoveMouse(ButtonCentre(aLabel));
-			myWorld.Step();
-			myWorld.PressKey(VK_LBUTTON);
-			myWorld.Step(2);
-			myWorld.MoveMouse({ 1.0f, 1.0f });
-		}
-
-		void PressPad(const SDL_GameControllerButton aButton)
-		{
-			myWorld.GetPad().SetButton(aButton, true);
-			myWorld.Step();
-			myWorld.GetPad().SetButton(aButton, false);
-		}
-
-		void Give(const Input anInput)
-		{
-			switch (anInput)
-			{
-			case Input::Esc:
-				myWorld.PressKey(VK_ESCAPE);
-				myWorld.Step();
-				return;
-			case Input::Start:
-				PressPad(SDL_CONTROLLER_BUTTON_START);
-				return;
-			case Input::B:
-				PressPad(SDL_CONTROLLER_BUTTON_B);
-				return;
-			case Input::Continue:
-				Click("Continue");
-				return;
-			case Input::Controls:
-				Click("Controls");
-				return;
-			case Input::Options:
-				Click("Options");
-				return;
-			}
-		}
-
-		// A step with no input, in which the cursor changes of the last one take effect and a layer
-		// removed late goes; between two presses of the same key it lets the key up.
-		void Settle() { myWorld.Step(); }
-
-		void ExpectPaused(const bool aPaused)
-		{
-			EXPECT_EQ(Manager()->IsPaused(), aPaused);
-			EXPECT_EQ(Vesk::Time::GetDeltaTime(), aPaused ? 0.0f : Vesk::Time::GetUnscaledDeltaTime());
-			EXPECT_EQ(InputFocusStack::Contains(ourLayer), aPaused);
-			EXPECT_EQ(CursorCount(), myRunningCursor + (aPaused ? 1 : 0)) << "the cursor shows while paused only";
-		}
-
-		static constexpr float ourWidth = 640.0f;
-		static constexpr float ourHeight = 360.0f;
-		SteppedWorld myWorld{ { .windowSize = { 640, 360 }, .emptyScenes = true } };
-		int myRunningCursor = 0;
-	};
 }
+
+// The pause manager of the game scene, with a pad attached before it is built.
+class PauseManagerTest : public testing::Test
+{
+protected:
+	PauseManagerTest()
+	{
+		SceneManager::LoadScene("Game");
+		myWorld.GetPad();
+		myWorld.Step();
+		GameObjectManager::Instantiate<PauseManagerPrefab>({ 0.0f, 0.0f, -10.0f }, {});
+		Settle();
+		myRunningCursor = CursorCount();
+	}
+
+	static Ptr<PauseManager> Manager()
+	{
+		return GameObjectManager::Find("Pause Manager")->GetComponent<PauseManager>();
+	}
+
+	// The name of the one screen shown, or "" when none is.
+	static std::string ShownScreen()
+	{
+		std::string shown;
+		Ptr<Transform> root = GameObjectManager::Find("Pause Manager")->GetTransform();
+		for (const char* screen : ourScreens)
+		{
+			if (root->FindChild(screen)->GetGameObject()->IsActiveInHierarchy())
+			{
+				EXPECT_EQ(shown, "") << "two screens shown";
+				shown = screen;
+			}
+		}
+		return shown;
+	}
+
+	// Where the pause menu's button with that label stands: 50 pixels apart from 100 above the
+	// middle of the window downwards.
+	static Vector2f ButtonCentre(const std::string& aLabel)
+	{
+		float row = 0.0f;
+		for (const char* label : ourLabels)
+		{
+			if (label == aLabel)
+			{
+				break;
+			}
+			row += 1.0f;
+		}
+		return { ourWidth * 0.5f, ourHeight * 0.5f + 100.0f - 50.0f * row };
+	}
+
+	// Over the button, pressed and let go; the mouse then rests off every element.
+	void Click(const std::string& aLabel)
+	{
+		myWorld.MoveMouse(ButtonCentre(aLabel));
+		myWorld.Step();
+		myWorld.PressKey(VK_LBUTTON);
+		myWorld.Step(2);
+		myWorld.MoveMouse({ 1.0f, 1.0f });
+	}
+
+	void PressPad(const SDL_GameControllerButton aButton)
+	{
+		myWorld.GetPad().SetButton(aButton, true);
+		myWorld.Step();
+		myWorld.GetPad().SetButton(aButton, false);
+	}
+
+	void Give(const Input anInput)
+	{
+		switch (anInput)
+		{
+		case Input::Esc:
+			myWorld.PressKey(VK_ESCAPE);
+			myWorld.Step();
+			return;
+		case Input::Start:
+			PressPad(SDL_CONTROLLER_BUTTON_START);
+			return;
+		case Input::B:
+			PressPad(SDL_CONTROLLER_BUTTON_B);
+			return;
+		case Input::Continue:
+			Click("Continue");
+			return;
+		case Input::Controls:
+			Click("Controls");
+			return;
+		case Input::Options:
+			Click("Options");
+			return;
+		}
+	}
+
+	// A step with no input, in which the cursor changes of the last one take effect and a layer
+	// removed late goes; between two presses of the same key it lets the key up.
+	void Settle() { myWorld.Step(); }
+
+	void ExpectPaused(const bool aPaused)
+	{
+		EXPECT_EQ(Manager()->IsPaused(), aPaused);
+		EXPECT_EQ(Vesk::Time::GetDeltaTime(), aPaused ? 0.0f : Vesk::Time::GetUnscaledDeltaTime());
+		EXPECT_EQ(InputFocusStack::Contains(ourLayer), aPaused);
+		EXPECT_EQ(CursorCount(), myRunningCursor + (aPaused ? 1 : 0)) << "the cursor shows while paused only";
+	}
+
+	static constexpr float ourWidth = 640.0f;
+	static constexpr float ourHeight = 360.0f;
+	SteppedWorld myWorld{ { .windowSize = { 640, 360 }, .emptyScenes = true } };
+	int myRunningCursor = 0;
+};
 
 // Pause and Back from every screen, by key, pad and mouse: Pause always leaves a sub-screen for the
 // pause menu and resumes from it; Back does the same but nothing while the game runs. While paused
@@ -354,12 +354,9 @@ TEST_F(PauseManagerTest, AResizeWhileRunningPausesOnTheOptions)
 	ExpectPaused(false);
 }
 
-namespace
+class PauseDuringAPortalFadeTest : public PortalFixture
 {
-	class PauseDuringAPortalFadeTest : public PortalFixture
-	{
-	};
-}
+};
 
 // A portal's fade runs on unscaled time, so it finishes under a pause begun during it and the scene
 // changes while paused. The next scene must not inherit the pause's layer nor its cursor: its player

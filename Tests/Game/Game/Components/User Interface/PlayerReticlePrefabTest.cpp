@@ -16,23 +16,23 @@ using CommonUtilities::Vector3f;
 namespace
 {
 	const std::string ourModel = "Models/3DCursor/3Dcursor.fbx";
-
-	class PlayerReticlePrefabTest : public PlayerTest
-	{
-	protected:
-		Ptr<GameObject> CreateReticle()
-		{
-			return GameObjectManager::Instantiate<PlayerReticlePrefab>({}, {}).StaticCast<GameObject>();
-		}
-
-		// A static model in the reticle's place, until the reticle's own model is in the data.
-		void ProvideModel()
-		{
-			std::ifstream model(TARNWICK_TEST_DATA "/Platform/Fbx/Data/static_textured.fbx", std::ios::binary);
-			myData.Replace(ourModel, std::string(std::istreambuf_iterator<char>(model), {}));
-		}
-	};
 }
+
+class PlayerReticlePrefabTest : public PlayerTest
+{
+protected:
+	Ptr<GameObject> CreateReticle()
+	{
+		return GameObjectManager::Instantiate<PlayerReticlePrefab>({}, {}).StaticCast<GameObject>();
+	}
+
+	// A static model in the reticle's place, until the reticle's own model is in the data.
+	void ProvideModel()
+	{
+		std::ifstream model(TARNWICK_TEST_DATA "/Platform/Fbx/Data/static_textured.fbx", std::ios::binary);
+		myData.Replace(ourModel, std::string(std::istreambuf_iterator<char>(model), {}));
+	}
+};
 
 // The attacks find the reticle by name and the camera leans toward it a little; a missing model
 // draws nothing and is named once however many reticles ask for it.

@@ -20,81 +20,81 @@ namespace
 {
 	const std::string ourPopup = "Ranged Attack Unlocked UI";
 	constexpr float ourTenth = 0.1f;
-
-	// The hub as the popup sees it: portal 1 listed first, far off, and portal 0 where the player
-	// stands; the popup built on a 1920 by 1080 window, frames of a tenth of a second.
-	class RangedAttackPopupTest : public PlayerTest
-	{
-	protected:
-		RangedAttackPopupTest()
-		{
-			myWindowManager.SetFullscreen(false);
-			WindowManager::SetWindowedSize(1920, 1080);
-			Pad();
-			AddPortal(1, { 2000.0f, ourFloorTop, 0.0f });
-			AddPortal(0, { 0.0f, ourFloorTop, 0.0f });
-			Build();
-		}
-
-		static void AddPortal(const std::uint32_t& anIndex, const Vector3f& aPosition)
-		{
-			Ptr<GameObject> portal = GameObjectManager::CreateGameObject("PortalLevel", aPosition, {});
-			GameObjectManager::CreateGameObject("Effect", {}, {})->GetTransform()->SetParent(portal->GetTransform());
-			Ptr<LevelPortal> levelPortal = portal->AddComponent<LevelPortal>();
-			levelPortal->SetDestination("Level " + std::to_string(anIndex + 1), anIndex);
-			Level::GetPortals().push_back(levelPortal);
-		}
-
-		void Build()
-		{
-			PlaceAt({ 0.0f, ourFloorTop, 0.0f });
-			GameObjectManager::Instantiate<RangedAttackUnlockedUiPrefab>({}, {});
-			Frame(ourTenth);
-		}
-
-		// Walks the player out of reach of portal 0 and lets the popup show.
-		void Show()
-		{
-			PlaceAt({ 0.0f, ourFloorTop, 700.0f });
-			Frame(ourTenth);
-			ASSERT_TRUE(IsShown());
-		}
-
-		static Ptr<GameObject> Popup()
-		{
-			return GameObjectManager::Find(ourPopup);
-		}
-
-		static bool IsShown()
-		{
-			Ptr<GameObject> popup = Popup();
-			if (popup.Expired())
-			{
-				return false;
-			}
-			Ptr<Transform> root = popup->GetTransform();
-			return root->FindChild("Tint")->GetGameObject()->IsActiveInHierarchy()
-				&& root->FindChild("Image")->GetGameObject()->IsActiveInHierarchy();
-		}
-
-		static bool HoldsTheGame()
-		{
-			return InputFocusStack::Contains(ourPopup) && !Player::HasInputFocus() && Vesk::Time::GetDeltaTime() == 0.0f;
-		}
-
-		void Key(const int& aKey, const bool& aDown)
-		{
-			myInput.HandleMessage(aDown ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(aKey), 0);
-		}
-
-		VirtualPad& Pad()
-		{
-			return AttachPadInSlotZero(myPad);
-		}
-
-		std::optional<VirtualPad> myPad;
-	};
 }
+
+// The hub as the popup sees it: portal 1 listed first, far off, and portal 0 where the player
+// stands; the popup built on a 1920 by 1080 window, frames of a tenth of a second.
+class RangedAttackPopupTest : public PlayerTest
+{
+protected:
+	RangedAttackPopupTest()
+	{
+		myWindowManager.SetFullscreen(false);
+		WindowManager::SetWindowedSize(1920, 1080);
+		Pad();
+		AddPortal(1, { 2000.0f, ourFloorTop, 0.0f });
+		AddPortal(0, { 0.0f, ourFloorTop, 0.0f });
+		Build();
+	}
+
+	static void AddPortal(const std::uint32_t& anIndex, const Vector3f& aPosition)
+	{
+		Ptr<GameObject> portal = GameObjectManager::CreateGameObject("PortalLevel", aPosition, {});
+		GameObjectManager::CreateGameObject("Effect", {}, {})->GetTransform()->SetParent(portal->GetTransform());
+		Ptr<LevelPortal> levelPortal = portal->AddComponent<LevelPortal>();
+		levelPortal->SetDestination("Level " + std::to_string(anIndex + 1), anIndex);
+		Level::GetPortals().push_back(levelPortal);
+	}
+
+	void Build()
+	{
+		PlaceAt({ 0.0f, ourFloorTop, 0.0f });
+		GameObjectManager::Instantiate<RangedAttackUnlockedUiPrefab>({}, {});
+		Frame(ourTenth);
+	}
+
+	// Walks the player out of reach of portal 0 and lets the popup show.
+	void Show()
+	{
+		PlaceAt({ 0.0f, ourFloorTop, 700.0f });
+		Frame(ourTenth);
+		ASSERT_TRUE(IsShown());
+	}
+
+	static Ptr<GameObject> Popup()
+	{
+		return GameObjectManager::Find(ourPopup);
+	}
+
+	static bool IsShown()
+	{
+		Ptr<GameObject> popup = Popup();
+		if (popup.Expired())
+		{
+			return false;
+		}
+		Ptr<Transform> root = popup->GetTransform();
+		return root->FindChild("Tint")->GetGameObject()->IsActiveInHierarchy()
+			&& root->FindChild("Image")->GetGameObject()->IsActiveInHierarchy();
+	}
+
+	static bool HoldsTheGame()
+	{
+		return InputFocusStack::Contains(ourPopup) && !Player::HasInputFocus() && Vesk::Time::GetDeltaTime() == 0.0f;
+	}
+
+	void Key(const int& aKey, const bool& aDown)
+	{
+		myInput.HandleMessage(aDown ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(aKey), 0);
+	}
+
+	VirtualPad& Pad()
+	{
+		return AttachPadInSlotZero(myPad);
+	}
+
+	std::optional<VirtualPad> myPad;
+};
 
 // Only portal 0 counts, and only beyond 600 units: in the frame the player crosses it the popup shows,
 // holds the game's time and the input, and puts the attacking player back to walking.

@@ -23,30 +23,30 @@ namespace
 	constexpr float ourKeyStep = ourDelta * 0.75f;
 	const Vector2f ourCenter{ 320.0f, 180.0f };
 	const Vector2f ourAway{ 20.0f, 20.0f };
-
-	// The game's slider, 230 x 40 with a track of 184, in the middle of the window, heard by the test.
-	class SliderTest : public testing::Test
-	{
-	protected:
-		SliderTest()
-		{
-			mySlider = GameObjectManager::Instantiate<SliderPrefab>({ ourCenter.x, ourCenter.y, 0.0f }, {})
-						   ->GetComponent<Slider>();
-			mySlider->GetOnValueChangedEvent().SubscribeLambda([this](const float aValue) { myAnnounced.push_back(aValue); });
-			myWorld.MoveMouse(ourAway);
-		}
-
-		float KnobOffset()
-		{
-			Ptr<GameObject> knob = GameObjectManager::Find("Slider Knob");
-			return knob->GetTransform()->GetWorldPosition().x - ourCenter.x;
-		}
-
-		SteppedWorld myWorld{ { .delta = ourDelta, .emptyScenes = true } };
-		Ptr<Slider> mySlider;
-		std::vector<float> myAnnounced;
-	};
 }
+
+// The game's slider, 230 x 40 with a track of 184, in the middle of the window, heard by the test.
+class SliderTest : public testing::Test
+{
+protected:
+	SliderTest()
+	{
+		mySlider = GameObjectManager::Instantiate<SliderPrefab>({ ourCenter.x, ourCenter.y, 0.0f }, {})
+					   ->GetComponent<Slider>();
+		mySlider->GetOnValueChangedEvent().SubscribeLambda([this](const float aValue) { myAnnounced.push_back(aValue); });
+		myWorld.MoveMouse(ourAway);
+	}
+
+	float KnobOffset()
+	{
+		Ptr<GameObject> knob = GameObjectManager::Find("Slider Knob");
+		return knob->GetTransform()->GetWorldPosition().x - ourCenter.x;
+	}
+
+	SteppedWorld myWorld{ { .delta = ourDelta, .emptyScenes = true } };
+	Ptr<Slider> mySlider;
+	std::vector<float> myAnnounced;
+};
 
 TEST_F(SliderTest, SetValueClampsPlacesTheKnobAndAnnouncesOnlyWhenAsked)
 {

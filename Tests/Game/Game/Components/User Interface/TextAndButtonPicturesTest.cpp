@@ -49,56 +49,56 @@ namespace
 		}
 		return bounds;
 	}
-
-	class TextAndButtonPictures : public testing::Test
-	{
-	protected:
-		TextAndButtonPictures()
-		{
-			GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
-			AddImage("Backdrop", { 160.0f, 90.0f, 5.0f }, { 320.0f, 180.0f }, { 0.2f, 0.2f, 0.2f, 1.0f });
-		}
-
-		static Ptr<Image> AddImage(const std::string& aName, const Vector3f& aPosition, const Vector2f& aSize, const Color& aColor)
-		{
-			Ptr<Image> image = GameObjectManager::CreateGameObject(aName, aPosition, {})->AddComponent<Image>();
-			image->SetSize(aSize);
-			image->SetColor(aColor);
-			return image;
-		}
-
-		static Ptr<Text> AddText(const std::string& aString, const Vector3f& aPosition, const Vector3f& aRotation = {})
-		{
-			Ptr<Text> text = GameObjectManager::CreateGameObject(aString, aPosition, aRotation)->AddComponent<Text>();
-			text->SetText(aString);
-			return text;
-		}
-
-		// Children keep their position as the local one. A 90 x 36 button whose image grows and lightens when hovered and darkens when pressed, when
-		// its label also turns yellow.
-		static Ptr<Button> AddButton(const std::string& aLabel, const float anX)
-		{
-			Ptr<GameObject> object = GameObjectManager::CreateGameObject(aLabel, { anX, 90.0f, 0.0f }, {});
-			Ptr<Button> button = object->AddComponent<Button>();
-			button->SetSize({ 90.0f, 36.0f });
-			Ptr<Image> image = AddImage(aLabel + " Image", { 0.0f, 0.0f, 1.0f }, { 90.0f, 36.0f }, {});
-			image->GetTransform()->SetParent(object->GetTransform());
-			Ptr<Text> text = AddText(aLabel, {});
-			text->SetFontSize(12);
-			text->GetTransform()->SetParent(object->GetTransform());
-			button->SetImage(image);
-			button->SetText(text);
-			button->GetImageStyle(0).color = Color(0.4f, 0.4f, 0.4f, 1.0f);
-			button->GetImageStyle(1) = { Color(0.6f, 0.6f, 0.6f, 1.0f), 1.1f, nullptr };
-			button->GetImageStyle(2) = { Color(0.1f, 0.1f, 0.5f, 1.0f), 0.9f, nullptr };
-			button->GetTextStyle(2).color = Color(1.0f, 1.0f, 0.0f, 1.0f);
-			return button;
-		}
-
-		const std::filesystem::path myOutputFolder = std::filesystem::current_path();
-		SteppedWorld myWorld{ { .windowSize = { 320, ourHeight }, .emptyScenes = true } };
-	};
 }
+
+class TextAndButtonPictures : public testing::Test
+{
+protected:
+	TextAndButtonPictures()
+	{
+		GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
+		AddImage("Backdrop", { 160.0f, 90.0f, 5.0f }, { 320.0f, 180.0f }, { 0.2f, 0.2f, 0.2f, 1.0f });
+	}
+
+	static Ptr<Image> AddImage(const std::string& aName, const Vector3f& aPosition, const Vector2f& aSize, const Color& aColor)
+	{
+		Ptr<Image> image = GameObjectManager::CreateGameObject(aName, aPosition, {})->AddComponent<Image>();
+		image->SetSize(aSize);
+		image->SetColor(aColor);
+		return image;
+	}
+
+	static Ptr<Text> AddText(const std::string& aString, const Vector3f& aPosition, const Vector3f& aRotation = {})
+	{
+		Ptr<Text> text = GameObjectManager::CreateGameObject(aString, aPosition, aRotation)->AddComponent<Text>();
+		text->SetText(aString);
+		return text;
+	}
+
+	// Children keep their position as the local one. A 90 x 36 button whose image grows and lightens when hovered and darkens when pressed, when
+	// its label also turns yellow.
+	static Ptr<Button> AddButton(const std::string& aLabel, const float anX)
+	{
+		Ptr<GameObject> object = GameObjectManager::CreateGameObject(aLabel, { anX, 90.0f, 0.0f }, {});
+		Ptr<Button> button = object->AddComponent<Button>();
+		button->SetSize({ 90.0f, 36.0f });
+		Ptr<Image> image = AddImage(aLabel + " Image", { 0.0f, 0.0f, 1.0f }, { 90.0f, 36.0f }, {});
+		image->GetTransform()->SetParent(object->GetTransform());
+		Ptr<Text> text = AddText(aLabel, {});
+		text->SetFontSize(12);
+		text->GetTransform()->SetParent(object->GetTransform());
+		button->SetImage(image);
+		button->SetText(text);
+		button->GetImageStyle(0).color = Color(0.4f, 0.4f, 0.4f, 1.0f);
+		button->GetImageStyle(1) = { Color(0.6f, 0.6f, 0.6f, 1.0f), 1.1f, nullptr };
+		button->GetImageStyle(2) = { Color(0.1f, 0.1f, 0.5f, 1.0f), 0.9f, nullptr };
+		button->GetTextStyle(2).color = Color(1.0f, 1.0f, 0.0f, 1.0f);
+		return button;
+	}
+
+	const std::filesystem::path myOutputFolder = std::filesystem::current_path();
+	SteppedWorld myWorld{ { .windowSize = { 320, ourHeight }, .emptyScenes = true } };
+};
 
 // Left: a centred title, a tinted text scaled by its style with its bottom-left corner on the
 // marker, and a text turned a quarter about its object. Right: a text box on a blue panel of its

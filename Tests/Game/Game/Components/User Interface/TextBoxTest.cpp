@@ -32,37 +32,37 @@ namespace
 		}
 		return letters;
 	}
-
-	class TextBoxTest : public testing::Test
-	{
-	protected:
-		float Measure(const std::string& aText) const
-		{
-			Vesk::Text text(L"Fonts/Bremen Regular.ttf", 20, 0);
-			text.SetText(aText);
-			return text.GetWidth();
-		}
-
-		Ptr<TextBox> MakeBox(const std::string& aBoxHolds)
-		{
-			Ptr<TextBox> box = GameObjectManager::CreateGameObject("Box", { 320.0f, 180.0f, 0.0f }, {})->AddComponent<TextBox>();
-			box->SetBoxSize({ Measure(aBoxHolds), 100.0f });
-			return box;
-		}
-
-		static Lines Shown(const Ptr<TextBox>& aBox)
-		{
-			Lines lines;
-			for (const Vesk::Text& line : aBox->GetLines())
-			{
-				lines.push_back(line.GetText());
-			}
-			return lines;
-		}
-
-		SteppedWorld myWorld{ { .emptyScenes = true } };
-	};
 }
+
+class TextBoxTest : public testing::Test
+{
+protected:
+	float Measure(const std::string& aText) const
+	{
+		Vesk::Text text(L"Fonts/Bremen Regular.ttf", 20, 0);
+		text.SetText(aText);
+		return text.GetWidth();
+	}
+
+	Ptr<TextBox> MakeBox(const std::string& aBoxHolds)
+	{
+		Ptr<TextBox> box = GameObjectManager::CreateGameObject("Box", { 320.0f, 180.0f, 0.0f }, {})->AddComponent<TextBox>();
+		box->SetBoxSize({ Measure(aBoxHolds), 100.0f });
+		return box;
+	}
+
+	static Lines Shown(const Ptr<TextBox>& aBox)
+	{
+		Lines lines;
+		for (const Vesk::Text& line : aBox->GetLines())
+		{
+			lines.push_back(line.GetText());
+		}
+		return lines;
+	}
+
+	SteppedWorld myWorld{ { .emptyScenes = true } };
+};
 
 TEST_F(TextBoxTest, TheMeasuredBoxHoldsHelloWorButNotHelloWorl)
 {

@@ -16,28 +16,25 @@
 
 using CommonUtilities::Vector2f;
 
-namespace
+class TextTest : public testing::Test
 {
-	class TextTest : public testing::Test
+protected:
+	Ptr<Text> MakeText(const std::string& aString, const CommonUtilities::Vector3f& aRotation = {})
 	{
-	protected:
-		Ptr<Text> MakeText(const std::string& aString, const CommonUtilities::Vector3f& aRotation = {})
-		{
-			Ptr<Text> text = GameObjectManager::CreateGameObject("Text", { 320.0f, 180.0f, 4.0f }, aRotation)->AddComponent<Text>();
-			text->SetText(aString);
-			return text;
-		}
+		Ptr<Text> text = GameObjectManager::CreateGameObject("Text", { 320.0f, 180.0f, 4.0f }, aRotation)->AddComponent<Text>();
+		text->SetText(aString);
+		return text;
+	}
 
-		// The record the last step handed to the render loop.
-		static const Vesk::Text& Drawn()
-		{
-			EXPECT_EQ(RenderBuffer::GetTexts().size(), 1u);
-			return RenderBuffer::GetTexts().front();
-		}
+	// The record the last step handed to the render loop.
+	static const Vesk::Text& Drawn()
+	{
+		EXPECT_EQ(RenderBuffer::GetTexts().size(), 1u);
+		return RenderBuffer::GetTexts().front();
+	}
 
-		SteppedWorld myWorld{ { .emptyScenes = true } };
-	};
-}
+	SteppedWorld myWorld{ { .emptyScenes = true } };
+};
 
 TEST_F(TextTest, TakesTheGameDefaultFontAndDrawsWhite)
 {

@@ -15,48 +15,48 @@ namespace
 {
 	const Vector2f ourCenter{ 320.0f, 180.0f };
 	const Vector2f ourAway{ 20.0f, 20.0f };
-
-	// The game's tick box in the middle of the window, heard by the test.
-	class ToggleTest : public testing::Test
-	{
-	protected:
-		ToggleTest()
-		{
-			Ptr<TogglePrefab> object = GameObjectManager::Instantiate<TogglePrefab>({ ourCenter.x, ourCenter.y, 0.0f }, {});
-			myToggle = object->GetComponent<Toggle>();
-			const std::vector<Ptr<Image>> images = object->GetComponents<Image>();
-			myFull = images.at(0);
-			myEmpty = images.at(1);
-			myToggle->GetOnValueChangedEvent().SubscribeLambda([this](const bool aValue) { myAnnounced.push_back(aValue); });
-			myWorld.MoveMouse(ourAway);
-			myWorld.Step();
-		}
-
-		void Click()
-		{
-			myWorld.MoveMouse(ourCenter);
-			myWorld.Step();
-			myWorld.HoldKey(VK_LBUTTON);
-			myWorld.Step();
-			myWorld.ReleaseKey(VK_LBUTTON);
-			myWorld.Step();
-		}
-
-		// Exactly one of the two boxes shows, the one of the value.
-		void ExpectShows(const bool aValue)
-		{
-			EXPECT_EQ(myToggle->GetValue(), aValue);
-			EXPECT_EQ(myFull->IsEnabled(), aValue);
-			EXPECT_EQ(myEmpty->IsEnabled(), !aValue);
-		}
-
-		SteppedWorld myWorld{ { .emptyScenes = true } };
-		Ptr<Toggle> myToggle;
-		Ptr<Image> myFull;
-		Ptr<Image> myEmpty;
-		std::vector<bool> myAnnounced;
-	};
 }
+
+// The game's tick box in the middle of the window, heard by the test.
+class ToggleTest : public testing::Test
+{
+protected:
+	ToggleTest()
+	{
+		Ptr<TogglePrefab> object = GameObjectManager::Instantiate<TogglePrefab>({ ourCenter.x, ourCenter.y, 0.0f }, {});
+		myToggle = object->GetComponent<Toggle>();
+		const std::vector<Ptr<Image>> images = object->GetComponents<Image>();
+		myFull = images.at(0);
+		myEmpty = images.at(1);
+		myToggle->GetOnValueChangedEvent().SubscribeLambda([this](const bool aValue) { myAnnounced.push_back(aValue); });
+		myWorld.MoveMouse(ourAway);
+		myWorld.Step();
+	}
+
+	void Click()
+	{
+		myWorld.MoveMouse(ourCenter);
+		myWorld.Step();
+		myWorld.HoldKey(VK_LBUTTON);
+		myWorld.Step();
+		myWorld.ReleaseKey(VK_LBUTTON);
+		myWorld.Step();
+	}
+
+	// Exactly one of the two boxes shows, the one of the value.
+	void ExpectShows(const bool aValue)
+	{
+		EXPECT_EQ(myToggle->GetValue(), aValue);
+		EXPECT_EQ(myFull->IsEnabled(), aValue);
+		EXPECT_EQ(myEmpty->IsEnabled(), !aValue);
+	}
+
+	SteppedWorld myWorld{ { .emptyScenes = true } };
+	Ptr<Toggle> myToggle;
+	Ptr<Image> myFull;
+	Ptr<Image> myEmpty;
+	std::vector<bool> myAnnounced;
+};
 
 TEST_F(ToggleTest, ANewToggleIsOnAndEachReleaseFlipsItAndAnnouncesOnce)
 {

@@ -19,7 +19,7 @@ namespace
 {
 	constexpr Key ourMouse = VK_LBUTTON;
 	constexpr Key ourEnter = VK_RETURN;
-	const Vector2f ourCenter{ 100.0f, 60.0f };
+	const Vector2f ourElementCenter{ 100.0f, 60.0f };
 	const Vector2f ourSize{ 40.0f, 20.0f };
 	const Vector2f ourInside{ 110.0f, 65.0f };
 	const Vector2f ourOutside{ 250.0f, 150.0f };
@@ -117,11 +117,11 @@ namespace
 	}
 }
 
-// The element at ourCenter, 40 x 20 unless a row says otherwise, with the mouse elsewhere until a
+// The element at ourElementCenter, 40 x 20 unless a row says otherwise, with the mouse elsewhere until a
 // frame moves it; each frame's input reaches the game in its step.
 TEST(UiElement, InputSequencesDriveTheThreeStates)
 {
-	const Vector2f corner = ourCenter + ourSize * 0.5f;
+	const Vector2f corner = ourElementCenter + ourSize * 0.5f;
 	const std::vector<Sequence> sequences = {
 		{ "a click presses and letting go releases", false, ourSize,
 			{ { MoveTo(ourInside), 1, 0, 0 }, { Hold(ourMouse), 2, 1, 0 }, { Nothing(), 2, 1, 0 }, { Let(ourMouse), 0, 1, 1 },
@@ -143,12 +143,12 @@ TEST(UiElement, InputSequencesDriveTheThreeStates)
 				{ Let(ourEnter), 0, 1, 1 } } },
 		{ "the rectangle's edges are inside", false, ourSize,
 			{ { MoveTo(corner), 1, 0, 0 }, { MoveTo(corner + Vector2f(1.0f, 0.0f)), 0, 0, 0 },
-				{ MoveTo(ourCenter - ourSize * 0.5f), 1, 0, 0 }, { MoveTo(ourCenter - ourSize * 0.5f - Vector2f(0.0f, 1.0f)), 0, 0, 0 } } },
+				{ MoveTo(ourElementCenter - ourSize * 0.5f), 1, 0, 0 }, { MoveTo(ourElementCenter - ourSize * 0.5f - Vector2f(0.0f, 1.0f)), 0, 0, 0 } } },
 		{ "a zero-size rectangle is hovered only on its point", false, {},
-			{ { MoveTo(ourCenter + Vector2f(1.0f, 0.0f)), 0, 0, 0 }, { MoveTo(ourCenter), 1, 0, 0 },
-				{ MoveTo(ourCenter + Vector2f(0.0f, 1.0f)), 0, 0, 0 } } },
+			{ { MoveTo(ourElementCenter + Vector2f(1.0f, 0.0f)), 0, 0, 0 }, { MoveTo(ourElementCenter), 1, 0, 0 },
+				{ MoveTo(ourElementCenter + Vector2f(0.0f, 1.0f)), 0, 0, 0 } } },
 		{ "the rectangle follows its object", false, ourSize,
-			{ { MoveTo(ourCenter + Vector2f(100.0f, 0.0f)), 0, 0, 0 }, { MoveObjectBy({ 100.0f, 0.0f }), 1, 0, 0 } } },
+			{ { MoveTo(ourElementCenter + Vector2f(100.0f, 0.0f)), 0, 0, 0 }, { MoveObjectBy({ 100.0f, 0.0f }), 1, 0, 0 } } },
 		{ "an element that is not interactable stays normal and ignores clicks", false, ourSize,
 			{ { MoveTo(ourInside), 1, 0, 0 }, { Both(SetInteractable(false), Hold(ourMouse)), 0, 0, 0 }, { Let(ourMouse), 0, 0, 0 },
 				{ SetInteractable(true), 1, 0, 0 } } },
@@ -163,7 +163,7 @@ TEST(UiElement, InputSequencesDriveTheThreeStates)
 		SteppedWorld world(Options());
 		world.MoveMouse(ourOutside);
 		Ptr<CountingElement> element =
-			GameObjectManager::CreateGameObject("Element", { ourCenter.x, ourCenter.y, 0.0f }, {})->AddComponent<CountingElement>();
+			GameObjectManager::CreateGameObject("Element", { ourElementCenter.x, ourElementCenter.y, 0.0f }, {})->AddComponent<CountingElement>();
 		element->SetSize(sequence.size);
 		element->SetSelected(sequence.selected);
 		world.Step();

@@ -21,8 +21,8 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr std::uint32_t ourWidth = 400;
-	constexpr std::uint32_t ourHeight = 240;
+	constexpr std::uint32_t ourWidgetsWidth = 400;
+	constexpr std::uint32_t ourWidgetsHeight = 240;
 
 	int Brightness(const Rgba& aPixel)
 	{
@@ -36,10 +36,10 @@ TEST(WidgetPictures, ASliderTwoTogglesAndAnOpenDropdown)
 {
 	// The world works in the data folder: a failing picture goes where the test was started.
 	const std::filesystem::path outputFolder = std::filesystem::current_path();
-	SteppedWorld world({ .windowSize = { ourWidth, ourHeight }, .emptyScenes = true });
+	SteppedWorld world({ .windowSize = { ourWidgetsWidth, ourWidgetsHeight }, .emptyScenes = true });
 	GameObjectManager::CreateGameObject("Camera UI", {}, {})->AddComponent<Camera2D>();
 	Ptr<Image> backdrop = GameObjectManager::CreateGameObject("Backdrop", { 200.0f, 120.0f, 5.0f }, {})->AddComponent<Image>();
-	backdrop->SetSize({ static_cast<float>(ourWidth), static_cast<float>(ourHeight) });
+	backdrop->SetSize({ static_cast<float>(ourWidgetsWidth), static_cast<float>(ourWidgetsHeight) });
 	backdrop->SetColor({ 0.78f, 0.75f, 0.68f, 1.0f });
 
 	Ptr<Slider> slider = GameObjectManager::Instantiate<SliderPrefab>({ 130.0f, 200.0f, 0.0f }, {})->GetComponent<Slider>();
@@ -67,7 +67,7 @@ TEST(WidgetPictures, ASliderTwoTogglesAndAnOpenDropdown)
 	const auto rowOf = [&](const int anIndex)
 	{
 		const float y = dropdown->GetOption(anIndex)->GetTransform()->GetWorldPosition().y;
-		return ourHeight - static_cast<std::uint32_t>(y);
+		return ourWidgetsHeight - static_cast<std::uint32_t>(y);
 	};
 	const int first = Brightness(PixelAt(picture, x, rowOf(0)));
 	const int hovered = Brightness(PixelAt(picture, x, rowOf(1)));

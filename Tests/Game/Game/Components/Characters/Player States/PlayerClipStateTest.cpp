@@ -28,57 +28,57 @@ namespace
 		{ "dead", PlayerStateId::Death, PlayerClipId::Death, {} },
 		{ "picking up", PlayerStateId::Pickup, PlayerClipId::GetItem, {} },
 	};
-
-	class PlayerClipStateTest : public PlayerTest
-	{
-	protected:
-		PlayerClipStateTest()
-		{
-			AudioManager::GetInstance()->SetRequestListener([this](const SoundRequest& aRequest) { mySounds.push_back(aRequest); });
-		}
-
-		~PlayerClipStateTest() override
-		{
-			AudioManager::GetInstance()->SetRequestListener(nullptr);
-		}
-
-		Ptr<Animator> GetAnimator()
-		{
-			return myPlayer->GetAnimator();
-		}
-
-		// The frames the current clip takes from its start to its end.
-		int ClipFrames()
-		{
-			return static_cast<int>(std::lround(GetAnimator()->GetCurrentPlayer().GetAnimation()->myDuration / ourStep));
-		}
-
-		// Frames until the player leaves aState, at most aLimit.
-		int FramesIn(const int& aState, const int& aLimit)
-		{
-			int frames = 0;
-			while (State() == aState && frames < aLimit)
-			{
-				Frame();
-				++frames;
-			}
-			return frames;
-		}
-
-		// Walking, with a few frames behind it and health to spare.
-		void Walk()
-		{
-			Enter(PlayerStateId::Walk);
-			Statistic(PlayerStatsKey::Health) = 3;
-			for (int frame = 0; frame < 3; ++frame)
-			{
-				Frame();
-			}
-		}
-
-		std::vector<SoundRequest> mySounds;
-	};
 }
+
+class PlayerClipStateTest : public PlayerTest
+{
+protected:
+	PlayerClipStateTest()
+	{
+		AudioManager::GetInstance()->SetRequestListener([this](const SoundRequest& aRequest) { mySounds.push_back(aRequest); });
+	}
+
+	~PlayerClipStateTest() override
+	{
+		AudioManager::GetInstance()->SetRequestListener(nullptr);
+	}
+
+	Ptr<Animator> GetAnimator()
+	{
+		return myPlayer->GetAnimator();
+	}
+
+	// The frames the current clip takes from its start to its end.
+	int ClipFrames()
+	{
+		return static_cast<int>(std::lround(GetAnimator()->GetCurrentPlayer().GetAnimation()->myDuration / ourStep));
+	}
+
+	// Frames until the player leaves aState, at most aLimit.
+	int FramesIn(const int& aState, const int& aLimit)
+	{
+		int frames = 0;
+		while (State() == aState && frames < aLimit)
+		{
+			Frame();
+			++frames;
+		}
+		return frames;
+	}
+
+	// Walking, with a few frames behind it and health to spare.
+	void Walk()
+	{
+		Enter(PlayerStateId::Walk);
+		Statistic(PlayerStatsKey::Health) = 3;
+		for (int frame = 0; frame < 3; ++frame)
+		{
+			Frame();
+		}
+	}
+
+	std::vector<SoundRequest> mySounds;
+};
 
 // Each plays its clip once from the start, the stunned one with the hit and then the crack of stone
 // at the player, and hands back to Walk on the frame the clip ends, not before.

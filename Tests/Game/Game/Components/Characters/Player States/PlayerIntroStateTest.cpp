@@ -17,104 +17,6 @@ namespace
 {
 	const Vector3f ourKeystoneStart{ -200.0f, 1300.0f, 400.0f };
 
-	// The golem in the hub as a level scene leaves it on a run's first activation: a floor under the
-	// intro's spot, the camera with its controller, the reticle and the level's one portal, open.
-	class PlayerIntroStateTest : public PlayerTest
-	{
-	protected:
-		PlayerIntroStateTest()
-			: PlayerTest(false)
-		{
-			Ptr<GameObject> floor = GameObjectManager::CreateGameObject("Intro Floor", { -2200.0f, 1050.0f, -242.0f }, {});
-			Ptr<BoxCollider> box = floor->AddComponent<BoxCollider>();
-			box->SetSize({ 1000.0f, 300.0f, 1000.0f });
-			box->SetLayer(CollisionLayer::Environment);
-			box->SetStatic(true);
-			box->UpdateBounds();
-			myCamera = GameObjectManager::Find("Camera");
-			myController = myCamera->AddComponent<CameraController>();
-			myReticle = GameObjectManager::CreateGameObject("Reticle", {}, {});
-			myPortal = GameObjectManager::Instantiate<PortalLevelPrefab>({ 0.0f, ourFloorTop, 3000.0f }, {})->GetComponent<LevelPortal>();
-			Level::GetPortals().push_back(myPortal);
-		}
-
-		// The first activation: the intro starts, and its timer with the updates after this one.
-		void BeginIntro()
-		{
-			Frame();
-			myPlayerObject->SetActive(true);
-			Frame();
-			ASSERT_EQ(State(), PlayerStateId::Intro);
-		}
-
-		// Steps of a thirtieth of a second, the last one shorter, until the intro's timer reads aTime.
-		void RunTo(const float& aTime)
-		{
-			while (myElapsed + ourStep < aTime)
-			{
-				Step(ourStep);
-			}
-			Step(aTime - myElapsed);
-		}
-
-		void Step(const float& aDelta)
-		{
-			Frame(aDelta);
-			myElapsed += aDelta;
-		}
-
-		static std::vector<Ptr<GameObject>> Named(const std::string& aName)
-		{
-			std::vector<Ptr<GameObject>> found = GameObjectManager::GetGameObjects();
-			found.erase(std::remove_if(found.begin(), found.end(), [&](Ptr<GameObject>& anObject) { return anObject->GetName() != aName; }),
-				found.end());
-			return found;
-		}
-
-		// The screen's cover: the alpha of the one fade object, none without.
-		static std::optional<float> FadeAlpha()
-		{
-			const std::vector<Ptr<GameObject>> fades = Named("Screen Fade");
-			EXPECT_LE(fades.size(), 1u) << "one fade object at a time";
-			if (fades.empty())
-			{
-				return std::nullopt;
-			}
-			Ptr<GameObject> fade = fades.front();
-			return fade->GetComponent<Image>()->GetColor().a;
-		}
-
-		bool SmokeEnabled()
-		{
-			return myPlayerObject->GetComponent<ParticleSystem>()->IsEnabled();
-		}
-
-		Vesk::AnimationState PlayerClipState()
-		{
-			return myPlayer->GetAnimator()->GetCurrentPlayer().GetState();
-		}
-
-		// What the intro takes from the scene until its end, all at once.
-		void ExpectHeldBack(const bool& aHeld)
-		{
-			EXPECT_EQ(myController->IsEnabled(), !aHeld);
-			EXPECT_EQ(myReticle->IsActiveInHierarchy(), !aHeld);
-			EXPECT_EQ(myPortal->IsOpen(), !aHeld);
-		}
-
-		static void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected, const float& aTolerance)
-		{
-			EXPECT_NEAR(anActual.x, anExpected.x, aTolerance);
-			EXPECT_NEAR(anActual.y, anExpected.y, aTolerance);
-			EXPECT_NEAR(anActual.z, anExpected.z, aTolerance);
-		}
-
-		Ptr<GameObject> myCamera;
-		Ptr<CameraController> myController;
-		Ptr<GameObject> myReticle;
-		Ptr<LevelPortal> myPortal;
-		float myElapsed = 0.0f;
-	};
 
 	struct Checkpoint
 	{
@@ -122,6 +24,105 @@ namespace
 		std::function<void()> check;
 	};
 }
+
+// The golem in the hub as a level scene leaves it on a run's first activation: a floor under the
+// intro's spot, the camera with its controller, the reticle and the level's one portal, open.
+class PlayerIntroStateTest : public PlayerTest
+{
+protected:
+	PlayerIntroStateTest()
+		: PlayerTest(false)
+	{
+		Ptr<GameObject> floor = GameObjectManager::CreateGameObject("Intro Floor", { -2200.0f, 1050.0f, -242.0f }, {});
+		Ptr<BoxCollider> box = floor->AddComponent<BoxCollider>();
+		box->SetSize({ 1000.0f, 300.0f, 1000.0f });
+		box->SetLayer(CollisionLayer::Environment);
+		box->SetStatic(true);
+		box->UpdateBounds();
+		myCamera = GameObjectManager::Find("Camera");
+		myController = myCamera->AddComponent<CameraController>();
+		myReticle = GameObjectManager::CreateGameObject("Reticle", {}, {});
+		myPortal = GameObjectManager::Instantiate<PortalLevelPrefab>({ 0.0f, ourFloorTop, 3000.0f }, {})->GetComponent<LevelPortal>();
+		Level::GetPortals().push_back(myPortal);
+	}
+
+	// The first activation: the intro starts, and its timer with the updates after this one.
+	void BeginIntro()
+	{
+		Frame();
+		myPlayerObject->SetActive(true);
+		Frame();
+		ASSERT_EQ(State(), PlayerStateId::Intro);
+	}
+
+	// Steps of a thirtieth of a second, the last one shorter, until the intro's timer reads aTime.
+	void RunTo(const float& aTime)
+	{
+		while (myElapsed + ourStep < aTime)
+		{
+			Step(ourStep);
+		}
+		Step(aTime - myElapsed);
+	}
+
+	void Step(const float& aDelta)
+	{
+		Frame(aDelta);
+		myElapsed += aDelta;
+	}
+
+	static std::vector<Ptr<GameObject>> Named(const std::string& aName)
+	{
+		std::vector<Ptr<GameObject>> found = GameObjectManager::GetGameObjects();
+		found.erase(std::remove_if(found.begin(), found.end(), [&](Ptr<GameObject>& anObject) { return anObject->GetName() != aName; }),
+			found.end());
+		return found;
+	}
+
+	// The screen's cover: the alpha of the one fade object, none without.
+	static std::optional<float> FadeAlpha()
+	{
+		const std::vector<Ptr<GameObject>> fades = Named("Screen Fade");
+		EXPECT_LE(fades.size(), 1u) << "one fade object at a time";
+		if (fades.empty())
+		{
+			return std::nullopt;
+		}
+		Ptr<GameObject> fade = fades.front();
+		return fade->GetComponent<Image>()->GetColor().a;
+	}
+
+	bool SmokeEnabled()
+	{
+		return myPlayerObject->GetComponent<ParticleSystem>()->IsEnabled();
+	}
+
+	Vesk::AnimationState PlayerClipState()
+	{
+		return myPlayer->GetAnimator()->GetCurrentPlayer().GetState();
+	}
+
+	// What the intro takes from the scene until its end, all at once.
+	void ExpectHeldBack(const bool& aHeld)
+	{
+		EXPECT_EQ(myController->IsEnabled(), !aHeld);
+		EXPECT_EQ(myReticle->IsActiveInHierarchy(), !aHeld);
+		EXPECT_EQ(myPortal->IsOpen(), !aHeld);
+	}
+
+	static void ExpectNear(const Vector3f& anActual, const Vector3f& anExpected, const float& aTolerance)
+	{
+		EXPECT_NEAR(anActual.x, anExpected.x, aTolerance);
+		EXPECT_NEAR(anActual.y, anExpected.y, aTolerance);
+		EXPECT_NEAR(anActual.z, anExpected.z, aTolerance);
+	}
+
+	Ptr<GameObject> myCamera;
+	Ptr<CameraController> myController;
+	Ptr<GameObject> myReticle;
+	Ptr<LevelPortal> myPortal;
+	float myElapsed = 0.0f;
+};
 
 // The timeline, read just before and just after each of its thresholds.
 TEST_F(PlayerIntroStateTest, TimelinePlacesCameraCapsuleKeystonesAndSmokeAtEachThreshold)

@@ -103,129 +103,129 @@ namespace
 
 		std::vector<Area> myAreas;
 	};
-}
 
-// A quick swing hits once 150 ahead with radius 100 and the damage statistic, and lunges 80 units
-// (800 for 0.1 s) whatever the frame time; held through the wind-up, even when let go on the update
-// at which it ends, the swing is charged: 200 ahead, radius 200, double damage, a lunge of 100.
-TEST_F(PlayerMeleeAttackStateTest, ReleaseDuringTheWindUpSwingsQuickHoldingThroughChargesTheSwing)
-{
-	struct Case
+	// A quick swing hits once 150 ahead with radius 100 and the damage statistic, and lunges 80 units
+	// (800 for 0.1 s) whatever the frame time; held through the wind-up, even when let go on the update
+	// at which it ends, the swing is charged: 200 ahead, radius 200, double damage, a lunge of 100.
+	TEST_F(PlayerMeleeAttackStateTest, ReleaseDuringTheWindUpSwingsQuickHoldingThroughChargesTheSwing)
 	{
-		std::string name;
-		Grip grip;
-		float delta;
-		float distance;
-		float radius;
-		int damage;
-		std::string sound;
-		float volume;
-		float lunge;
-	};
-	const std::vector<Case> cases = {
-		{ "quick", Grip::Briefly, ourStep, 150.0f, 100.0f, 100, "Sound/Sword-Whoosh_2.wav", 0.5f, 80.0f },
-		{ "quick at 60 frames a second", Grip::Briefly, 1.0f / 60.0f, 150.0f, 100.0f, 100, "Sound/Sword-Whoosh_2.wav", 0.5f, 80.0f },
-		{ "quick at uneven frames", Grip::Briefly, 0.045f, 150.0f, 100.0f, 100, "Sound/Sword-Whoosh_2.wav", 0.5f, 80.0f },
-		{ "charged", Grip::Throughout, ourStep, 200.0f, 200.0f, 200, "Sound/Heavy.wav", 1.0f, 100.0f },
-		{ "let go as the wind-up ends", Grip::UntilTheWindUpEnds, ourStep, 200.0f, 200.0f, 200, "Sound/Heavy.wav", 1.0f, 100.0f },
-	};
-	for (const Case& testCase : cases)
+		struct Case
+		{
+			std::string name;
+			Grip grip;
+			float delta;
+			float distance;
+			float radius;
+			int damage;
+			std::string sound;
+			float volume;
+			float lunge;
+		};
+		const std::vector<Case> cases = {
+			{ "quick", Grip::Briefly, ourStep, 150.0f, 100.0f, 100, "Sound/Sword-Whoosh_2.wav", 0.5f, 80.0f },
+			{ "quick at 60 frames a second", Grip::Briefly, 1.0f / 60.0f, 150.0f, 100.0f, 100, "Sound/Sword-Whoosh_2.wav", 0.5f, 80.0f },
+			{ "quick at uneven frames", Grip::Briefly, 0.045f, 150.0f, 100.0f, 100, "Sound/Sword-Whoosh_2.wav", 0.5f, 80.0f },
+			{ "charged", Grip::Throughout, ourStep, 200.0f, 200.0f, 200, "Sound/Heavy.wav", 1.0f, 100.0f },
+			{ "let go as the wind-up ends", Grip::UntilTheWindUpEnds, ourStep, 200.0f, 200.0f, 200, "Sound/Heavy.wav", 1.0f, 100.0f },
+		};
+		for (const Case& testCase : cases)
+		{
+			SCOPED_TRACE(testCase.name);
+			StandFacingX();
+			Swing(testCase.grip, testCase.delta);
+
+			ASSERT_EQ(myAreas.size(), 1u);
+			const Area& area = myAreas.front();
+			EXPECT_NEAR(area.position.x, testCase.distance, 1e-3f);
+			EXPECT_NEAR(area.position.y, ourFloorTop + 100.0f, 1e-3f);
+			EXPECT_NEAR(area.position.z, 0.0f, 1e-3f);
+			EXPECT_EQ(area.radius, testCase.radius);
+			EXPECT_EQ(area.damage, testCase.damage);
+			EXPECT_TRUE(area.ownedByThePlayer);
+			ASSERT_EQ(HeardSounds(), std::vector<std::string>{ testCase.sound });
+			EXPECT_EQ(mySounds.front().position, Vector3f(0.0f, ourFloorTop, 0.0f));
+			EXPECT_FLOAT_EQ(mySounds.front().volume, testCase.volume);
+			EXPECT_FLOAT_EQ(mySounds.front().spatialBlend, 1.0f);
+			EXPECT_NEAR(Position().x, testCase.lunge, 1e-2f);
+			EXPECT_NEAR(Position().z, 0.0f, 1e-3f);
+		}
+	}
+
+	// A release during the first swing waits for its frame 10 to start the second; a release during the
+	// second starts nothing more.
+	TEST_F(PlayerMeleeAttackStateTest, OnlyTwoQuickSwingsChainAndTheSecondWaitsForFrameTen)
 	{
-		SCOPED_TRACE(testCase.name);
+		constexpr float delta = 1.0f / 60.0f;
 		StandFacingX();
-		Swing(testCase.grip, testCase.delta);
-
-		ASSERT_EQ(myAreas.size(), 1u);
-		const Area& area = myAreas.front();
-		EXPECT_NEAR(area.position.x, testCase.distance, 1e-3f);
-		EXPECT_NEAR(area.position.y, ourFloorTop + 100.0f, 1e-3f);
-		EXPECT_NEAR(area.position.z, 0.0f, 1e-3f);
-		EXPECT_EQ(area.radius, testCase.radius);
-		EXPECT_EQ(area.damage, testCase.damage);
-		EXPECT_TRUE(area.ownedByThePlayer);
-		ASSERT_EQ(HeardSounds(), std::vector<std::string>{ testCase.sound });
-		EXPECT_EQ(mySounds.front().position, Vector3f(0.0f, ourFloorTop, 0.0f));
-		EXPECT_FLOAT_EQ(mySounds.front().volume, testCase.volume);
-		EXPECT_FLOAT_EQ(mySounds.front().spatialBlend, 1.0f);
-		EXPECT_NEAR(Position().x, testCase.lunge, 1e-2f);
-		EXPECT_NEAR(Position().z, 0.0f, 1e-3f);
-	}
-}
-
-// A release during the first swing waits for its frame 10 to start the second; a release during the
-// second starts nothing more.
-TEST_F(PlayerMeleeAttackStateTest, OnlyTwoQuickSwingsChainAndTheSecondWaitsForFrameTen)
-{
-	constexpr float delta = 1.0f / 60.0f;
-	StandFacingX();
-	Hold(VK_LBUTTON);
-	StepAndRecord(1, delta);
-	Release(VK_LBUTTON);
-	StepAndRecord(1, delta);
-	ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::MeleeAttack01);
-	Hold(VK_LBUTTON);
-	StepAndRecord(1, delta);
-	Release(VK_LBUTTON);
-	int lastFrame = -1;
-	for (int frame = 0; frame < 120 && GetAnimator()->GetCurrentClip() == PlayerClipId::MeleeAttack01; ++frame)
-	{
-		lastFrame = GetAnimator()->GetCurrentFrame();
+		Hold(VK_LBUTTON);
 		StepAndRecord(1, delta);
+		Release(VK_LBUTTON);
+		StepAndRecord(1, delta);
+		ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::MeleeAttack01);
+		Hold(VK_LBUTTON);
+		StepAndRecord(1, delta);
+		Release(VK_LBUTTON);
+		int lastFrame = -1;
+		for (int frame = 0; frame < 120 && GetAnimator()->GetCurrentClip() == PlayerClipId::MeleeAttack01; ++frame)
+		{
+			lastFrame = GetAnimator()->GetCurrentFrame();
+			StepAndRecord(1, delta);
+		}
+		ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::MeleeAttack02);
+		EXPECT_EQ(lastFrame, 9);
+		EXPECT_EQ(myAreas.size(), 2u);
+
+		Hold(VK_LBUTTON);
+		StepAndRecord(2, delta);
+		Release(VK_LBUTTON);
+		StepUntilWalking(delta);
+		ASSERT_EQ(myAreas.size(), 2u);
+		EXPECT_EQ(myAreas.at(1).damage, 100);
+		EXPECT_EQ(myAreas.at(1).radius, 100.0f);
+		EXPECT_EQ(HeardSounds(), (std::vector<std::string>{ "Sound/Sword-Whoosh_2.wav", "Sound/Sword-Whoosh.wav" }));
+		// Two lunges of 80, the second from where the first ended.
+		EXPECT_NEAR(Position().x, 160.0f, 1e-2f);
 	}
-	ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::MeleeAttack02);
-	EXPECT_EQ(lastFrame, 9);
-	EXPECT_EQ(myAreas.size(), 2u);
 
-	Hold(VK_LBUTTON);
-	StepAndRecord(2, delta);
-	Release(VK_LBUTTON);
-	StepUntilWalking(delta);
-	ASSERT_EQ(myAreas.size(), 2u);
-	EXPECT_EQ(myAreas.at(1).damage, 100);
-	EXPECT_EQ(myAreas.at(1).radius, 100.0f);
-	EXPECT_EQ(HeardSounds(), (std::vector<std::string>{ "Sound/Sword-Whoosh_2.wav", "Sound/Sword-Whoosh.wav" }));
-	// Two lunges of 80, the second from where the first ended.
-	EXPECT_NEAR(Position().x, 160.0f, 1e-2f);
-}
+	// Under the pause menu the wind-up clip plays to its end and a release goes unseen; back on top, the
+	// finished wind-up gives the charged swing.
+	TEST_F(PlayerMeleeAttackStateTest, AWindUpFinishedWithoutTheFocusChargesWhenItReturns)
+	{
+		StandFacingX();
+		Hold(VK_LBUTTON);
+		StepAndRecord(1);
+		CommonUtilities::InputFocusStack::Push("Pause", false, 0);
+		StepAndRecord(60);
+		Release(VK_LBUTTON);
+		StepAndRecord(2);
+		EXPECT_TRUE(GetAnimator()->IsFinished());
+		EXPECT_EQ(State(), PlayerStateId::MeleeAttack);
+		EXPECT_TRUE(myAreas.empty());
 
-// Under the pause menu the wind-up clip plays to its end and a release goes unseen; back on top, the
-// finished wind-up gives the charged swing.
-TEST_F(PlayerMeleeAttackStateTest, AWindUpFinishedWithoutTheFocusChargesWhenItReturns)
-{
-	StandFacingX();
-	Hold(VK_LBUTTON);
-	StepAndRecord(1);
-	CommonUtilities::InputFocusStack::Push("Pause", false, 0);
-	StepAndRecord(60);
-	Release(VK_LBUTTON);
-	StepAndRecord(2);
-	EXPECT_TRUE(GetAnimator()->IsFinished());
-	EXPECT_EQ(State(), PlayerStateId::MeleeAttack);
-	EXPECT_TRUE(myAreas.empty());
+		CommonUtilities::InputFocusStack::Remove("Pause", 0);
+		StepAndRecord(1);
+		ASSERT_EQ(myAreas.size(), 1u);
+		EXPECT_EQ(myAreas.front().damage, 200);
+		EXPECT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::ChargeAttack);
+	}
 
-	CommonUtilities::InputFocusStack::Remove("Pause", 0);
-	StepAndRecord(1);
-	ASSERT_EQ(myAreas.size(), 1u);
-	EXPECT_EQ(myAreas.front().damage, 200);
-	EXPECT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::ChargeAttack);
-}
+	// The swing turns to the reticle when there is one; without one the player keeps its facing, and a
+	// reticle that appears later is found by the next swing.
+	TEST_F(PlayerMeleeAttackStateTest, TheSwingFacesTheReticleOrKeepsTheFacingWithoutOne)
+	{
+		StandFacingX();
+		Turn(30.0f);
+		Swing(Grip::Briefly, ourStep);
+		EXPECT_NEAR(Yaw(), 30.0f, 1e-3f);
+		ASSERT_EQ(myAreas.size(), 1u);
+		EXPECT_NEAR(myAreas.front().position.x, 75.0f, 1e-2f);
 
-// The swing turns to the reticle when there is one; without one the player keeps its facing, and a
-// reticle that appears later is found by the next swing.
-TEST_F(PlayerMeleeAttackStateTest, TheSwingFacesTheReticleOrKeepsTheFacingWithoutOne)
-{
-	StandFacingX();
-	Turn(30.0f);
-	Swing(Grip::Briefly, ourStep);
-	EXPECT_NEAR(Yaw(), 30.0f, 1e-3f);
-	ASSERT_EQ(myAreas.size(), 1u);
-	EXPECT_NEAR(myAreas.front().position.x, 75.0f, 1e-2f);
-
-	GameObjectManager::CreateGameObject("Reticle", { 0.0f, ourFloorTop, -500.0f }, {});
-	StandFacingX();
-	Swing(Grip::Briefly, ourStep);
-	EXPECT_NEAR(AngleBetween(Yaw(), 180.0f), 0.0f, 1e-3f);
-	ASSERT_EQ(myAreas.size(), 1u);
-	EXPECT_NEAR(myAreas.front().position.z, -150.0f, 1e-2f);
-	EXPECT_NEAR(myAreas.front().position.x, 0.0f, 1e-2f);
+		GameObjectManager::CreateGameObject("Reticle", { 0.0f, ourFloorTop, -500.0f }, {});
+		StandFacingX();
+		Swing(Grip::Briefly, ourStep);
+		EXPECT_NEAR(AngleBetween(Yaw(), 180.0f), 0.0f, 1e-3f);
+		ASSERT_EQ(myAreas.size(), 1u);
+		EXPECT_NEAR(myAreas.front().position.z, -150.0f, 1e-2f);
+		EXPECT_NEAR(myAreas.front().position.x, 0.0f, 1e-2f);
+	}
 }

@@ -48,108 +48,108 @@ namespace
 	{
 		~RestoreTimeScale() { Vesk::Time::SetGlobalTimeScale(1.0f); }
 	};
-
-	// The player back in the hub, under the game camera with its controller and beside the reticle,
-	// as the game scene leaves them.
-	class PlayerNextLevelStateTest : public PlayerTest
-	{
-	protected:
-		PlayerNextLevelStateTest()
-		{
-			myCamera = GameObjectManager::Find("Camera");
-			myController = myCamera->AddComponent<CameraController>();
-			myReticle = GameObjectManager::CreateGameObject("Reticle", {}, {});
-			myReticle->SetDestroyOnSceneChange(false);
-		}
-
-		void ComeHome(const int& aWon, const int& aJustCollected)
-		{
-			Statistic(PlayerStatsKey::KeystoneProgress) = aWon;
-			Statistic(PlayerStatsKey::CollectedKeystone) = aJustCollected;
-			myElapsed = 0.0f;
-			Enter(PlayerStateId::NextLevel);
-		}
-
-		// Steps at 60 frames a second until the shot has run that long; no two fades are ever on
-		// screen at once.
-		void PlayUntil(const float& aTime)
-		{
-			while (myElapsed < aTime)
-			{
-				Frame(ourFrame);
-				myElapsed += ourFrame;
-				EXPECT_LE(FadeObjects().size(), 1u) << "at " << myElapsed << " s";
-			}
-		}
-
-		static std::vector<Ptr<GameObject>> FadeObjects()
-		{
-			std::vector<Ptr<GameObject>> fades;
-			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-			{
-				if (object->GetName() == "Screen Fade" && !object->IsMarkedForDestroy())
-				{
-					fades.push_back(object);
-				}
-			}
-			return fades;
-		}
-
-		// How dark the fade in front makes the screen: 0 without one.
-		static float Darkness()
-		{
-			std::vector<Ptr<GameObject>> fades = FadeObjects();
-			return fades.empty() ? 0.0f : fades.back()->GetComponent<Image>()->GetColor().a;
-		}
-
-		// The keystone objects, by name, in the order they were made.
-		static std::vector<std::string> KeystoneNames()
-		{
-			std::vector<std::string> names;
-			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-			{
-				if (object->GetName().rfind("Crystal", 0) == 0 && !object->IsMarkedForDestroy())
-				{
-					names.push_back(object->GetName());
-				}
-			}
-			return names;
-		}
-
-		static void RemoveKeystones()
-		{
-			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-			{
-				if (object->GetName().rfind("Crystal", 0) == 0)
-				{
-					object->Destroy();
-				}
-			}
-		}
-
-		static Vector3f KeystonePosition(const std::string& aName)
-		{
-			return GameObjectManager::Find(aName)->GetTransform()->GetWorldPosition();
-		}
-
-		Vector3f CameraPosition() { return myCamera->GetTransform()->GetWorldPosition(); }
-		Vector3f CameraRotation() { return myCamera->GetTransform()->GetLocalRotation(); }
-
-		// The player's model and smoke, and the camera controller, all on or all off.
-		std::optional<bool> PlayerShown()
-		{
-			const bool model = myPlayerObject->GetComponent<MeshRenderer>()->IsEnabled();
-			const bool smoke = myPlayerObject->GetComponent<ParticleSystem>()->IsEnabled();
-			const bool controller = myController->IsEnabled();
-			return model == smoke && smoke == controller ? std::optional<bool>(model) : std::nullopt;
-		}
-
-		Ptr<GameObject> myCamera;
-		Ptr<CameraController> myController;
-		Ptr<GameObject> myReticle;
-		float myElapsed = 0.0f;
-	};
 }
+
+// The player back in the hub, under the game camera with its controller and beside the reticle,
+// as the game scene leaves them.
+class PlayerNextLevelStateTest : public PlayerTest
+{
+protected:
+	PlayerNextLevelStateTest()
+	{
+		myCamera = GameObjectManager::Find("Camera");
+		myController = myCamera->AddComponent<CameraController>();
+		myReticle = GameObjectManager::CreateGameObject("Reticle", {}, {});
+		myReticle->SetDestroyOnSceneChange(false);
+	}
+
+	void ComeHome(const int& aWon, const int& aJustCollected)
+	{
+		Statistic(PlayerStatsKey::KeystoneProgress) = aWon;
+		Statistic(PlayerStatsKey::CollectedKeystone) = aJustCollected;
+		myElapsed = 0.0f;
+		Enter(PlayerStateId::NextLevel);
+	}
+
+	// Steps at 60 frames a second until the shot has run that long; no two fades are ever on
+	// screen at once.
+	void PlayUntil(const float& aTime)
+	{
+		while (myElapsed < aTime)
+		{
+			Frame(ourFrame);
+			myElapsed += ourFrame;
+			EXPECT_LE(FadeObjects().size(), 1u) << "at " << myElapsed << " s";
+		}
+	}
+
+	static std::vector<Ptr<GameObject>> FadeObjects()
+	{
+		std::vector<Ptr<GameObject>> fades;
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			if (object->GetName() == "Screen Fade" && !object->IsMarkedForDestroy())
+			{
+				fades.push_back(object);
+			}
+		}
+		return fades;
+	}
+
+	// How dark the fade in front makes the screen: 0 without one.
+	static float Darkness()
+	{
+		std::vector<Ptr<GameObject>> fades = FadeObjects();
+		return fades.empty() ? 0.0f : fades.back()->GetComponent<Image>()->GetColor().a;
+	}
+
+	// The keystone objects, by name, in the order they were made.
+	static std::vector<std::string> KeystoneNames()
+	{
+		std::vector<std::string> names;
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			if (object->GetName().rfind("Crystal", 0) == 0 && !object->IsMarkedForDestroy())
+			{
+				names.push_back(object->GetName());
+			}
+		}
+		return names;
+	}
+
+	static void RemoveKeystones()
+	{
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			if (object->GetName().rfind("Crystal", 0) == 0)
+			{
+				object->Destroy();
+			}
+		}
+	}
+
+	static Vector3f KeystonePosition(const std::string& aName)
+	{
+		return GameObjectManager::Find(aName)->GetTransform()->GetWorldPosition();
+	}
+
+	Vector3f CameraPosition() { return myCamera->GetTransform()->GetWorldPosition(); }
+	Vector3f CameraRotation() { return myCamera->GetTransform()->GetLocalRotation(); }
+
+	// The player's model and smoke, and the camera controller, all on or all off.
+	std::optional<bool> PlayerShown()
+	{
+		const bool model = myPlayerObject->GetComponent<MeshRenderer>()->IsEnabled();
+		const bool smoke = myPlayerObject->GetComponent<ParticleSystem>()->IsEnabled();
+		const bool controller = myController->IsEnabled();
+		return model == smoke && smoke == controller ? std::optional<bool>(model) : std::nullopt;
+	}
+
+	Ptr<GameObject> myCamera;
+	Ptr<CameraController> myController;
+	Ptr<GameObject> myReticle;
+	float myElapsed = 0.0f;
+};
 
 // Back in the hub the pedestal shows one keystone per keystone won, all on the pedestal however far
 // the run has come; the one just carried home is not among them but starts its flight out in the

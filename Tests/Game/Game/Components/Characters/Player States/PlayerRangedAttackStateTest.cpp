@@ -12,87 +12,87 @@ namespace
 	constexpr float ourLaunchHeight = 115.0f;
 	constexpr float ourLaunchDistance = 90.0f;
 	constexpr float ourSpeed = 5400.0f;
-
-	// The player stands at the floor's centre with the ranged attack unlocked, two shots of
-	// ammunition and the reticle 500 units along +x on the floor.
-	class PlayerRangedAttackStateTest : public PlayerInputTest
-	{
-	protected:
-		PlayerRangedAttackStateTest()
-		{
-			myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = true;
-			myReticle = GameObjectManager::CreateGameObject("Reticle", { 500.0f, ourFloorTop, 0.0f }, {});
-		}
-
-		// Aim held from Walk until the state has raised the arms.
-		void RaiseArms()
-		{
-			Hold(VK_RBUTTON);
-			for (int frame = 0; frame < 5 && State() != PlayerStateId::RangedAttack; ++frame)
-			{
-				Step(1);
-			}
-			ASSERT_EQ(State(), PlayerStateId::RangedAttack);
-			ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::IdleToRanged);
-			mySounds.clear();
-		}
-
-		// One update with Attack pressed on it; optionally Aim let go on the same update.
-		void Click(const bool& aReleaseAim = false, const float& aDelta = ourStep)
-		{
-			Hold(VK_LBUTTON);
-			if (aReleaseAim)
-			{
-				Release(VK_RBUTTON);
-			}
-			Step(1, aDelta);
-			Release(VK_LBUTTON);
-		}
-
-		static std::vector<Ptr<GameObject>> Projectiles()
-		{
-			std::vector<Ptr<GameObject>> found;
-			for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-			{
-				if (object->GetName() == "Projectile" && !object->IsMarkedForDestroy())
-				{
-					found.push_back(object);
-				}
-			}
-			return found;
-		}
-
-		int Throws() const
-		{
-			int count = 0;
-			for (const SoundRequest& sound : mySounds)
-			{
-				count += sound.path == "Sound/Fireball.wav" ? 1 : 0;
-			}
-			return count;
-		}
-
-		// Steps until the player is back in Walk, for at most a few seconds.
-		void StepUntilWalking(const float& aDelta = ourStep)
-		{
-			for (int frame = 0; frame < 300 && State() != PlayerStateId::Walk; ++frame)
-			{
-				Step(1, aDelta);
-			}
-		}
-
-		// The raise clip is playing and its clock runs the way asked; one more update tells.
-		bool RaiseClipRuns(const bool& aBackwards)
-		{
-			const float before = ClipTime();
-			Step(1);
-			const bool raising = GetAnimator()->GetCurrentClip() == PlayerClipId::IdleToRanged && State() == PlayerStateId::RangedAttack;
-			return raising && (aBackwards ? ClipTime() < before : ClipTime() > before);
-		}
-
-		Ptr<GameObject> myReticle;
-	};
 }
+
+// The player stands at the floor's centre with the ranged attack unlocked, two shots of
+// ammunition and the reticle 500 units along +x on the floor.
+class PlayerRangedAttackStateTest : public PlayerInputTest
+{
+protected:
+	PlayerRangedAttackStateTest()
+	{
+		myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = true;
+		myReticle = GameObjectManager::CreateGameObject("Reticle", { 500.0f, ourFloorTop, 0.0f }, {});
+	}
+
+	// Aim held from Walk until the state has raised the arms.
+	void RaiseArms()
+	{
+		Hold(VK_RBUTTON);
+		for (int frame = 0; frame < 5 && State() != PlayerStateId::RangedAttack; ++frame)
+		{
+			Step(1);
+		}
+		ASSERT_EQ(State(), PlayerStateId::RangedAttack);
+		ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::IdleToRanged);
+		mySounds.clear();
+	}
+
+	// One update with Attack pressed on it; optionally Aim let go on the same update.
+	void Click(const bool& aReleaseAim = false, const float& aDelta = ourStep)
+	{
+		Hold(VK_LBUTTON);
+		if (aReleaseAim)
+		{
+			Release(VK_RBUTTON);
+		}
+		Step(1, aDelta);
+		Release(VK_LBUTTON);
+	}
+
+	static std::vector<Ptr<GameObject>> Projectiles()
+	{
+		std::vector<Ptr<GameObject>> found;
+		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
+		{
+			if (object->GetName() == "Projectile" && !object->IsMarkedForDestroy())
+			{
+				found.push_back(object);
+			}
+		}
+		return found;
+	}
+
+	int Throws() const
+	{
+		int count = 0;
+		for (const SoundRequest& sound : mySounds)
+		{
+			count += sound.path == "Sound/Fireball.wav" ? 1 : 0;
+		}
+		return count;
+	}
+
+	// Steps until the player is back in Walk, for at most a few seconds.
+	void StepUntilWalking(const float& aDelta = ourStep)
+	{
+		for (int frame = 0; frame < 300 && State() != PlayerStateId::Walk; ++frame)
+		{
+			Step(1, aDelta);
+		}
+	}
+
+	// The raise clip is playing and its clock runs the way asked; one more update tells.
+	bool RaiseClipRuns(const bool& aBackwards)
+	{
+		const float before = ClipTime();
+		Step(1);
+		const bool raising = GetAnimator()->GetCurrentClip() == PlayerClipId::IdleToRanged && State() == PlayerStateId::RangedAttack;
+		return raising && (aBackwards ? ClipTime() < before : ClipTime() > before);
+	}
+
+	Ptr<GameObject> myReticle;
+};
 
 // Each click throws one fireball for one shot of ammunition, whether the arms are still rising or a
 // shot is already playing; holding the button throws no more, and with the ammunition spent a click

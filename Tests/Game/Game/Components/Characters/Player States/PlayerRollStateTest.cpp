@@ -18,48 +18,48 @@ namespace
 		bool pressAsTheClipEnds;
 		int nextState;
 	};
-
-	// The player rolls from the floor's centre facing +x, with a damage statistic of 100.
-	class PlayerRollStateTest : public PlayerInputTest
-	{
-	protected:
-		void RollFacingX()
-		{
-			Enter(PlayerStateId::Walk);
-			PlaceAt({ 0.0f, ourFloorTop, 0.0f });
-			Turn(90.0f);
-			Step(1);
-			mySounds.clear();
-			Enter(PlayerStateId::Roll);
-		}
-
-		// An area lives until the update after the one that made it, so any area found after an
-		// update is new.
-		void StepAndRecord(const float& aDelta)
-		{
-			Step(1, aDelta);
-			Ptr<GameObject> object = GameObjectManager::Find("AttackArea");
-			if (!object.Expired())
-			{
-				myAreas.push_back(object->GetComponent<AttackArea>()->GetDamage());
-				myRadii.push_back(object->GetComponent<SphereCollider>()->GetShape().myRadius);
-			}
-		}
-
-		std::vector<std::string> HeardSounds() const
-		{
-			std::vector<std::string> heard;
-			for (const SoundRequest& sound : mySounds)
-			{
-				heard.push_back(sound.path);
-			}
-			return heard;
-		}
-
-		std::vector<int> myAreas;
-		std::vector<float> myRadii;
-	};
 }
+
+// The player rolls from the floor's centre facing +x, with a damage statistic of 100.
+class PlayerRollStateTest : public PlayerInputTest
+{
+protected:
+	void RollFacingX()
+	{
+		Enter(PlayerStateId::Walk);
+		PlaceAt({ 0.0f, ourFloorTop, 0.0f });
+		Turn(90.0f);
+		Step(1);
+		mySounds.clear();
+		Enter(PlayerStateId::Roll);
+	}
+
+	// An area lives until the update after the one that made it, so any area found after an
+	// update is new.
+	void StepAndRecord(const float& aDelta)
+	{
+		Step(1, aDelta);
+		Ptr<GameObject> object = GameObjectManager::Find("AttackArea");
+		if (!object.Expired())
+		{
+			myAreas.push_back(object->GetComponent<AttackArea>()->GetDamage());
+			myRadii.push_back(object->GetComponent<SphereCollider>()->GetShape().myRadius);
+		}
+	}
+
+	std::vector<std::string> HeardSounds() const
+	{
+		std::vector<std::string> heard;
+		for (const SoundRequest& sound : mySounds)
+		{
+			heard.push_back(sound.path);
+		}
+		return heard;
+	}
+
+	std::vector<int> myAreas;
+	std::vector<float> myRadii;
+};
 
 // A roll dashes 1200 units a second for the whole dash clip and hands back to Walk; Attack pressed
 // during it chains the roll attack exactly as the clip reaches frame 7, unless the clip ends on that

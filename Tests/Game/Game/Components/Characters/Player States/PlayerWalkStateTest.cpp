@@ -8,8 +8,8 @@ using CommonUtilities::Vector3f;
 
 namespace
 {
-	constexpr float ourSpeed = 600.0f;
-	const float ourDiagonal = std::sqrt(0.5f);
+	constexpr float ourWalkSpeed = 600.0f;
+	const float ourWalkDiagonal = std::sqrt(0.5f);
 
 	struct Stick
 	{
@@ -18,33 +18,6 @@ namespace
 		Sint16 down = 0;
 	};
 
-	class PlayerWalkStateTest : public PlayerInputTest
-	{
-	protected:
-		// Back to standing still at the floor's centre, facing aYaw, with nothing held.
-		void StandAt(const float& aYaw, const std::vector<CommonUtilities::Key>& aHeldKeys)
-		{
-			for (const CommonUtilities::Key key : aHeldKeys)
-			{
-				Release(key);
-			}
-			Step(10);
-			ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::Idle);
-			PlaceAt({ 0.0f, ourFloorTop, 0.0f });
-			Turn(aYaw);
-			Step(1);
-		}
-
-		bool IsRunning()
-		{
-			return GetAnimator()->GetCurrentClip() == PlayerClipId::Run;
-		}
-
-		void SetRangedAttackUnlocked(const bool& anUnlocked)
-		{
-			myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = anUnlocked;
-		}
-	};
 
 	void ExpectDirection(const Vector3f& aMoved, const Vector3f& anExpected, const float& aDistance)
 	{
@@ -56,11 +29,39 @@ namespace
 	}
 }
 
+class PlayerWalkStateTest : public PlayerInputTest
+{
+protected:
+	// Back to standing still at the floor's centre, facing aYaw, with nothing held.
+	void StandAt(const float& aYaw, const std::vector<CommonUtilities::Key>& aHeldKeys)
+	{
+		for (const CommonUtilities::Key key : aHeldKeys)
+		{
+			Release(key);
+		}
+		Step(10);
+		ASSERT_EQ(GetAnimator()->GetCurrentClip(), PlayerClipId::Idle);
+		PlaceAt({ 0.0f, ourFloorTop, 0.0f });
+		Turn(aYaw);
+		Step(1);
+	}
+
+	bool IsRunning()
+	{
+		return GetAnimator()->GetCurrentClip() == PlayerClipId::Run;
+	}
+
+	void SetRangedAttackUnlocked(const bool& anUnlocked)
+	{
+		myPlayer->GetStats()->GetBlackboard().Get<bool>(PlayerStatsKey::RangedAttackUnlocked) = anUnlocked;
+	}
+};
+
 // Up on the keys runs along the camera's view, (+x, +z); keys and stick add per axis and are clamped
 // before the direction is made unit length, so the speed is the same for every input.
 TEST_F(PlayerWalkStateTest, KeysAndStickRunRelativeToTheCameraAndFaceTheWay)
 {
-	const float s = ourDiagonal;
+	const float s = ourWalkDiagonal;
 	// Full stick right (1, 0) with up and right held (s, s): clamped (1, s), not (1 + s, s).
 	const Vector3f clamped = Vector3f(s + 0.5f, 0.0f, 0.5f - s).GetNormalized();
 	const float clampedYaw = std::atan2(-clamped.z, clamped.x) * 57.295776f + 90.0f;
@@ -110,7 +111,7 @@ TEST_F(PlayerWalkStateTest, KeysAndStickRunRelativeToTheCameraAndFaceTheWay)
 		else
 		{
 			EXPECT_TRUE(IsRunning());
-			ExpectDirection(Position() - start, testCase.direction, ourSpeed * 15.0f * ourStep);
+			ExpectDirection(Position() - start, testCase.direction, ourWalkSpeed * 15.0f * ourStep);
 			EXPECT_LT(AngleBetween(Yaw(), testCase.yaw), 0.01f) << Yaw();
 		}
 		Pad().SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
