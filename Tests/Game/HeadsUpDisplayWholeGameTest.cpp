@@ -17,6 +17,7 @@
 #include "Game/Game/Components/User Interface/Text.h"
 #include "IntoTheFightYard.h"
 #include "IntoTheGame.h"
+#include "ObjectCount.h"
 #include "PlayerPosition.h"
 #include "ReticleAim.h"
 #include "ShownUi.h"
@@ -284,16 +285,6 @@ TEST(HeadsUpDisplayWholeGame, FollowsTheCurrencyTheShotsAndTheBlows)
 
 namespace
 {
-	int CountObjectsNamed(const std::string& aName)
-	{
-		int count = 0;
-		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-		{
-			count += !object.Expired() && object->GetName() == aName ? 1 : 0;
-		}
-		return count;
-	}
-
 	// How far the display's hearts stand from where the layout puts them for the render size: the
 	// n-th centred at (m + n * 65 * s, H - m), with s = W / 1920 and the margin m = W / 20.
 	float WorstHeartOffset()

@@ -19,6 +19,7 @@
 #include "IntoTheGame.h"
 #include "MainMenuTour.h"
 #include "MirroredFolder.h"
+#include "ObjectCount.h"
 #include "Platform/Window/WinUser.h"
 #include "PlayerInHub.h"
 #include "PlayerPosition.h"
@@ -138,16 +139,6 @@ namespace
 	{
 		Ptr<Button> header = FindShownElement<Button>("Resolution Dropdown");
 		return header.Expired() || header->GetText().Expired() ? "" : header->GetText()->GetText();
-	}
-
-	int CountObjectsNamed(const std::string& aName)
-	{
-		int count = 0;
-		for (Ptr<GameObject>& object : GameObjectManager::GetGameObjects())
-		{
-			count += object->GetName() == aName ? 1 : 0;
-		}
-		return count;
 	}
 
 	bool IsGamePaused()
