@@ -13,14 +13,31 @@ namespace Platform
 			FbxAMatrix::AxisRotation(order[0], aDegrees[order[0]]);
 	}
 
+	namespace
+	{
+		FbxAMatrix Translation(const FbxVector4& aFirst, const FbxVector4& aSecond, const FbxVector4& aThird)
+		{
+			return FbxAMatrix::Translation(FbxVector4(aFirst[0] + aSecond[0] + aThird[0], aFirst[1] + aSecond[1] + aThird[1],
+				aFirst[2] + aSecond[2] + aThird[2]));
+		}
+
+		FbxVector4 Negated(const FbxVector4& aVector)
+		{
+			return FbxVector4(-aVector[0], -aVector[1], -aVector[2]);
+		}
+	}
+
+	// Every clip frame of every bone comes through here when a model loads: the translations of the
+	// chain are summed rather than multiplied, and a rotation is undone by its transpose.
 	FbxAMatrix ComputeLocalTransform(const FbxNodeTransform& aTransform, const FbxVector4& aTranslation,
 		const FbxVector4& aRotation, const FbxVector4& aScaling)
 	{
-		const FbxAMatrix rotationPivot = FbxAMatrix::Translation(aTransform.rotationPivot);
-		const FbxAMatrix scalingPivot = FbxAMatrix::Translation(aTransform.scalingPivot);
-		return FbxAMatrix::Translation(aTranslation) * FbxAMatrix::Translation(aTransform.rotationOffset) * rotationPivot *
+		const FbxVector4& rotationPivot = aTransform.rotationPivot;
+		const FbxVector4& scalingPivot = aTransform.scalingPivot;
+		return Translation(aTranslation, aTransform.rotationOffset, rotationPivot) *
 			MakeEulerRotation(aTransform.preRotation, FbxRotationOrder::XYZ) * MakeEulerRotation(aRotation, aTransform.rotationOrder) *
-			MakeEulerRotation(aTransform.postRotation, FbxRotationOrder::XYZ).Inverse() * rotationPivot.Inverse() *
-			FbxAMatrix::Translation(aTransform.scalingOffset) * scalingPivot * FbxAMatrix::Scaling(aScaling) * scalingPivot.Inverse();
+			MakeEulerRotation(aTransform.postRotation, FbxRotationOrder::XYZ).Transpose() *
+			Translation(Negated(rotationPivot), aTransform.scalingOffset, scalingPivot) * FbxAMatrix::Scaling(aScaling) *
+			FbxAMatrix::Translation(Negated(scalingPivot));
 	}
 }

@@ -1,6 +1,7 @@
 #include "External/VeskFBXImporter/source/Importer/FBXImporter.h"
 
 #include "External/VeskFBXImporter/source/Importer/ImportedScene.h"
+#include "External/VeskFBXImporter/source/Importer/NodePose.h"
 #include "External/VeskFBXImporter/source/Importer/SceneUnits.h"
 #include "Platform/Fbx/FbxLimits.h"
 
@@ -26,9 +27,9 @@ namespace FBXImporter
 		}
 
 		// An event fires in a frame when its node has moved away from its parent's origin.
-		bool Fires(const FbxNode* aNode, const FbxTime& aTime)
+		bool Fires(const FbxNode& aNode, NodePose& aPose)
 		{
-			const Vesk::Matrix4x4 local = ConvertMatrix(aNode->EvaluateLocalTransform(aTime));
+			const Vesk::Matrix4x4 local = ConvertMatrix(aPose.Local(aNode));
 			const float x = local(4, 1);
 			const float y = local(4, 2);
 			const float z = local(4, 3);
@@ -62,22 +63,22 @@ namespace FBXImporter
 
 			void Sample(const FbxTime& aTime, FBXAnimationFrame& aFrame) const
 			{
+				NodePose pose(aTime);
 				aFrame.localTransforms.reserve(myBones.size());
 				aFrame.globalTransforms.reserve(myBones.size());
 				for (const NodeLookup& bone : myBones)
 				{
 					const bool found = bone.node != nullptr;
-					aFrame.localTransforms.emplace(*bone.key, found ? ConvertMatrix(bone.node->EvaluateLocalTransform(aTime)) : Vesk::Matrix4x4());
-					aFrame.globalTransforms.emplace(*bone.key, found ? ConvertMatrix(bone.node->EvaluateGlobalTransform(aTime)) : Vesk::Matrix4x4());
+					aFrame.localTransforms.emplace(*bone.key, found ? ConvertMatrix(pose.Local(*bone.node)) : Vesk::Matrix4x4());
+					aFrame.globalTransforms.emplace(*bone.key, found ? ConvertMatrix(pose.Global(*bone.node)) : Vesk::Matrix4x4());
 				}
 				for (const NodeLookup& socket : mySockets)
 				{
-					aFrame.socketTransforms.emplace(*socket.key,
-						socket.node != nullptr ? ConvertMatrix(socket.node->EvaluateGlobalTransform(aTime)) : Vesk::Matrix4x4());
+					aFrame.socketTransforms.emplace(*socket.key, socket.node != nullptr ? ConvertMatrix(pose.Global(*socket.node)) : Vesk::Matrix4x4());
 				}
 				for (const NodeLookup& event : myEvents)
 				{
-					if (event.node != nullptr && Fires(event.node, aTime))
+					if (event.node != nullptr && Fires(*event.node, pose))
 					{
 						aFrame.events.emplace(*event.key, true);
 					}
