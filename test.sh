@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing; builds the default configuration (release), whose automated player plays
-# the whole game meanwhile, and every test and benchmark with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs them all through CTest (the benchmark program among them, each
-# benchmark briefly); then builds the threading tests with ThreadSanitizer and runs them again.
+# the whole game meanwhile while each benchmark runs briefly, and every test with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs them all through CTest; then builds the threading tests with
+# ThreadSanitizer and runs them again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 # Every stand-in the project began with has been replaced; one that comes back fails the run before
@@ -32,12 +32,12 @@ rm -rf "$levels_out"
 default_build="$root/build/default"
 cmake -S "$root" -B "$default_build" -G Ninja
 cmake --build "$default_build" --target Tarnwick
-# The play-through of the whole game runs on this build, beside the sanitizer build and its tests, and
-# is waited for at the end. It is never retried: a failure is a fault of the game or of the automated
-# player, to find and fix.
-cmake --build "$default_build" --target PlayThroughTests
+# The play-through of the whole game and the benchmarks run on this build, beside the sanitizer build
+# and its tests, and are waited for at the end. Neither is retried: a failure is a fault of the game, of
+# the automated player or of a benchmark, to find and fix.
+cmake --build "$default_build" --target PlayThroughTests TarnwickBenchmarks
 play_log="$default_build/PlayThrough.log"
-setsid ctest --test-dir "$default_build" -L '^playthrough$' --verbose >"$play_log" 2>&1 &
+setsid ctest --test-dir "$default_build" -L '^(playthrough|benchmarks)$' -j 2 --verbose >"$play_log" 2>&1 &
 play_through=$!
 trap 'kill -- -$play_through 2>/dev/null || true' EXIT
 build="$root/build/sanitize"
@@ -64,7 +64,7 @@ ctest --test-dir "$thread_build" --output-on-failure -j "$(nproc)" -L '^threadin
 
 if ! wait "$play_through"; then
   grep -v -E '^[0-9]+: [0-9]+$' "$play_log" | tail -n 200
-  echo "The play-through failed; its last picture is under $default_build/Tests/PlayThrough" >&2
+  echo "The play-through or the benchmarks failed; the play-through's last picture is under $default_build/Tests/PlayThrough" >&2
   exit 1
 fi
 grep -E "play-through took|tests passed|Total Test time" "$play_log"

@@ -16,16 +16,35 @@ if ! CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TY
   exit 1
 fi
 
+# The targets run side by side, each for its own time, and are waited for at the end.
+names=()
+pids=()
 # fuzz NAME SECONDS MAX_LEN SEED_FOLDERS...
 fuzz() {
   local name=$1 time=$2 max_len=$3
   shift 3
   mkdir -p "$build/corpus-$name"
   echo "Fuzzing $name for $time s"
-  (cd "$build" && "./Fuzz/$name" -max_total_time="$time" -seed=1 -rss_limit_mb=2048 -timeout=10 -max_len="$max_len" \
-    -print_final_stats=1 "$build/corpus-$name" "$@" 2> "$build/$name.log") ||
-    { tail -n 60 "$build/$name.log"; echo "$name failed"; exit 1; }
-  grep -E "^(Done|stat::number_of_executed_units)" "$build/$name.log" || true
+  (cd "$build" && exec "./Fuzz/$name" -max_total_time="$time" -seed=1 -rss_limit_mb=2048 -timeout=10 -max_len="$max_len" \
+    -print_final_stats=1 "$build/corpus-$name" "$@" 2> "$build/$name.log") &
+  names+=("$name")
+  pids+=($!)
+}
+
+# Every target's result: a failure shows the end of its log and fails the run once all have ended.
+report() {
+  local failed=0 index
+  for index in "${!pids[@]}"; do
+    local name=${names[$index]}
+    if wait "${pids[$index]}"; then
+      grep -E "^(Done|stat::number_of_executed_units)" "$build/$name.log" | sed "s/^/$name: /" || true
+    else
+      tail -n 60 "$build/$name.log"
+      echo "$name failed"
+      failed=1
+    fi
+  done
+  return "$failed"
 }
 
 fuzz FbxReaderFuzzer "$seconds" 131072 "$root/Tests/Platform/Fbx/Data" "$root/Tests/External/VeskFBXImporter/Data"
@@ -66,3 +85,4 @@ for document in "$root/data/Json/Dialogues/"*.json "$root/Fuzz/Seeds/Dialogue/"*
   seed 05 "$document"
 done
 fuzz DocumentFuzzer $((seconds / 2)) 16384 "$seeds"
+report

@@ -25,12 +25,16 @@ function(tarnwick_configure_target target)
 endfunction()
 
 # A test or benchmark program: in the sanitizer builds its own files are left unoptimised, which
-# compiles them in two thirds of the time; the sanitizers check them just as closely, and the work they
-# call runs in the libraries, optimised as above.
+# compiles them in two thirds of the time, and the work they call runs in the libraries, optimised as
+# above. The undefined-behaviour checks stay on the game's code: in the tests' own files they took a
+# third of the compile and would only check the tests.
 function(tarnwick_configure_test_program target)
   tarnwick_configure_target(${target})
   if(TARNWICK_SANITIZERS)
     target_compile_options(${target} PRIVATE -O0)
+  endif()
+  if(TARNWICK_SANITIZERS STREQUAL "address")
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
 endfunction()
 

@@ -1,4 +1,5 @@
 #include "SteppedWorld.h"
+#include "PadTest.h"
 
 #include "Game/Engine/Components/Camera.h"
 #include "Game/Engine/Components/ParticleSystem.h"
@@ -93,9 +94,7 @@ namespace
 TEST(SteppedWorld, HeldKeysButtonsAndPadInputReachTheActions)
 {
 	SteppedWorld world({ .windowSize = ourSmallWindow, .emptyScenes = true });
-	XINPUT_STATE state{};
-	XInputGetState(0, &state);
-	if (SDL_NumJoysticks() > 0)
+	if (IsARealPadAttached())
 	{
 		GTEST_SKIP() << "a real game controller is attached";
 	}

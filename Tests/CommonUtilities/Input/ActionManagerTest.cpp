@@ -4,6 +4,7 @@
 #include "CommonUtilities/Input/ActionManager.h"
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Platform/Window/WinMessages.h"
+#include "PadTest.h"
 #include "VirtualPad.h"
 
 #include <string>
@@ -31,19 +32,9 @@ namespace
 	};
 }
 
-class ActionManagerTest : public testing::Test
+class ActionManagerTest : public PadTest
 {
 protected:
-	void SetUp() override
-	{
-		XINPUT_STATE state{};
-		XInputGetState(0, &state);
-		if (SDL_NumJoysticks() > 0)
-		{
-			GTEST_SKIP() << "a real game controller is attached";
-		}
-	}
-
 	// One frame as the two threads run it: messages, the render loop's polls, then the logic
 	// frame's action update.
 	void Frame(const std::vector<ActionMessage>& aMessages = {})

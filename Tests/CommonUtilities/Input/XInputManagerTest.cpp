@@ -2,6 +2,7 @@
 
 #include "AssertionCatcher.h"
 #include "CommonUtilities/Input/XInputManager.h"
+#include "PadTest.h"
 #include "VirtualPad.h"
 
 #include <chrono>
@@ -20,19 +21,9 @@ namespace
 	using Rumble = std::pair<Uint16, Uint16>;
 }
 
-class XInputManagerTest : public testing::Test
+class XInputManagerTest : public PadTest
 {
 protected:
-	void SetUp() override
-	{
-		XINPUT_STATE state{};
-		XInputGetState(0, &state);
-		if (SDL_NumJoysticks() > 0)
-		{
-			GTEST_SKIP() << "a real game controller is attached";
-		}
-	}
-
 	static void ExpectFallback(const XInputController& aController)
 	{
 		EXPECT_EQ(aController.GetUserIndex(), -1);

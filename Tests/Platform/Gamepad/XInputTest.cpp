@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Gamepad/XInput.h"
+#include "PadTest.h"
 #include "VirtualPad.h"
 
 #include <SDL.h>
@@ -27,19 +28,14 @@ namespace
 	}
 }
 
-class XInputTest : public testing::Test
+class XInputTest : public PadTest
 {
 protected:
 	void SetUp() override
 	{
 		// The first call brings up the controller subsystem on its own, without a window.
-		XINPUT_STATE state{};
-		XInputGetState(0, &state);
+		PadTest::SetUp();
 		ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
-		if (SDL_NumJoysticks() > 0)
-		{
-			GTEST_SKIP() << "a real game controller is attached";
-		}
 	}
 };
 

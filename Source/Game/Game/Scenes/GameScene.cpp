@@ -1,6 +1,5 @@
 #include "Game/Game/Scenes/GameScene.h"
 
-#include "CommonUtilities/Math/Color.h"
 #include "Engine/brin/Time.h"
 #include "Game/Engine/Components/Camera2D.h"
 #include "Game/Engine/GO System/GameObjectManager.h"
@@ -27,7 +26,6 @@
 
 #include <iostream>
 
-using CommonUtilities::Color;
 
 namespace
 {
@@ -111,7 +109,7 @@ void GameScene::Load()
 	GameObjectManager::Instantiate<DirectionalLightPrefab>({}, {});
 	PlacePlayer(NextLevelName);
 	Ptr<ScreenFade> fade = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {})->GetComponent<ScreenFade>();
-	fade->Fade(Color(0.0f, 0.0f, 0.0f, 1.0f), Color(0.0f, 0.0f, 0.0f, 0.0f), ourFadeInDuration);
+	fade->Fade(ScreenFade::ourOpaqueBlack, ScreenFade::ourClearBlack, ourFadeInDuration);
 }
 
 void GameScene::OnUnload()

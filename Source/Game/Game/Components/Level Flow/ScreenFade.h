@@ -16,6 +16,10 @@ public:
 	// The object's Image shows `from` at once and through the next frame, then moves towards `to`; a
 	// duration of 0 or less shows `to` at once.
 	void Fade(const CommonUtilities::Color& aFrom, const CommonUtilities::Color& aTo, const float& aDuration);
+	// The ends of the game's fades: black, clear and covering the screen.
+	static constexpr CommonUtilities::Color ourClearBlack{ 0.0f, 0.0f, 0.0f, 0.0f };
+	static constexpr CommonUtilities::Color ourOpaqueBlack{ 0.0f, 0.0f, 0.0f, 1.0f };
+
 	// Raised once, the frame after the colour reached `to`; a listener may change the scene.
 	Event<>& GetOnFadeFinished();
 

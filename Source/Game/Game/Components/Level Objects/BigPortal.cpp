@@ -43,7 +43,7 @@ void BigPortal::OnTriggerEnter(Ptr<Collider>& anOther)
 	myOpen = false;
 	EnableFirstCollider(false);
 	Ptr<ScreenFade> fade = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {})->GetComponent<ScreenFade>();
-	fade->Fade(CommonUtilities::Color(0.0f, 0.0f, 0.0f, 0.0f), CommonUtilities::Color(0.0f, 0.0f, 0.0f, 1.0f), ourFadeDuration);
+	fade->Fade(ScreenFade::ourClearBlack, ScreenFade::ourOpaqueBlack, ourFadeDuration);
 	fade->GetOnFadeFinished().Add(ReturnToMenu);
 }
 

@@ -14,6 +14,6 @@ namespace
 void StartMenuFade(const std::function<void()>& anAction)
 {
 	Ptr<ScreenFade> fade = GameObjectManager::Instantiate<ScreenFadePrefab>({}, {})->GetComponent<ScreenFade>();
-	fade->Fade(CommonUtilities::Color(0.0f, 0.0f, 0.0f, 0.0f), CommonUtilities::Color(0.0f, 0.0f, 0.0f, 1.0f), ourDuration);
+	fade->Fade(ScreenFade::ourClearBlack, ScreenFade::ourOpaqueBlack, ourDuration);
 	fade->GetOnFadeFinished().Add(anAction);
 }

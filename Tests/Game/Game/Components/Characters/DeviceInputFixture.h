@@ -4,6 +4,7 @@
 #include "CommonUtilities/Input/XInputManager.h"
 #include "Game/Engine/Other/Debugger.h"
 #include "Platform/Window/WinMessages.h"
+#include "PadTest.h"
 #include "VirtualPad.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 // The keyboard and a virtual gamepad in slot 0, polled as the render loop polls them, with the debug
 // overlay showing. A press is down for one frame and released after it, so the next frame is idle.
-class DeviceInputTest : public testing::Test
+class DeviceInputTest : public PadTest
 {
 public:
 	enum class Device
@@ -26,13 +27,11 @@ public:
 protected:
 	void SetUp() override
 	{
-		XINPUT_STATE state{};
-		XInputGetState(0, &state);
-		if (SDL_NumJoysticks() > 0)
+		PadTest::SetUp();
+		if (!IsSkipped())
 		{
-			GTEST_SKIP() << "a real game controller is attached";
+			myDebugger.CycleOverlayLevel();
 		}
-		myDebugger.CycleOverlayLevel();
 	}
 
 	// Presses the key, the button or both for one frame in which the component updates, then lets go.

@@ -34,8 +34,6 @@ namespace
 	constexpr float ourCameraTakeOver = 17.0f;
 	constexpr float ourEnd = 18.0f;
 	constexpr float ourFadeSeconds = 1.0f;
-	const Color ourClear{ 0.0f, 0.0f, 0.0f, 0.0f };
-	const Color ourOpaque{ 0.0f, 0.0f, 0.0f, 1.0f };
 
 	Ptr<GameObject> CreateScripted(const std::string& aName, const Vector3f& aPosition, const Vector3f& aRotation,
 		const std::string& aModel, const std::string& aShader, const std::wstring& anAlbedo)
@@ -255,7 +253,7 @@ void PlayerIntroState::UpdateFlights()
 	{
 		myMoveCaptured = false;
 		myPhase = Phase::Black;
-		StartFade(ourClear, ourOpaque, ourFadeSeconds);
+		StartFade(ScreenFade::ourClearBlack, ScreenFade::ourOpaqueBlack, ourFadeSeconds);
 	}
 }
 
@@ -267,7 +265,7 @@ void PlayerIntroState::UpdateBlack()
 {
 	if (myFadeFinished || myFade.Expired())
 	{
-		StartFade(ourOpaque, ourOpaque, ourFadeSeconds);
+		StartFade(ScreenFade::ourOpaqueBlack, ScreenFade::ourOpaqueBlack, ourFadeSeconds);
 	}
 	if (myTimer > ourCameraTakeOver && !myCameraController.Expired())
 	{
@@ -276,7 +274,7 @@ void PlayerIntroState::UpdateBlack()
 	if (myTimer > ourEnd)
 	{
 		// The fade back outlives the intro and goes by itself.
-		myFade->Fade(ourOpaque, ourClear, ourFadeSeconds);
+		myFade->Fade(ScreenFade::ourOpaqueBlack, ScreenFade::ourClearBlack, ourFadeSeconds);
 		myFade = Ptr<ScreenFade>();
 		GetGameObject()->GetComponent<PlayerStateMachine>()->SetState(PlayerStateId::Walk, true);
 	}

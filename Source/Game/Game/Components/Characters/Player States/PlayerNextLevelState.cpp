@@ -53,8 +53,6 @@ namespace
 	constexpr float ourShotEnd = 6.0f;
 	constexpr float ourFade = 0.5f;
 
-	constexpr Color ourClearBlack(0.0f, 0.0f, 0.0f, 0.0f);
-	constexpr Color ourOpaqueBlack(0.0f, 0.0f, 0.0f, 1.0f);
 
 	Ptr<GameObject> CreateKeystone(const std::string& aName, const int& aKeystone, const Vector3f& aPosition)
 	{
@@ -231,13 +229,13 @@ void PlayerNextLevelState::DipToBlack()
 {
 	if (myTimer > ourDipStart && myDip == Dip::None)
 	{
-		ReplaceFade(ourClearBlack, ourOpaqueBlack, ourBlackAt - myTimer);
+		ReplaceFade(ScreenFade::ourClearBlack, ScreenFade::ourOpaqueBlack, ourBlackAt - myTimer);
 		myDip = Dip::ToBlack;
 	}
 	if (myTimer > ourBlackAt && myDip == Dip::ToBlack)
 	{
 		ShowPlayer(true);
-		ReplaceFade(ourOpaqueBlack, ourOpaqueBlack, ourShotEnd - ourBlackAt);
+		ReplaceFade(ScreenFade::ourOpaqueBlack, ScreenFade::ourOpaqueBlack, ourShotEnd - ourBlackAt);
 		myDip = Dip::Held;
 	}
 }
@@ -246,7 +244,7 @@ void PlayerNextLevelState::Finish()
 {
 	myRunning = false;
 	GiveBack();
-	ReplaceFade(ourOpaqueBlack, ourClearBlack, ourFade);
+	ReplaceFade(ScreenFade::ourOpaqueBlack, ScreenFade::ourClearBlack, ourFade);
 	Player::GetInstance()->GetStats()->GetBlackboard().Get<int>(PlayerStatsKey::CollectedKeystone) = 0;
 	Player::GetInstance()->GetStateMachine()->SetState(PlayerStateId::Walk, false);
 }
