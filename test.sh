@@ -50,7 +50,8 @@ cmake --build "$build"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "$root/Tools/fuzz.sh" 30
-# A failing test gets two more runs, so a fault must show three times to fail the build.
+# Each suite of tests runs in one process; a failing one gets two more runs, so a fault must show three
+# times to fail the build.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
 # The threading tests run once more under ThreadSanitizer (Tests/CMakeLists.txt lists them): the frame
