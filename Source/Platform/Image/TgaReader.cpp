@@ -9,7 +9,7 @@ namespace Platform
 {
 	namespace
 	{
-		constexpr std::size_t HeaderSize = 18;
+		constexpr std::size_t TgaHeaderSize = 18;
 		constexpr std::uint8_t TrueColourType = 2;
 		constexpr std::uint8_t PixelDepth = 32;
 		constexpr std::uint8_t AlphaDepthBits = 0x0F;
@@ -17,7 +17,7 @@ namespace Platform
 		constexpr std::uint8_t TopToBottomBit = 0x20;
 		constexpr std::uint8_t InterleavingBits = 0xC0;
 
-		struct Header
+		struct TgaHeader
 		{
 			std::uint8_t idLength = 0;
 			std::uint8_t colourMapType = 0;
@@ -48,7 +48,7 @@ namespace Platform
 		}
 
 		// The colour-map fields mean nothing without a colour map, so they are not checked.
-		std::string CheckHeader(const Header& aHeader)
+		std::string CheckHeader(const TgaHeader& aHeader)
 		{
 			if (aHeader.colourMapType != 0)
 			{
@@ -90,7 +90,7 @@ namespace Platform
 		}
 
 		// Stored rows are BGRA, from the bottom unless the descriptor says otherwise.
-		MipLevel ConvertPixels(std::span<const std::uint8_t> aPixels, const Header& aHeader)
+		MipLevel ConvertPixels(std::span<const std::uint8_t> aPixels, const TgaHeader& aHeader)
 		{
 			MipLevel level;
 			level.width = aHeader.width;
@@ -117,11 +117,11 @@ namespace Platform
 
 	ImageResult ReadTga(std::span<const std::uint8_t> aData)
 	{
-		if (aData.size() < HeaderSize)
+		if (aData.size() < TgaHeaderSize)
 		{
 			return ImageFailure("the file is too short to be a Targa file");
 		}
-		Header header;
+		TgaHeader header;
 		header.idLength = aData[0];
 		header.colourMapType = aData[1];
 		header.imageType = aData[2];
@@ -134,7 +134,7 @@ namespace Platform
 			return ImageFailure(std::move(reason));
 		}
 
-		const std::size_t pixelOffset = HeaderSize + header.idLength;
+		const std::size_t pixelOffset = TgaHeaderSize + header.idLength;
 		const std::size_t pixelBytes = static_cast<std::size_t>(header.width) * header.height * 4;
 		if (pixelOffset > aData.size() || pixelBytes > aData.size() - pixelOffset)
 		{
