@@ -26,7 +26,6 @@
 
 #include <iostream>
 
-
 namespace
 {
 	constexpr float ourFadeInDuration = 1.0f;

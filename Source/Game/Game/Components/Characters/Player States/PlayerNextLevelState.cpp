@@ -53,7 +53,6 @@ namespace
 	constexpr float ourShotEnd = 6.0f;
 	constexpr float ourFade = 0.5f;
 
-
 	Ptr<GameObject> CreateKeystone(const std::string& aName, const int& aKeystone, const Vector3f& aPosition)
 	{
 		Ptr<GameObject> keystone = GameObjectManager::CreateGameObject(aName, aPosition, ourKeystoneRotation);
