@@ -18,10 +18,9 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_player_assets import (Skin, angle_between, check_frame, check_normals, dump, is_identity,  # noqa: E402
-                                 keys, nodes, numbers, report, rows_of, same_position, same_rotation, world_matrices)
+from check_player_assets import (Skin, check_frame, check_length, check_motion, check_normals, dump,  # noqa: E402
+                                 is_identity, nodes, numbers, read_take, report, rows_of, world_matrices)
 
-FPS = 30.0
 MAX_BONES = 64
 MAX_MESHES = 32
 MAX_INFLUENCES = 4
@@ -177,44 +176,15 @@ def tilt(before, after):
 def check_clip(data_dir, kind, name, skin, problems):
     clip = kind.clips[name]
     bones = skin.bones()
-    path = os.path.join(data_dir, kind.folder, name)
-    check_frame(path, problems)
-    root = dump(path).find("Scene")
-    tree = nodes(root)
-    problems.check(set(bones) <= {entry[0] for entry in tree}, "the skeleton is incomplete")
-    animations = root.findall("AnimationList/Animation")
-    if not problems.check(len(animations) == 1, "%d animations" % len(animations)):
+    take = read_take(os.path.join(data_dir, kind.folder, name), bones, problems)
+    if take is None:
         return ""
-    animation = animations[0]
-    rate = float(animation.get("tick_cnt"))
-    span = float(animation.get("duration"))
-    frames = round(span) + 1
-    length = span / rate
-    problems.check(rate == FPS, "%g frames per second" % rate)
-    problems.check(abs(span - round(span)) < 1e-4, "the take does not end on a frame")
-    problems.check(frames >= clip.fewest, "%d frames, fewer than %d" % (frames, clip.fewest))
-    problems.check(length > clip.longer_than, "%.3f s, not longer than %.2f s" % (length, clip.longer_than))
-    problems.check(clip.longest is None or length <= clip.longest, "%.3f s, longer than %s s" % (length, clip.longest))
-    tracks = {channel.get("node"): [keys(channel, kind_) for kind_ in ("Position", "Rotation", "Scaling")]
-              for channel in animation.findall("NodeAnimList/NodeAnim")}
-    problems.check(set(bones) <= set(tracks), "no keys for %s" % sorted(set(bones) - set(tracks)))
-    every_frame = [float(frame) for frame in range(frames)]
-    for node, track in tracks.items():
-        problems.check(all([time for time, _ in found] == every_frame for found in track),
-                       "%s is not keyed once on every frame" % node)
+    check_length(take, clip.fewest, clip.longer_than, clip.longest, problems)
     if problems.items:
-        return "%3d frames" % frames
-    turned = 0.0
-    for bone in bones:
-        positions, rotations, _ = tracks[bone]
-        if clip.loops:
-            closes = (same_position(positions[0][1], positions[-1][1])
-                      and same_rotation(rotations[0][1], rotations[-1][1]))
-            problems.check(closes,
-                           "%s does not end where it starts" % bone)
-        turned = max([turned] + [angle_between(rotations[0][1], rotation) for _, rotation in rotations])
-    problems.check(turned > 2.0, "nothing moves")
-    worlds = [world_matrices(tree, tracks, frame) for frame in range(frames)]
+        return "%3d frames" % take.frames
+    frames, length = take.frames, take.length
+    turned = check_motion(take, bones, clip.loops, problems)
+    worlds = [world_matrices(take.tree, take.tracks, frame) for frame in range(frames)]
     extents = []
     for world in worlds:
         heights = [point[1] for point in skin.pose(world)]

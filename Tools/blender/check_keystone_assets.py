@@ -17,13 +17,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_player_assets import (Skin, check_frame, check_normals, dump, keys, nodes, numbers, report,  # noqa: E402
-                                 rows_of, world_matrices)
+from check_player_assets import (Skin, check_frame, check_normals, dump, nodes, numbers, read_take,  # noqa: E402
+                                 report, rows_of, world_matrices)
 
 FOLDER = os.path.join("Animations", "Keys")
 MODELS = ["sk_key1.fbx", "sk_key2.fbx", "sk_key3.fbx"]
 CLIPS = ["a_key1_scatter.fbx", "a_key2_scatter.fbx", "a_key3_scatter.fbx"]
-FPS = 30.0
 MAX_BONES = 64
 LONGEST = 4.0
 HEIGHT = (50.0, 100.0)
@@ -64,38 +63,22 @@ def check_model(data_dir, name, problems):
 
 
 def check_clip(data_dir, name, skin, problems):
-    path = os.path.join(data_dir, FOLDER, name)
-    check_frame(path, problems)
-    root = dump(path).find("Scene")
-    tree = nodes(root)
-    bones = skin.bones()
-    animations = root.findall("AnimationList/Animation")
-    if not problems.check(len(animations) == 1, "%d animations" % len(animations)):
+    take = read_take(os.path.join(data_dir, FOLDER, name), skin.bones(), problems)
+    if take is None:
         return ""
-    animation = animations[0]
-    rate = float(animation.get("tick_cnt"))
-    span = float(animation.get("duration"))
-    frames = round(span) + 1
-    problems.check(rate == FPS, "%g frames per second" % rate)
-    problems.check(span / rate <= LONGEST, "%.2f s, longer than %.1f s" % (span / rate, LONGEST))
-    tracks = {channel.get("node"): [keys(channel, kind) for kind in ("Position", "Rotation", "Scaling")]
-              for channel in animation.findall("NodeAnimList/NodeAnim")}
-    problems.check(set(bones) <= set(tracks), "no keys for %s" % sorted(set(bones) - set(tracks)))
-    every_frame = [float(frame) for frame in range(frames)]
-    for node, track in tracks.items():
-        problems.check(all([time for time, _ in found] == every_frame for found in track), "%s is not keyed once on every frame" % node)
+    problems.check(take.length <= LONGEST, "%.2f s, longer than %.1f s" % (take.length, LONGEST))
     if problems.items:
-        return "%3d frames" % frames
+        return "%3d frames" % take.frames
     rest = [corner for corner, _ in skin.corners]
 
     def farthest(frame):
-        posed = skin.pose(world_matrices(tree, tracks, frame))
+        posed = skin.pose(world_matrices(take.tree, take.tracks, frame))
         return max(math.dist(a, b) for a, b in zip(posed, rest))
 
-    spread = [farthest(frame) for frame in range(frames)]
+    spread = [farthest(frame) for frame in range(take.frames)]
     problems.check(spread[0] <= AT_REST, "frame 0 is %.2f cm from the resting pose" % spread[0])
     problems.check(max(spread) >= BURST, "the keystone never bursts (at most %.1f cm)" % max(spread))
-    return "%3d frames, %.2f s, corners up to %.0f cm from rest" % (frames, span / rate, max(spread))
+    return "%3d frames, %.2f s, corners up to %.0f cm from rest" % (take.frames, take.length, max(spread))
 
 
 def main():

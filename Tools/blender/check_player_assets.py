@@ -300,10 +300,21 @@ def world_matrices(tree, tracks, frame):
     return world
 
 
-def check_clip(data_dir, name, skin, problems):
-    loops, fewest, shortest, longest = CLIPS[name]
-    bones = skin.bones()
-    path = os.path.join(data_dir, FOLDER, name)
+class Take:
+    """A clip file's node tree (as nodes() gives it), keys by node (position, rotation and scaling
+    lists of (time, values)), frame count and length in seconds."""
+
+    def __init__(self, tree, tracks, frames, length):
+        self.tree = tree
+        self.tracks = tracks
+        self.frames = frames
+        self.length = length
+
+
+def read_take(path, bones, problems):
+    """Checks what every clip needs: the file's frame, a skeleton holding the bones, one animation at
+    FPS that ends on a frame, every bone keyed once on every frame. Returns the take, or None when the
+    file holds no single animation."""
     check_frame(path, problems)
     root = dump(path).find("Scene")
     tree = nodes(root)
@@ -311,17 +322,13 @@ def check_clip(data_dir, name, skin, problems):
     problems.check(set(bones) <= node_names, "the skeleton is missing %s" % sorted(set(bones) - node_names))
     animations = root.findall("AnimationList/Animation")
     if not problems.check(len(animations) == 1, "%d animations" % len(animations)):
-        return ""
+        return None
     animation = animations[0]
     rate = float(animation.get("tick_cnt"))
     span = float(animation.get("duration"))
     frames = round(span) + 1
-    length = span / rate
     problems.check(rate == FPS, "%g frames per second" % rate)
     problems.check(abs(span - round(span)) < 1e-4, "the take does not end on a frame")
-    problems.check(frames >= fewest, "%d frames, fewer than %d" % (frames, fewest))
-    problems.check(length > shortest, "%.3f s, not longer than %.2f s" % (length, shortest))
-    problems.check(longest is None or length <= longest, "%.3f s, longer than %.2f s" % (length, longest or 0))
     tracks = {channel.get("node"): [keys(channel, kind) for kind in ("Position", "Rotation", "Scaling")]
               for channel in animation.findall("NodeAnimList/NodeAnim")}
     problems.check(set(bones) <= set(tracks), "no keys for %s" % sorted(set(bones) - set(tracks)))
@@ -329,11 +336,21 @@ def check_clip(data_dir, name, skin, problems):
     for node, track in tracks.items():
         problems.check(all([time for time, _ in found] == every_frame for found in track),
                        "%s is not keyed once on every frame" % node)
-    if problems.items:
-        return "%3d frames" % frames
+    return Take(tree, tracks, frames, span / rate)
+
+
+def check_length(take, fewest, longer_than, longest, problems):
+    problems.check(take.frames >= fewest, "%d frames, fewer than %d" % (take.frames, fewest))
+    problems.check(take.length > longer_than, "%.3f s, not longer than %.2f s" % (take.length, longer_than))
+    problems.check(longest is None or take.length <= longest,
+                   "%.3f s, longer than %.2f s" % (take.length, longest or 0))
+
+
+def check_motion(take, bones, loops, problems):
+    """A looping clip ends where it starts, and some bone turns; returns the widest turn in degrees."""
     turned = 0.0
     for bone in bones:
-        positions, rotations, _ = tracks[bone]
+        positions, rotations, _ = take.tracks[bone]
         if loops and positions and rotations:
             closes = (same_position(positions[0][1], positions[-1][1])
                       and same_rotation(rotations[0][1], rotations[-1][1]))
@@ -341,9 +358,23 @@ def check_clip(data_dir, name, skin, problems):
         for _, rotation in rotations:
             turned = max(turned, angle_between(rotations[0][1], rotation))
     problems.check(turned > 2.0, "nothing moves")
+    return turned
+
+
+def check_clip(data_dir, name, skin, problems):
+    loops, fewest, shortest, longest = CLIPS[name]
+    bones = skin.bones()
+    take = read_take(os.path.join(data_dir, FOLDER, name), bones, problems)
+    if take is None:
+        return ""
+    check_length(take, fewest, shortest, longest, problems)
+    if problems.items:
+        return "%3d frames" % take.frames
+    frames, length = take.frames, take.length
+    turned = check_motion(take, bones, loops, problems)
     extents = []
     for frame in range(frames):
-        heights = [point[1] for point in skin.pose(world_matrices(tree, tracks, frame))]
+        heights = [point[1] for point in skin.pose(world_matrices(take.tree, take.tracks, frame))]
         extents.append((min(heights), max(heights)))
     lowest = min(range(frames), key=lambda frame: extents[frame][0])
     highest = max(range(frames), key=lambda frame: extents[frame][0])
