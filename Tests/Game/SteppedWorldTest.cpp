@@ -91,13 +91,11 @@ namespace
 
 // Keys and mouse buttons arrive as the window's messages, the pad through the window library's
 // controllers: each reaches the game's actions at the next step and stays held while held.
-TEST(SteppedWorld, HeldKeysButtonsAndPadInputReachTheActions)
+using SteppedWorldInput = PadTest;
+
+TEST_F(SteppedWorldInput, HeldKeysButtonsAndPadInputReachTheActions)
 {
 	SteppedWorld world({ .windowSize = ourSmallWindow, .emptyScenes = true });
-	if (IsARealPadAttached())
-	{
-		GTEST_SKIP() << "a real game controller is attached";
-	}
 	const std::vector<HeldInput> inputs = {
 		{ "key D", [](SteppedWorld& aWorld) { aWorld.HoldKey('D'); }, Action::Right },
 		{ "right mouse button", [](SteppedWorld& aWorld) { aWorld.HoldKey(VK_RBUTTON); }, Action::Aim },
