@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_player_assets import (Skin, check_frame, check_normals, dump, nodes, numbers, read_take,  # noqa: E402
-                                 report, rows_of, world_matrices)
+from check_player_assets import (Skin, check_frame, check_normals, dump, numbers, read_take, report,  # noqa: E402
+                                 rows_of, world_matrices)
 
 FOLDER = os.path.join("Animations", "Keys")
 MODELS = ["sk_key1.fbx", "sk_key2.fbx", "sk_key3.fbx"]
