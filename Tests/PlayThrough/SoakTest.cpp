@@ -18,6 +18,7 @@
 #include <SDL_keycode.h>
 #include <SDL_scancode.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -35,6 +36,7 @@ namespace
 	constexpr float ourRandomSeconds = 90.0f;
 	constexpr float ourStandingSeconds = 2.0f;
 	constexpr float ourArrivalSeconds = 15.0f;
+	constexpr std::chrono::seconds ourReadingInterval{ 1 };
 
 	int ReadSetting(const char* aName, const int& aDefault)
 	{
@@ -105,9 +107,9 @@ namespace
 	}
 
 	// The route in loops mixed with stretches of random input, for as many wall minutes as asked. The
-	// main thread samples memory every minute and notes every scene; the route's thread counts the
-	// objects whenever it stands in the hub. A failed goal of the route is noted and play goes on from
-	// the main menu: the soak judges the game, not the route.
+	// main thread reads memory every second, keeps each minute's highest and notes every scene; the
+	// route's thread counts the objects whenever it stands in the hub. A failed goal of the route is
+	// noted and play goes on from the main menu: the soak judges the game, not the route.
 	class Soak
 	{
 	public:
@@ -121,12 +123,20 @@ namespace
 				myStart = std::chrono::steady_clock::now();
 				myStarted = true;
 			}
+			const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+			if (now - myLastReading >= ourReadingInterval)
+			{
+				myLastReading = now;
+				ReadMemory();
+			}
 			const int minute = MinutesRun();
 			if (minute > myLastSampledMinute)
 			{
 				myLastSampledMinute = minute;
-				myWatch.AddMemorySample({ minute, SoakWatch::ReadResidentMegabytes().value_or(0.0), SoakWatch::ReadHeapInUseMegabytes() },
+				ReadMemory();
+				myWatch.AddMemorySample({ minute, myMinutePeak.megabytes, myMinutePeak.heapMegabytes },
 					Where(someEyes) + ", " + WindowSize() + ", " + std::to_string(Total(CountObjectsByName())) + " objects");
+				myMinutePeak = {};
 			}
 			const std::string where = Where(someEyes);
 			if (where != myWhere)
@@ -182,6 +192,14 @@ namespace
 		{
 			const std::string scene = someEyes.SceneName();
 			return scene == "Game" ? scene + " / " + someEyes.LevelName() : scene;
+		}
+
+		// A minute's memory is the most it held: one reading a minute would land in a menu one time
+		// and in a fight the next, and memory follows what is on the screen.
+		void ReadMemory()
+		{
+			myMinutePeak.megabytes = std::max(myMinutePeak.megabytes, SoakWatch::ReadResidentMegabytes().value_or(0.0));
+			myMinutePeak.heapMegabytes = std::max(myMinutePeak.heapMegabytes, SoakWatch::ReadHeapInUseMegabytes());
 		}
 
 		// Memory follows the window's size, which random input changes.
@@ -343,6 +361,8 @@ namespace
 		std::chrono::steady_clock::time_point myStart;
 		bool myStarted = false;
 		int myLastSampledMinute = -1;
+		std::chrono::steady_clock::time_point myLastReading;
+		SoakWatch::MemorySample myMinutePeak;
 		int myLoops = 0;
 		std::string myWhere;
 		std::map<std::pair<int, int>, std::map<std::string, int>> myFirstArrivals;
