@@ -2,9 +2,9 @@
 # The soak: the given minutes (60) of the automated player and random play in the real game,
 # offscreen, in one build (build/default; build/sanitize for the sanitizers). Resident memory and
 # the heap in use are read every second and each minute's highest kept; the live objects are
-# counted at each arrival in the hub; the run writes
-# soak.log and soak.csv (and any sanitizer report) into a folder it prints, and passes with no
-# crash, assertion or sanitizer report, flat memory and the same object count at every arrival.
+# counted at each arrival in the hub. The run writes soak.log and soak.csv (and any sanitizer
+# report) into a folder it prints, and passes with no crash, assertion or sanitizer report, flat
+# memory and the same object count at every arrival.
 #   Tools/soak.sh [minutes] [build dir]     TARNWICK_SOAK_SEED picks the random input (1).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -9,11 +9,11 @@
 
 // What a long run keeps of itself: the most resident memory and heap in use of each wall minute, the
 // number of live game objects at each arrival in the hub, written as they come to a log and a CSV
-// file, and judged at the end. The memory is flat when every sample from the second half on stays within 5 % or 20 MB
-// (whichever is wider) of the sample at the reference minute; arrivals with the same keystone
-// progress and hearts find the same number of objects, since the hub builds what the progress shows
-// and the heads-up display a heart image for each heart (a level built again offers its health
-// upgrade again).
+// file, and judged at the end. The memory is flat when every sample from the second half on stays
+// within 5 % or 20 MB (whichever is wider) of the sample at the reference minute; arrivals with the
+// same keystone progress and hearts find the same number of objects, since the hub builds what the
+// progress shows and the heads-up display a heart image for each heart (a level built again offers
+// its health upgrade again).
 class SoakWatch
 {
 public:
